@@ -1,0 +1,33 @@
+#pragma once
+// Every message box, input box and file dialog of the programs goes through
+// this interface: the Qt implementation shows the real thing, tests use a
+// scripted double that records what was shown and returns planned answers.
+
+#include <QString>
+#include <optional>
+
+namespace plovet {
+
+enum class MessageIcon { None, Information, Question, Exclamation, Critical };
+enum class MessageButtons { Ok, YesNo, OkCancel };
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // Shows a message box; an empty caption means the program's title.
+    virtual Answer message(const QString &text, MessageIcon icon, MessageButtons buttons,
+                           const QString &caption = QString()) = 0;
+
+    // An input box; std::nullopt when the user cancelled.
+    virtual std::optional<QString> input(const QString &prompt, const QString &title,
+                                         const QString &proposed) = 0;
+
+    // File and folder choosers; an empty text when the user cancelled.
+    virtual QString saveFileName(const QString &title, const QString &filter) = 0;
+    virtual QString openFileName(const QString &title, const QString &filter) = 0;
+    virtual QString folder(const QString &title, const QString &start) = 0;
+};
+
+} // namespace plovet

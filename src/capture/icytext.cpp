@@ -1,0 +1,146 @@
+#include "icytext.h"
+
+#include <QStringDecoder>
+#include <cmath>
+
+namespace plovet {
+
+QByteArray BuildIcyRequest(const QString &path, const QString &host)
+{
+    QByteArray request;
+    request += "GET " + path.toUtf8() + " HTTP/1.0\r\n";
+    request += "Host: " + host.toUtf8() + "\r\n";
+    request += "User-Agent: WinampMPEG/2.7\r\n";
+    request += "Accept: */*\r\n";
+    request += "Icy-MetaData: 1\r\n";
+    request += "Connection: Close\r\n";
+    request += "\r\n";
+    return request;
+}
+
+QString DecodeIcyText(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes.data(), bytes.size());
+}
+
+std::optional<qint32> ToInteger(const QString &text, qint64 min, qint64 max)
+{
+    // Whole numbers, and decimal ones rounded half to even, as a BASIC
+    // conversion does; "128,128" and words are no numbers.
+    const QString t = text.trimmed();
+    bool ok = false;
+    qint64 whole = t.toLongLong(&ok);
+    if (!ok) {
+        if (t.contains(QLatin1Char(',')))
+            return std::nullopt;
+        const double d = t.toDouble(&ok);
+        if (!ok || !std::isfinite(d) || std::fabs(d) > 4e18)
+            return std::nullopt;
+        whole = static_cast<qint64>(std::nearbyint(d));
+    }
+    if (whole < min || whole > max)
+        return std::nullopt;
+    return static_cast<qint32>(whole);
+}
+
+std::vector<IcyLine> ParseIcyLines(QByteArrayView text)
+{
+    std::vector<IcyLine> lines;
+    const QList<QByteArray> pieces = QByteArray(text.data(), text.size()).split('\n');
+    // Split at CR LF: a piece counts only when the "\n" was preceded by "\r".
+    QList<QByteArray> byCrLf;
+    QByteArray current;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        current += pieces[i];
+        if (i + 1 < pieces.size()) {
+            if (current.endsWith('\r')) {
+                current.chop(1);
+                byCrLf.append(current);
+                current.clear();
+            } else {
+                current += '\n';
+            }
+        }
+    }
+    byCrLf.append(current);
+    if (byCrLf.size() < 3)
+        return lines;
+
+    struct Name { const char *prefix; IcyLine::Kind kind; };
+    static const Name names[] = {
+        {"icy-url:", IcyLine::Url},     {"icy-br:", IcyLine::BitRate},
+        {"icy-name:", IcyLine::Name},   {"icy-genre:", IcyLine::Genre},
+        {"icy-metaint:", IcyLine::MetaInterval},
+    };
+    for (const QByteArray &piece : byCrLf) {
+        for (const Name &name : names) {
+            if (!piece.startsWith(name.prefix))
+                continue;
+            const QString value = DecodeIcyText(QByteArrayView(piece).sliced(qstrlen(name.prefix)));
+            IcyLine line{name.kind, QString(), 0};
+            if (name.kind == IcyLine::BitRate) {
+                const auto n = ToInteger(value, -32768, 32767);
+                if (!n)
+                    break;
+                line.number = *n;
+            } else if (name.kind == IcyLine::MetaInterval) {
+                const auto n = ToInteger(value, INT32_MIN, INT32_MAX);
+                if (!n)
+                    break;
+                line.number = *n;
+            } else {
+                line.text = value.trimmed();
+            }
+            lines.push_back(line);
+            break;
+        }
+    }
+    return lines;
+}
+
+QStringList StreamTitlesIn(QByteArrayView block)
+{
+    QStringList titles;
+    const QString text = DecodeIcyText(block);
+    const QStringList pairs = text.split(QLatin1Char(';'));
+    for (const QString &pair : pairs) {
+        const QStringList parts = pair.split(QLatin1Char('='));
+        if (parts.size() < 2)
+            continue;
+        if (parts[0].toLower() != QLatin1String("streamtitle"))
+            continue;
+        QString title = parts[1];
+        title.remove(QLatin1Char('\''));
+        titles.append(title.trimmed());
+    }
+    return titles;
+}
+
+bool HasInvalidCharacters(QByteArrayView text)
+{
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == 0 || b == 10 || b == 13)
+            continue;
+        if (b < 32 || b > 122)
+            return true;
+    }
+    return false;
+}
+
+bool SongTitles::apply(const QString &title)
+{
+    if (title == current || title == previous)
+        return false;
+    previous = current;
+    current = title;
+    if (previous == QLatin1String("[Unknown]"))
+        previous = title;
+    return true;
+}
+
+} // namespace plovet

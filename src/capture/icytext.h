@@ -1,0 +1,55 @@
+#pragma once
+// Reading the ICY protocol's text: the request, response header lines and
+// metadata blocks. Pure functions, bytes in and values out.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace plovet {
+
+// The request sent after connecting: seven CR LF ended lines in one piece.
+QByteArray BuildIcyRequest(const QString &path, const QString &host);
+
+// Header and metadata text: UTF-8 where it is valid UTF-8, otherwise
+// 8-bit Latin-1, so titles show the characters the station meant.
+QString DecodeIcyText(QByteArrayView bytes);
+
+// A recognised line of a response header or of a metadata block with lines.
+struct IcyLine {
+    enum Kind { Url, BitRate, Name, Genre, MetaInterval };
+    Kind kind;
+    QString text;      // trimmed value for Url, Name and Genre
+    qint32 number = 0; // value for BitRate and MetaInterval
+};
+
+// Reads the recognised lines of `text`, first to last. The names are
+// case-sensitive and must begin the line. A text that splits into fewer than
+// three pieces at CR LF gives nothing; a line whose number cannot be read is
+// passed over (the value keeps what it was).
+std::vector<IcyLine> ParseIcyLines(QByteArrayView text);
+
+// The song titles of a metadata block without line breaks: the value of
+// every "streamtitle" key (any letter case, not trimmed), with every "'"
+// removed and blanks trimmed. Pairs are cut at ";" and "=".
+QStringList StreamTitlesIn(QByteArrayView block);
+
+// True when the text holds a byte that is neither 0, 10 nor 13 and lies
+// outside 32..122: such a block suggests the stream is out of step.
+bool HasInvalidCharacters(QByteArrayView text);
+
+// The song titles the recording has seen: the current one and the one
+// before it. `apply` is the title-change rule: false when `title` equals
+// either of them, otherwise it shifts the titles and returns true.
+struct SongTitles {
+    QString current = QStringLiteral("[Unknown]");
+    QString previous = QStringLiteral("[No Previous Song]");
+    bool apply(const QString &title);
+};
+
+// "Reason: ..." texts and conversions shared with the statistics.
+std::optional<qint32> ToInteger(const QString &text, qint64 min, qint64 max);
+
+} // namespace plovet

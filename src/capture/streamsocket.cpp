@@ -1,0 +1,171 @@
+#include "streamsocket.h"
+
+#include <QTcpSocket>
+
+namespace plovet {
+
+StreamSocket::StreamSocket(QObject *parent) : QObject(parent)
+{
+    m_connectTimer.setSingleShot(true);
+    m_connectTimer.setInterval(20000);
+    m_stallTimer.setSingleShot(true);
+    m_stallTimer.setInterval(60000);
+    connect(&m_connectTimer, &QTimer::timeout, this, &StreamSocket::onConnectTimeout);
+    connect(&m_stallTimer, &QTimer::timeout, this, &StreamSocket::onStallTimeout);
+}
+
+StreamSocket::~StreamSocket()
+{
+    blockSignals(true);
+    close();
+}
+
+void StreamSocket::setTimeouts(int connectMs, int stallMs)
+{
+    m_connectTimer.setInterval(connectMs);
+    m_stallTimer.setInterval(stallMs);
+}
+
+QAbstractSocket *StreamSocket::createSocket()
+{
+    return new QTcpSocket(this);
+}
+
+void StreamSocket::connectTo(const QString &host, quint16 port)
+{
+    close();
+    m_socket = createSocket();
+    connect(m_socket, &QAbstractSocket::stateChanged, this, &StreamSocket::onStateChanged);
+    connect(m_socket, &QAbstractSocket::errorOccurred, this, &StreamSocket::onError);
+    connect(m_socket, &QIODevice::readyRead, this, &StreamSocket::onReadyRead);
+    m_state = ResolvingHost;
+    emit stateChanged();
+    m_connectTimer.start();
+    m_socket->connectToHost(host, port);
+}
+
+void StreamSocket::onStateChanged()
+{
+    if (!m_socket || m_state == PeerClosing || m_state == Error)
+        return;
+    switch (m_socket->state()) {
+    case QAbstractSocket::HostLookupState:
+        m_state = ResolvingHost;
+        break;
+    case QAbstractSocket::ConnectingState:
+        m_state = Connecting;
+        break;
+    case QAbstractSocket::ConnectedState:
+        m_connectTimer.stop();
+        m_stallTimer.start();
+        m_state = Connected;
+        break;
+    case QAbstractSocket::ClosingState:
+    case QAbstractSocket::UnconnectedState:
+        // Without an error first, this is the peer's orderly close.
+        if (m_state == Connected)
+            peerClosed();
+        break;
+    default:
+        break;
+    }
+    emit stateChanged();
+}
+
+void StreamSocket::peerClosed()
+{
+    // A server ending the stream is no connection failure: hand on what it
+    // sent, then report the close.
+    onReadyRead();
+    if (m_state != Connected)
+        return;
+    m_state = PeerClosing;
+    m_stallTimer.stop();
+    emit stateChanged();
+    emit closedByPeer();
+}
+
+void StreamSocket::onError()
+{
+    if (!m_socket || m_state == PeerClosing || m_state == Error || m_state == Closed)
+        return;
+    const auto error = m_socket->error();
+    if (m_state == Connected && error == QAbstractSocket::RemoteHostClosedError) {
+        peerClosed();
+        return;
+    }
+    fail(static_cast<int>(error), m_socket->errorString());
+}
+
+void StreamSocket::fail(int number, const QString &description)
+{
+    m_connectTimer.stop();
+    m_stallTimer.stop();
+    if (m_socket) {
+        QAbstractSocket *socket = m_socket;
+        m_socket = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    m_state = Error;
+    emit stateChanged();
+    emit errorOccurred(number, description);
+}
+
+void StreamSocket::onReadyRead()
+{
+    if (!m_socket || m_state != Connected)
+        return;
+    if (m_socket->bytesAvailable() <= 0)
+        return;
+    m_stallTimer.start();
+    emit dataArrived();
+}
+
+void StreamSocket::onConnectTimeout()
+{
+    if (m_state == ResolvingHost || m_state == Connecting)
+        fail(TimedOutError, tr("Connection timed out"));
+}
+
+void StreamSocket::onStallTimeout()
+{
+    if (m_state != Connected)
+        return;
+    m_state = PeerClosing;
+    emit stateChanged();
+    emit closedByPeer();
+}
+
+void StreamSocket::send(const QByteArray &bytes)
+{
+    if (m_socket && m_state == Connected)
+        m_socket->write(bytes);
+}
+
+QByteArray StreamSocket::readAll()
+{
+    if (!m_socket)
+        return {};
+    return m_socket->readAll();
+}
+
+void StreamSocket::close()
+{
+    m_connectTimer.stop();
+    m_stallTimer.stop();
+    if (m_socket) {
+        QAbstractSocket *socket = m_socket;
+        m_socket = nullptr;
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
+    }
+    if (m_state != Closed) {
+        m_state = Closed;
+        emit stateChanged();
+    }
+}
+
+} // namespace plovet

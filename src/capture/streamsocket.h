@@ -1,0 +1,73 @@
+#pragma once
+// The connection the recorder reads a stream from: a TCP client with the
+// state numbers and the two events the recorder relies on. Built on
+// QTcpSocket; the socket is created by a virtual so that a TLS socket can
+// take its place.
+
+#include <QObject>
+#include <QByteArray>
+#include <QPointer>
+#include <QTimer>
+
+class QAbstractSocket;
+
+namespace plovet {
+
+class StreamSocket : public QObject {
+    Q_OBJECT
+public:
+    // The state numbers the recorder compares against.
+    enum State {
+        Closed = 0,
+        ResolvingHost = 4,
+        Connecting = 6,
+        Connected = 7,
+        PeerClosing = 8, // the server closed; unread bytes may remain
+        Error = 9,
+    };
+
+    // Our own error numbers for what the socket itself cannot report.
+    enum : int { TimedOutError = 5 };
+
+    explicit StreamSocket(QObject *parent = nullptr);
+    ~StreamSocket() override;
+
+    // Starts connecting and returns at once; failure comes as errorOccurred.
+    void connectTo(const QString &host, quint16 port);
+    int state() const { return m_state; }
+    void send(const QByteArray &bytes);
+    QByteArray readAll();
+    void close();
+
+    // A connection attempt that has no answer after this long fails with
+    // a time-out; a connected server that sends nothing for this long is
+    // taken as closed.
+    void setTimeouts(int connectMs, int stallMs);
+
+signals:
+    void dataArrived();
+    void errorOccurred(int number, const QString &description);
+    // The server ended the connection (or went silent); emitted once, after
+    // the last dataArrived.
+    void closedByPeer();
+    void stateChanged();
+
+protected:
+    virtual QAbstractSocket *createSocket();
+
+private:
+    void onStateChanged();
+    void onError();
+    void onReadyRead();
+    void onConnectTimeout();
+    void onStallTimeout();
+    void peerClosed();
+    void fail(int number, const QString &description);
+
+    QPointer<QAbstractSocket> m_socket;
+    int m_state = Closed;
+    QTimer m_connectTimer;
+    QTimer m_stallTimer;
+};
+
+} // namespace plovet

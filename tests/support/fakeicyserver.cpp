@@ -1,0 +1,204 @@
+#include "fakeicyserver.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <random>
+
+namespace plovet::test {
+
+namespace icy {
+
+QByteArray header(int metaInterval, const QString &name, const QString &genre, const QString &url,
+                  int bitRate, const QByteArray &statusLine)
+{
+    QByteArray h = statusLine + "\r\n";
+    h += "icy-notice1:This stream requires Winamp\r\n";
+    h += "icy-name:" + name.toUtf8() + "\r\n";
+    h += "icy-genre:" + genre.toUtf8() + "\r\n";
+    h += "icy-url:" + url.toUtf8() + "\r\n";
+    h += "content-type:audio/mpeg\r\n";
+    h += "icy-pub:1\r\n";
+    if (metaInterval > 0)
+        h += "icy-metaint:" + QByteArray::number(metaInterval) + "\r\n";
+    h += "icy-br:" + QByteArray::number(bitRate) + "\r\n";
+    h += "\r\n";
+    return h;
+}
+
+QByteArray titleBlock(const QByteArray &title)
+{
+    QByteArray text = "StreamTitle='" + title + "';StreamUrl='';";
+    const int blocks = static_cast<int>((text.size() + 15) / 16);
+    text.append(QByteArray(blocks * 16 - text.size(), '\0'));
+    return char(blocks) + text;
+}
+
+QByteArray audio(qsizetype size, quint32 seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    std::mt19937 random(seed);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+QByteArray interleave(const QByteArray &audio, int metaInterval,
+                      const std::map<int, QByteArray> &blocks)
+{
+    if (metaInterval <= 0)
+        return audio;
+    QByteArray out;
+    out.reserve(audio.size() + audio.size() / metaInterval * 64 + 64);
+    int interval = 0;
+    for (qsizetype pos = 0; pos < audio.size(); pos += metaInterval, ++interval) {
+        out.append(audio.mid(pos, metaInterval));
+        if (pos + metaInterval > audio.size())
+            break; // a partial last segment has no block after it
+        const auto block = blocks.find(interval);
+        out.append(block != blocks.end() ? block->second : QByteArray(1, '\0'));
+    }
+    return out;
+}
+
+} // namespace icy
+
+struct FakeIcyServer::Client {
+    QPointer<QTcpSocket> socket;
+    ServerScript script;
+    QByteArray request;
+    QByteArray toSend;
+    qsizetype sent = 0;
+    size_t packetIndex = 0;
+    bool replying = false;
+    QTimer *timer = nullptr;
+    qint64 endlessInInterval = 0; // audio bytes since the last block
+    quint32 endlessSeed = 7;
+};
+
+FakeIcyServer::FakeIcyServer(QObject *parent) : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, &FakeIcyServer::onNewConnection);
+}
+
+FakeIcyServer::~FakeIcyServer()
+{
+    for (auto &client : m_clients) {
+        if (client->timer)
+            client->timer->stop();
+        if (client->socket)
+            client->socket->abort();
+    }
+}
+
+bool FakeIcyServer::listen()
+{
+    return m_server.listen(QHostAddress::LocalHost, 0);
+}
+
+QString FakeIcyServer::address(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+}
+
+void FakeIcyServer::stopStreaming()
+{
+    for (auto &client : m_clients) {
+        if (client->timer)
+            client->timer->stop();
+        if (client->socket && client->script.endless) {
+            client->socket->flush();
+            client->socket->disconnectFromHost();
+        }
+    }
+}
+
+void FakeIcyServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        auto client = std::make_unique<Client>();
+        Client *c = client.get();
+        c->socket = socket;
+        const int index = connections++;
+        c->script = m_scripts.isEmpty() ? ServerScript{}
+                                        : m_scripts.value(std::min<int>(index, m_scripts.size() - 1));
+        c->toSend = c->script.header + c->script.body;
+        c->timer = new QTimer(this);
+        c->timer->setSingleShot(true);
+        connect(c->timer, &QTimer::timeout, this, [this, c] { sendNext(c); });
+        requests.append(QByteArray());
+        const int requestIndex = requests.size() - 1;
+        connect(socket, &QTcpSocket::readyRead, this, [this, c, requestIndex] {
+            c->request += c->socket->readAll();
+            requests[requestIndex] = c->request;
+            if (!c->replying && c->request.contains("\r\n\r\n"))
+                startReply(c);
+        });
+        m_clients.push_back(std::move(client));
+        if (!c->script.waitForRequest)
+            startReply(c);
+    }
+}
+
+void FakeIcyServer::startReply(Client *client)
+{
+    client->replying = true;
+    sendNext(client);
+}
+
+void FakeIcyServer::sendNext(Client *c)
+{
+    if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const ServerScript &s = c->script;
+    if (c->sent < c->toSend.size()) {
+        qsizetype size = c->toSend.size() - c->sent;
+        if (!s.packets.empty()) {
+            size = std::min<qsizetype>(size, s.packets[c->packetIndex % s.packets.size()]);
+            ++c->packetIndex;
+        }
+        c->socket->write(c->toSend.constData() + c->sent, size);
+        c->sent += size;
+        if (!s.packets.empty())
+            c->socket->flush();
+        if (c->sent < c->toSend.size() || s.endless) {
+            c->timer->start(s.pauseMs);
+            return;
+        }
+    } else if (s.endless && (s.endlessAudioLimit < 0 || endlessAudioSent < s.endlessAudioLimit)) {
+        // Generate the next packet of audio, with a zero length byte after
+        // every full interval.
+        qint64 want = s.endlessPacket;
+        if (s.endlessAudioLimit >= 0)
+            want = std::min<qint64>(want, s.endlessAudioLimit - endlessAudioSent);
+        QByteArray packet;
+        packet.reserve(want + want / std::max(1, s.endlessMetaInterval) + 2);
+        const QByteArray audio = icy::audio(want, c->endlessSeed++);
+        qsizetype pos = 0;
+        while (pos < audio.size()) {
+            qint64 take = audio.size() - pos;
+            if (s.endlessMetaInterval > 0)
+                take = std::min<qint64>(take, s.endlessMetaInterval - c->endlessInInterval);
+            packet.append(audio.constData() + pos, take);
+            pos += take;
+            c->endlessInInterval += take;
+            if (s.endlessMetaInterval > 0 && c->endlessInInterval == s.endlessMetaInterval) {
+                packet.append('\0');
+                c->endlessInInterval = 0;
+            }
+        }
+        c->socket->write(packet);
+        endlessAudioSent += audio.size();
+        if (keepSentAudio)
+            sentAudio += audio;
+        // Do not run ahead of the socket: wait while much is unsent.
+        const int pause = c->socket->bytesToWrite() > 4 * 1024 * 1024 ? std::max(1, s.pauseMs) : s.pauseMs;
+        c->timer->start(pause);
+        return;
+    }
+    if (s.closeWhenDone) {
+        c->socket->flush();
+        c->socket->disconnectFromHost();
+    }
+}
+
+} // namespace plovet::test

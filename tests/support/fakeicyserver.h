@@ -1,0 +1,91 @@
+#pragma once
+// A SHOUTcast-like server on 127.0.0.1 for tests: serves a chosen response
+// header and body in chosen packet sizes, one script per connection, and
+// records the requests it received.
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QTcpSocket;
+class QTimer;
+
+namespace plovet::test {
+
+// Building the bytes a server sends.
+namespace icy {
+// "ICY 200 OK" and the icy- lines; metaInterval 0 leaves out "icy-metaint:".
+QByteArray header(int metaInterval, const QString &name = QStringLiteral("Test Radio"),
+                  const QString &genre = QStringLiteral("Jazz"),
+                  const QString &url = QStringLiteral("http://radio.example/"), int bitRate = 128,
+                  const QByteArray &statusLine = "ICY 200 OK");
+// A length byte and a zero-padded block holding StreamTitle='title';.
+QByteArray titleBlock(const QByteArray &title);
+// Pseudo-random audio bytes, the same for the same seed.
+QByteArray audio(qsizetype size, quint32 seed = 1);
+// Audio with a block after every `metaInterval` bytes: `blocks` gives the
+// block (length byte included) after interval n (counted from 0); every
+// other interval gets a zero length byte.
+QByteArray interleave(const QByteArray &audio, int metaInterval,
+                      const std::map<int, QByteArray> &blocks = {});
+} // namespace icy
+
+struct ServerScript {
+    QByteArray header;        // sent first (may be empty)
+    QByteArray body;          // sent after the header
+    std::vector<int> packets; // packet sizes, used in turn; empty: one write
+    int pauseMs = 0;          // pause between packets
+    bool waitForRequest = true;
+    bool closeWhenDone = true;
+    // Endless streaming: after `body`, keeps sending freshly generated audio
+    // interleaved at `endlessMetaInterval` (0: no metadata) in packets of
+    // `endlessPacket` bytes every `pauseMs`, until `endlessAudioLimit` audio
+    // bytes (-1: until stopped). What was sent is kept in `sentAudio` of the
+    // server when `keepSentAudio` is true.
+    bool endless = false;
+    int endlessMetaInterval = 0;
+    int endlessPacket = 16384;
+    qint64 endlessAudioLimit = -1;
+};
+
+class FakeIcyServer : public QObject {
+    Q_OBJECT
+public:
+    explicit FakeIcyServer(QObject *parent = nullptr);
+    ~FakeIcyServer() override;
+
+    bool listen();
+    quint16 port() const { return m_server.serverPort(); }
+    QString address(const QString &path = QStringLiteral("/")) const;
+
+    // Connection n gets scripts[n]; connections past the end get the last.
+    void setScripts(const QList<ServerScript> &scripts) { m_scripts = scripts; }
+    void setScript(const ServerScript &script) { m_scripts = {script}; }
+
+    // Stops every endless stream (and closes its connection).
+    void stopStreaming();
+
+    QList<QByteArray> requests;      // what each connection sent before the reply
+    int connections = 0;
+    qint64 endlessAudioSent = 0;     // audio bytes of the endless part sent
+    bool keepSentAudio = true;
+    QByteArray sentAudio;            // the endless part's audio, when kept
+
+private:
+    struct Client;
+    void onNewConnection();
+    void startReply(Client *client);
+    void sendNext(Client *client);
+
+    QTcpServer m_server;
+    QList<ServerScript> m_scripts;
+    std::vector<std::unique_ptr<Client>> m_clients;
+};
+
+} // namespace plovet::test

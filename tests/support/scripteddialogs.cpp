@@ -1,0 +1,56 @@
+#include "scripteddialogs.h"
+
+namespace plovet::test {
+
+Answer ScriptedDialogs::message(const QString &text, MessageIcon icon, MessageButtons buttons,
+                                const QString &caption)
+{
+    messages.append({text, icon, buttons, caption});
+    if (!answers.empty()) {
+        const Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    return buttons == MessageButtons::YesNo ? Answer::Yes : Answer::Ok;
+}
+
+std::optional<QString> ScriptedDialogs::input(const QString &prompt, const QString &title,
+                                              const QString &proposed)
+{
+    inputPrompts.append({prompt, title, proposed});
+    if (!inputs.empty()) {
+        auto a = inputs.front();
+        inputs.pop_front();
+        return a;
+    }
+    return std::nullopt;
+}
+
+static QString nextFileName(std::deque<QString> &names)
+{
+    if (names.empty())
+        return QString();
+    QString name = names.front();
+    names.pop_front();
+    return name;
+}
+
+QString ScriptedDialogs::saveFileName(const QString &title, const QString &)
+{
+    fileDialogTitles.append(title);
+    return nextFileName(fileNames);
+}
+
+QString ScriptedDialogs::openFileName(const QString &title, const QString &)
+{
+    fileDialogTitles.append(title);
+    return nextFileName(fileNames);
+}
+
+QString ScriptedDialogs::folder(const QString &title, const QString &)
+{
+    fileDialogTitles.append(title);
+    return nextFileName(fileNames);
+}
+
+} // namespace plovet::test
