@@ -1,0 +1,62 @@
+// Records one stream headless and prints throughput, CPU time and peak
+// resident memory: `bench_record ADDRESS OUTPUT_FILE`.
+
+#include "dialogs.h"
+#include "recorder.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+struct YesDialogs : plovet::Dialogs {
+    plovet::Answer message(const QString &, plovet::MessageIcon, plovet::MessageButtons,
+                           const QString &) override
+    {
+        return plovet::Answer::Yes;
+    }
+    std::optional<QString> input(const QString &, const QString &, const QString &) override { return {}; }
+    QString saveFileName(const QString &, const QString &) override { return {}; }
+    QString openFileName(const QString &, const QString &) override { return {}; }
+    QString folder(const QString &, const QString &) override { return {}; }
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: bench_record ADDRESS OUTPUT_FILE\n");
+        return 2;
+    }
+    YesDialogs dialogs;
+    plovet::Recorder recorder(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), dialogs);
+    recorder.setStreamAddress(QString::fromLocal8Bit(argv[1]));
+    recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&recorder, &plovet::Recorder::serverClosed, &app, &QCoreApplication::quit);
+    QObject::connect(&recorder, &plovet::Recorder::connectionFailed, &app, [&](const QString &m) {
+        std::fprintf(stderr, "%s\n", qPrintable(m));
+        app.exit(1);
+    });
+    QTimer::singleShot(0, &app, [&] {
+        if (!recorder.StartGettingStream())
+            app.exit(1);
+    });
+    const int rc = app.exec();
+    const double seconds = clock.elapsed() / 1000.0;
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
+                       + usage.ru_stime.tv_usec / 1e6;
+    const double gb = recorder.totalAudioBytes() / 1e9;
+    std::printf("audio bytes %lld  wall %.2f s  throughput %.0f MB/s  cpu %.2f s (%.2f s per GB)  peak RSS %ld KB\n",
+                static_cast<long long>(recorder.totalAudioBytes()), seconds,
+                recorder.totalAudioBytes() / 1e6 / seconds, cpu, gb > 0 ? cpu / gb : 0.0,
+                usage.ru_maxrss);
+    return rc;
+}
