@@ -20,6 +20,9 @@ public:
     virtual void startRecording() = 0;                  // as a click on "&Get Stream!"
     virtual void stopRecording() = 0;                   // as a click on "&Cancel"
     virtual void changeViewMode(const QString &mode) = 0; // "GetStream", "GetStream2", ...
+    // The station label of the recording view (lbStream): the station's
+    // name from the response header, "[Unknown]" until the header named it.
+    virtual QString stationName() const { return QStringLiteral("[Unknown]"); }
 };
 
 } // namespace plovet

@@ -1,0 +1,163 @@
+#include "favoritesview.h"
+
+#include "dialogs.h"
+#include "favorites.h"
+#include "listfile.h"
+#include "recordingcontrol.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+namespace {
+
+QToolButton *pictureButton(QWidget *parent, const char *name, const QString &tip,
+                           QStyle::StandardPixmap picture)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(tip);
+    button->setIcon(parent->style()->standardIcon(picture));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAutoRaise(true);
+    return button;
+}
+
+} // namespace
+
+FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, Dialogs &dialogs,
+                             QWidget *parent)
+    : QWidget(parent), m_model(model), m_control(control), m_dialogs(dialogs)
+{
+    m_label = new QLabel(tr("View or modify your favorites in the list below..."), this);
+    m_label->setObjectName(QStringLiteral("FavoritesLabel"));
+
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("FavoriteStationsList"));
+    m_list->setModel(&m_model);
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setStretchLastSection(true);
+
+    auto *up = pictureButton(this, "UpButton", tr("Move Item Up"), QStyle::SP_ArrowUp);
+    auto *down = pictureButton(this, "DownButton", tr("Move Item Down"), QStyle::SP_ArrowDown);
+    auto *remove = pictureButton(this, "DeleteButton", tr("Remove Item"), QStyle::SP_TrashIcon);
+    auto *get = pictureButton(this, "GetStreamButton", tr("Get Stream"), QStyle::SP_MediaPlay);
+    connect(up, &QToolButton::clicked, this, &FavoritesView::moveUp);
+    connect(down, &QToolButton::clicked, this, &FavoritesView::moveDown);
+    connect(remove, &QToolButton::clicked, this, &FavoritesView::removeItem);
+    connect(get, &QToolButton::clicked, this, &FavoritesView::getStream);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(up);
+    buttons->addWidget(down);
+    buttons->addWidget(remove);
+    buttons->addWidget(get);
+    buttons->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_list, 1);
+    row->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_label);
+    layout->addLayout(row, 1);
+}
+
+int FavoritesView::selectedRow() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void FavoritesView::selectRow(int position)
+{
+    const QModelIndex index = m_model.index(position, 0);
+    m_list->selectionModel()->setCurrentIndex(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void FavoritesView::addToFavorites()
+{
+    const QString address = m_control.streamAddress();
+    const bool running = m_control.isRunning();
+    if (address.isEmpty() && !running) {
+        m_dialogs.message(tr("Unable to add Favorite!\n\nPlease, enter a stream address first."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    const QString proposed = running ? m_control.stationName() : QString();
+    const std::optional<QString> answer = m_dialogs.input(
+        tr("Please, enter a name for your favorite:\n\n") + address, tr("Add To Favorites"),
+        proposed);
+    const QString name = answer.value_or(QString());
+    if (name.isEmpty()) {
+        m_dialogs.message(tr("Unable to add Favorite!\n\nPlease, enter a name for your favorite."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    // The list file has no escaping: such a row would not read back as typed.
+    if (!fitsListField(name) || !fitsListField(address)) {
+        m_dialogs.message(tr("Unable to add Favorite!\n\nThe name and the address must not "
+                             "contain \"|\" or a line break."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    m_model.addFavorite(name, address);
+    m_dialogs.message(QLatin1Char('"') + name + QLatin1Char('"')
+                          + tr(" has been added to your favorites!"),
+                      MessageIcon::Information, MessageButtons::Ok);
+}
+
+void FavoritesView::moveUp()
+{
+    const int position = selectedRow();
+    if (position < 0)
+        return;
+    if (m_model.moveRowUp(position))
+        selectRow(position - 1);
+    m_list->setFocus();
+}
+
+void FavoritesView::moveDown()
+{
+    const int position = selectedRow();
+    if (position < 0)
+        return;
+    if (m_model.moveRowDown(position))
+        selectRow(position + 1);
+    m_list->setFocus();
+}
+
+void FavoritesView::removeItem()
+{
+    const int position = selectedRow();
+    if (position >= 0)
+        m_model.removeRowAt(position);
+}
+
+void FavoritesView::getStream()
+{
+    if (m_control.isRunning()) {
+        m_dialogs.message(tr("You are already connected to a stream!\n\nClick the \"Get Stream\" "
+                             "button for more information."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    const int position = selectedRow();
+    if (position >= 0)
+        m_control.setStreamAddress(m_model.address(position));
+    m_control.changeViewMode(QStringLiteral("GetStream"));
+}
+
+} // namespace plovet

@@ -1,0 +1,107 @@
+#include "listfile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace plovet {
+
+namespace {
+
+// Splits at CR LF, a lone CR or a lone LF; the last line needs no line end.
+QList<QByteArrayView> splitLines(const QByteArray &content)
+{
+    QList<QByteArrayView> lines;
+    const char *data = content.constData();
+    const qsizetype size = content.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        if (data[i] != '\r' && data[i] != '\n')
+            continue;
+        lines.append(QByteArrayView(data + start, i - start));
+        if (data[i] == '\r' && i + 1 < size && data[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < size)
+        lines.append(QByteArrayView(data + start, size - start));
+    return lines;
+}
+
+QStringList fitToColumns(QStringList fields, int columnCount)
+{
+    if (fields.size() > columnCount)
+        fields.resize(columnCount);
+    while (fields.size() < columnCount)
+        fields.append(QString());
+    return fields;
+}
+
+} // namespace
+
+ParsedListFile parseListFile(const QByteArray &content, int columnCount)
+{
+    ParsedListFile result;
+    if (content.isEmpty()) {
+        result.empty = true;
+        return result;
+    }
+    const QList<QByteArrayView> lines = splitLines(content);
+    if (lines.isEmpty() || lines.first() != QByteArrayView(ListFileHeader))
+        return result;
+    result.headerOk = true;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (lines[i].isEmpty())
+            continue;
+        result.rows.append(
+            fitToColumns(QString::fromUtf8(lines[i]).split(QLatin1Char('|')), columnCount));
+    }
+    return result;
+}
+
+bool LoadListFile(ListRows &rows, int columnCount, const QString &path)
+{
+    // Only regular files: a device or a pipe given as path must not block
+    // or fill memory.
+    if (!QFileInfo(path).isFile())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    ParsedListFile parsed = parseListFile(content, columnCount);
+    if (parsed.empty)
+        return true;
+    if (!parsed.headerOk)
+        return false;
+    rows = std::move(parsed.rows);
+    return true;
+}
+
+bool SaveListFile(const ListRows &rows, int columnCount, const QString &path)
+{
+    QByteArray content(ListFileHeader);
+    content.append('\n');
+    for (const QStringList &row : rows) {
+        content.append(fitToColumns(row, columnCount).join(QLatin1Char('|')).toUtf8());
+        content.append('\n');
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(content);
+    return file.commit();
+}
+
+bool fitsListField(const QString &text)
+{
+    for (QChar c : text) {
+        if (c == QLatin1Char('|') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
+} // namespace plovet

@@ -1,0 +1,71 @@
+#include "playlist.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace plovet {
+
+PlaylistKind playlistKindFor(const QString &fileName)
+{
+    return fileName.endsWith(QStringLiteral(".pls"), Qt::CaseSensitive) ? PlaylistKind::Pls
+                                                                        : PlaylistKind::M3u;
+}
+
+namespace {
+
+bool startsWithNoCase(const QString &line, QLatin1StringView prefix)
+{
+    return line.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+QStringList lines(const QByteArray &content)
+{
+    QString text = QString::fromUtf8(content);
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text.split(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QStringList playlistEntries(const QByteArray &content, PlaylistKind kind)
+{
+    QStringList entries;
+    for (const QString &line : lines(content)) {
+        if (kind == PlaylistKind::Pls) {
+            if (!startsWithNoCase(line, QLatin1StringView("file")))
+                continue;
+            const qsizetype equals = line.indexOf(QLatin1Char('='));
+            entries.append(equals < 0 ? line : line.mid(equals + 1));
+        } else if (startsWithNoCase(line, QLatin1StringView("http://"))
+                   || startsWithNoCase(line, QLatin1StringView("https://"))) {
+            entries.append(line);
+        }
+    }
+    return entries;
+}
+
+PlaylistFile readPlaylistFile(const QString &path)
+{
+    PlaylistFile result;
+    const QFileInfo info(path);
+    // Only regular files: a device or a pipe must neither block nor fill
+    // memory.
+    if (!info.isFile())
+        return result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return result;
+    const QByteArray content = file.read(MaxPlaylistSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return result;
+    if (content.size() > MaxPlaylistSize) {
+        result.status = PlaylistFile::TooLarge;
+        return result;
+    }
+    result.status = PlaylistFile::Read;
+    result.entries = playlistEntries(content, playlistKindFor(path));
+    return result;
+}
+
+} // namespace plovet

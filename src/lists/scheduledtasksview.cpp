@@ -1,0 +1,123 @@
+#include "scheduledtasksview.h"
+
+#include "programfolder.h"
+#include "shellservices.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialogs,
+                                       ShellServices &shell, const QString &programFolder,
+                                       const QString &dataFolder, QWidget *parent)
+    : QWidget(parent),
+      m_control(control),
+      m_dialogs(dialogs),
+      m_shell(shell),
+      m_programFolder(programFolder),
+      m_dataFolder(dataFolder),
+      m_model(scheduledTaskHeaders()),
+      m_runDialog([](NewTaskDialog &dialog) { return dialog.exec(); }),
+      m_clock([] { return QDateTime::currentDateTime(); })
+{
+    auto *description = new QLabel(tr("View, create, or modify your scheduled tasks below..."), this);
+    description->setObjectName(QStringLiteral("SchedulerDescriptionLabel"));
+
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("ScheduledTasksList"));
+    m_list->setModel(&m_model);
+    m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->header()->setStretchLastSection(true);
+
+    auto *deleteButton = new QPushButton(tr("&Delete Task"), this);
+    deleteButton->setObjectName(QStringLiteral("DeleteTaskButton"));
+    connect(deleteButton, &QPushButton::clicked, this, &ScheduledTasksView::deleteTask);
+    auto *newButton = new QPushButton(tr("&New Task"), this);
+    newButton->setObjectName(QStringLiteral("NewTaskButton"));
+    connect(newButton, &QPushButton::clicked, this, &ScheduledTasksView::newTask);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(deleteButton);
+    buttons->addWidget(newButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(description);
+    layout->addWidget(m_list, 1);
+    layout->addLayout(buttons);
+}
+
+QString ScheduledTasksView::tasksFilePath() const
+{
+    return joinPath(m_dataFolder, QLatin1String(ScheduledTasksFileName));
+}
+
+int ScheduledTasksView::selectedRow() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void ScheduledTasksView::selectRow(int position)
+{
+    m_list->selectionModel()->setCurrentIndex(
+        m_model.index(position, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void ScheduledTasksView::setNewTaskDialogRunner(std::function<int(NewTaskDialog &)> runner)
+{
+    m_runDialog = std::move(runner);
+}
+
+void ScheduledTasksView::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void ScheduledTasksView::loadTasks()
+{
+    loadListFileOrWarn(m_model, tasksFilePath(), m_dialogs);
+}
+
+void ScheduledTasksView::changeFile(const std::function<void(ListRows &)> &change)
+{
+    m_model.setRows(changeTaskFile(tasksFilePath(), m_model.rows(), change));
+}
+
+void ScheduledTasksView::deleteTask()
+{
+    const int position = selectedRow();
+    const QStringList row = m_model.row(position);
+    changeFile([&](ListRows &rows) {
+        if (position >= 0)
+            removeFirstRow(rows, row);
+    });
+}
+
+void ScheduledTasksView::newTask()
+{
+    std::optional<ScheduledTask> task;
+    {
+        NewTaskDialog dialog(m_control, m_dialogs, m_limits, m_clock(), window());
+        m_runDialog(dialog);
+        task = dialog.task();
+    }
+    changeFile([&](ListRows &rows) {
+        if (task)
+            rows.append(task->toRow());
+    });
+    m_shell.startProgram(joinPath(m_programFolder, QLatin1String(SchedulerProgramName)), {},
+                         m_programFolder);
+}
+
+} // namespace plovet

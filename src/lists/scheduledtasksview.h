@@ -1,0 +1,71 @@
+#pragma once
+// The scheduler view of the main window: the list of scheduled tasks with
+// "&Delete Task" and "&New Task". Every change is written to
+// "ScheduledTasks.plv" at once, and the scheduler agent is started after
+// "&New Task" so that it runs the tasks.
+
+#include "listmodel.h"
+#include "newtaskdialog.h"
+
+#include <QDateTime>
+#include <QWidget>
+#include <functional>
+
+class QTreeView;
+
+namespace plovet {
+
+class Dialogs;
+class RecordingControl;
+class ShellServices;
+
+class ScheduledTasksView : public QWidget {
+    Q_OBJECT
+public:
+    // `programFolder` holds "PLV Scheduler"; `dataFolder` holds
+    // "ScheduledTasks.plv". The main window, dialogs and shell services must
+    // outlive the view.
+    ScheduledTasksView(RecordingControl &control, Dialogs &dialogs, ShellServices &shell,
+                       const QString &programFolder, const QString &dataFolder,
+                       QWidget *parent = nullptr);
+
+    ListModel &model() { return m_model; }
+    QTreeView *list() const { return m_list; }
+    QString tasksFilePath() const;
+    int selectedRow() const; // -1 when none
+    void selectRow(int position);
+
+    // Seams for tests: how the New Task dialog is run (default: exec()) and
+    // where the proposed date and time come from (default: now).
+    void setNewTaskDialogRunner(std::function<int(NewTaskDialog &)> runner);
+    void setClock(std::function<QDateTime()> clock);
+
+public slots:
+    // Reads the task file into the list; a file that cannot be read is
+    // reported and the list keeps its rows. The main window calls this each
+    // time it opens the scheduler view, before showing it.
+    void loadTasks();
+    // "&Delete Task": removes the selected task from the file as it now is.
+    void deleteTask();
+    // "&New Task": runs the dialog, adds its task (if any) to the file as it
+    // now is, and starts the agent, also when the dialog was cancelled.
+    void newTask();
+
+private:
+    // The file is read again first, so tasks that the agent has started or
+    // dropped meanwhile are not written back.
+    void changeFile(const std::function<void(ListRows &)> &change);
+
+    RecordingControl &m_control;
+    Dialogs &m_dialogs;
+    ShellServices &m_shell;
+    QString m_programFolder;
+    QString m_dataFolder;
+    ListModel m_model;
+    NewTaskLimits m_limits;
+    QTreeView *m_list;
+    std::function<int(NewTaskDialog &)> m_runDialog;
+    std::function<QDateTime()> m_clock;
+};
+
+} // namespace plovet
