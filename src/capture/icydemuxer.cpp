@@ -24,6 +24,10 @@ void IcyDemuxer::reset()
     m_pending.clear();
     m_searchFrom = 0;
     m_resyncDrop = 0;
+    // The rest of an arrival being separated belongs to the old connection
+    // and is dropped: finish() must not hand it on.
+    m_data = nullptr;
+    m_size = m_pos = 0;
 }
 
 void IcyDemuxer::setMetaInterval(qint32 interval)

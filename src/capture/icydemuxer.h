@@ -33,7 +33,8 @@ public:
     explicit IcyDemuxer(IcyDemuxerListener &listener) : m_listener(listener) {}
 
     // Starts a new connection: header phase, no interval, nothing pending.
-    // A reset from inside a callback ends the feed() that made the call.
+    // A reset from inside a callback ends the feed() that made the call and
+    // drops the rest of its bytes.
     void reset();
 
     // The interval in effect from the next audio segment on; 0 or less

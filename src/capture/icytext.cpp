@@ -120,6 +120,40 @@ QStringList StreamTitlesIn(QByteArrayView block)
     return titles;
 }
 
+std::optional<ResponseStatus> ParseStatusLine(QByteArrayView header)
+{
+    qsizetype end = header.indexOf('\n');
+    QByteArray line = (end < 0 ? header : header.first(end)).toByteArray().trimmed();
+    QByteArray rest;
+    if (line.startsWith("HTTP/1."))
+        rest = line.mid(8);
+    else if (line.startsWith("ICY"))
+        rest = line.mid(3);
+    else
+        return std::nullopt;
+    rest = rest.trimmed();
+    const qsizetype space = rest.indexOf(' ');
+    bool ok = false;
+    const int code = (space < 0 ? rest : rest.left(space)).toInt(&ok);
+    if (!ok || code < 100 || code > 999)
+        return std::nullopt;
+    return ResponseStatus{code, space < 0 ? QString() : DecodeIcyText(rest.mid(space + 1)).trimmed()};
+}
+
+QString HeaderField(QByteArrayView header, QByteArrayView name)
+{
+    const QList<QByteArray> lines = header.toByteArray().split('\n');
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QByteArray &line = lines[i];
+        const qsizetype colon = line.indexOf(':');
+        if (colon < 0)
+            continue;
+        if (line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
+            return DecodeIcyText(line.mid(colon + 1)).trimmed();
+    }
+    return QString();
+}
+
 bool HasInvalidCharacters(QByteArrayView text)
 {
     for (const char c : text) {

@@ -49,7 +49,20 @@ struct SongTitles {
     bool apply(const QString &title);
 };
 
-// "Reason: ..." texts and conversions shared with the statistics.
+// A whole number in [min, max]; decimal numbers are rounded half to even,
+// as a BASIC conversion does. std::nullopt for anything else.
 std::optional<qint32> ToInteger(const QString &text, qint64 min, qint64 max);
+
+// The status of a response: "HTTP/1.x 200 OK" or "ICY 200 OK" in its first
+// line. std::nullopt when the first line is neither.
+struct ResponseStatus {
+    int code = 0;
+    QString text;
+};
+std::optional<ResponseStatus> ParseStatusLine(QByteArrayView header);
+
+// The value of a header field, name in any letter case, blanks trimmed;
+// a null string when the header has no such line.
+QString HeaderField(QByteArrayView header, QByteArrayView name);
 
 } // namespace plovet

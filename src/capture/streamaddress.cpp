@@ -5,16 +5,32 @@ namespace plovet {
 void ParseAddress(const QString &text, StreamAddress &address)
 {
     QString s = text;
+    const QString secureScheme = QStringLiteral("https://");
+    const bool secure = s.trimmed().startsWith(secureScheme, Qt::CaseInsensitive);
+    if (secure)
+        s = s.trimmed().mid(secureScheme.size());
     s.remove(QStringLiteral("http://"), Qt::CaseInsensitive);
     if (!s.contains(QLatin1Char('/')))
         s.append(QLatin1Char('/'));
+    address.secure = secure;
 
-    const qsizetype colon = s.indexOf(QLatin1Char(':'));
-    if (colon < 0) {
-        // No port given: the host runs up to the first "/", port 80.
-        const qsizetype slash = s.indexOf(QLatin1Char('/'));
-        address.host = s.left(slash);
-        address.port = 80;
+    // An IPv6 literal: the colons inside the brackets are not the port's.
+    qsizetype hostEnd = 0;
+    QString bracketHost;
+    if (s.startsWith(QLatin1Char('['))) {
+        const qsizetype close = s.indexOf(QLatin1Char(']'));
+        if (close > 0) {
+            bracketHost = s.mid(1, close - 1);
+            hostEnd = close + 1;
+        }
+    }
+
+    const qsizetype colon = s.indexOf(QLatin1Char(':'), hostEnd);
+    if (colon < 0 || (hostEnd > 0 && colon != hostEnd)) {
+        // No port given: the host runs up to the first "/".
+        const qsizetype slash = s.indexOf(QLatin1Char('/'), hostEnd);
+        address.host = hostEnd > 0 ? bracketHost : s.left(slash);
+        address.port = secure ? 443 : 80;
         address.path = s.mid(slash);
         return;
     }
@@ -25,7 +41,7 @@ void ParseAddress(const QString &text, StreamAddress &address)
     if (end < 0)
         end = s.size() - 1;
 
-    address.host = s.left(colon);
+    address.host = hostEnd > 0 ? bracketHost : s.left(colon);
 
     bool ok = false;
     const int port = s.mid(colon + 1, end - colon - 1).trimmed().toInt(&ok);

@@ -48,14 +48,9 @@ StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText
     const quint64 connection = ++m_connection;
     m_demuxer.reset();
     m_audioBytes = 0;
-
-    StreamSocket *socket = createSocket();
-    m_socket = socket;
-    socket->setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
-    connect(socket, &StreamSocket::dataArrived, this, &StreamCapture::onDataArrived);
-    connect(socket, &StreamSocket::errorOccurred, this, &StreamCapture::connectionError);
-    connect(socket, &StreamSocket::closedByPeer, this, &StreamCapture::closedByServer);
-    socket->connectTo(m_address.host, m_address.port);
+    m_redirects = 0;
+    m_requestPending = false;
+    StreamSocket *socket = connectSocket();
 
     // Let the event queue run until the attempt ends one way or the other.
     // The wait is over too when this connection was ended or replaced.
@@ -76,9 +71,76 @@ StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText
     return StartResult::Started;
 }
 
+StreamSocket *StreamCapture::connectSocket()
+{
+    StreamSocket *socket = createSocket();
+    m_socket = socket;
+    socket->setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
+    socket->setExtraCaCertificates(m_extraCaCertificates);
+    connect(socket, &StreamSocket::dataArrived, this, &StreamCapture::onDataArrived);
+    connect(socket, &StreamSocket::errorOccurred, this, &StreamCapture::connectionError);
+    connect(socket, &StreamSocket::closedByPeer, this, &StreamCapture::closedByServer);
+    connect(socket, &StreamSocket::stateChanged, this, &StreamCapture::onSocketStateChanged);
+    socket->connectTo(m_address.host, m_address.port, m_address.secure);
+    return socket;
+}
+
+QUrl StreamCapture::currentUrl() const
+{
+    QUrl url;
+    url.setScheme(m_address.secure ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(m_address.host);
+    url.setPort(m_address.port);
+    return url.resolved(QUrl(m_address.path));
+}
+
+void StreamCapture::followRedirect(const QString &location)
+{
+    m_demuxer.reset(); // nothing of a redirecting response is audio
+    if (++m_redirects > MaxRedirects) {
+        emit refused(tr("The server redirected more than %1 times").arg(MaxRedirects));
+        return;
+    }
+    const QUrl target = currentUrl().resolved(QUrl(location));
+    const QString scheme = target.scheme().toLower();
+    if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
+        || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        emit refused(tr("The server redirected to an address that cannot be used (%1)").arg(location));
+        return;
+    }
+
+    // The same recording goes on from the new address.
+    if (m_socket) {
+        m_socket->blockSignals(true);
+        m_socket->close();
+        m_socket->deleteLater();
+    }
+    m_address.secure = scheme == QLatin1String("https");
+    m_address.host = target.host();
+    m_address.port = static_cast<quint16>(target.port(m_address.secure ? 443 : 80));
+    m_address.path = target.path(QUrl::FullyEncoded);
+    if (m_address.path.isEmpty())
+        m_address.path = QStringLiteral("/");
+    if (target.hasQuery())
+        m_address.path += QLatin1Char('?') + target.query(QUrl::FullyEncoded);
+
+    m_requestPending = true; // sent once the new connection is up
+    connectSocket();
+}
+
+void StreamCapture::onSocketStateChanged()
+{
+    if (m_requestPending && m_socket && sender() == m_socket
+        && m_socket->state() == StreamSocket::Connected) {
+        m_requestPending = false;
+        m_socket->send(BuildIcyRequest(m_address.path, m_address.host));
+    }
+}
+
 void StreamCapture::EndStream()
 {
     ++m_connection;
+    m_requestPending = false;
     m_demuxer.finish();
     m_address.host.clear();
     m_address.path.clear();
@@ -102,6 +164,18 @@ void StreamCapture::onDataArrived()
 
 void StreamCapture::headerReceived(QByteArrayView header)
 {
+    if (const auto status = ParseStatusLine(header)) {
+        const int code = status->code;
+        if (code == 301 || code == 302 || code == 303 || code == 307 || code == 308) {
+            followRedirect(HeaderField(header, "Location"));
+            return;
+        }
+        if (code >= 400) {
+            m_demuxer.reset(); // nothing of a refusal is audio
+            emit refused(tr("The server answered %1 %2").arg(code).arg(status->text).trimmed());
+            return;
+        }
+    }
     applyLines(header, false);
 }
 

@@ -9,7 +9,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <functional>
+#include <QSslCertificate>
+#include <QUrl>
 
 namespace plovet {
 
@@ -64,6 +65,14 @@ public:
     qint32 metaInterval() const { return m_demuxer.metaInterval(); }
 
     void setTimeouts(int connectMs, int stallMs);
+    // Certificates trusted besides the system's, for secure streams.
+    void setExtraCaCertificates(const QList<QSslCertificate> &certificates)
+    {
+        m_extraCaCertificates = certificates;
+    }
+
+    // How many redirections one start follows.
+    static constexpr int MaxRedirects = 5;
 
 signals:
     // The connection failed or broke; number and text come from the socket.
@@ -72,6 +81,9 @@ signals:
     void closedByServer();
     // The server answered that there is no stream at this address.
     void noStream();
+    // The server refused the request (an HTTP error status) or redirected
+    // where it cannot be followed; the reason is a sentence without a stop.
+    void refused(const QString &reason);
     void stationChanged();
     void connectionEnded();
 
@@ -79,6 +91,10 @@ protected:
     virtual StreamSocket *createSocket();
 
 private:
+    StreamSocket *connectSocket();
+    void followRedirect(const QString &location);
+    void onSocketStateChanged();
+    QUrl currentUrl() const;
     void onDataArrived();
     void headerReceived(QByteArrayView header) override;
     void audioReceived(const char *data, qsizetype size) override;
@@ -93,6 +109,9 @@ private:
     StationInfo m_station;
     qint64 m_audioBytes = 0;
     quint64 m_connection = 0; // counts connections, to tell a wait it is over
+    int m_redirects = 0;
+    bool m_requestPending = false;
+    QList<QSslCertificate> m_extraCaCertificates;
     int m_connectTimeoutMs = 20000;
     int m_stallTimeoutMs = 60000;
 };

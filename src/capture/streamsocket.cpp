@@ -1,5 +1,7 @@
 #include "streamsocket.h"
 
+#include <QSslConfiguration>
+#include <QSslSocket>
 #include <QTcpSocket>
 
 namespace plovet {
@@ -26,22 +28,53 @@ void StreamSocket::setTimeouts(int connectMs, int stallMs)
     m_stallTimer.setInterval(stallMs);
 }
 
-QAbstractSocket *StreamSocket::createSocket()
+QAbstractSocket *StreamSocket::createSocket(bool secure)
 {
-    return new QTcpSocket(this);
+    if (!secure)
+        return new QTcpSocket(this);
+    auto *socket = new QSslSocket(this);
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (!m_extraCaCertificates.isEmpty())
+        configuration.addCaCertificates(m_extraCaCertificates);
+    socket->setSslConfiguration(configuration);
+    return socket;
 }
 
-void StreamSocket::connectTo(const QString &host, quint16 port)
+void StreamSocket::connectTo(const QString &host, quint16 port, bool secure)
 {
     close();
-    m_socket = createSocket();
+    m_secure = secure;
+    m_socket = createSocket(secure);
     connect(m_socket, &QAbstractSocket::stateChanged, this, &StreamSocket::onStateChanged);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &StreamSocket::onError);
     connect(m_socket, &QIODevice::readyRead, this, &StreamSocket::onReadyRead);
     m_state = ResolvingHost;
     emit stateChanged();
     m_connectTimer.start();
-    m_socket->connectToHost(host, port);
+    if (auto *ssl = qobject_cast<QSslSocket *>(m_socket)) {
+        connect(ssl, &QSslSocket::encrypted, this, &StreamSocket::onEncrypted);
+        connect(ssl, &QSslSocket::sslErrors, this, [this](const QList<QSslError> &errors) {
+            // The certificate did not pass: fail with what was wrong with it.
+            QStringList reasons;
+            for (const QSslError &e : errors)
+                reasons << e.errorString();
+            fail(static_cast<int>(QAbstractSocket::SslHandshakeFailedError), reasons.join(QStringLiteral("; ")));
+        });
+        ssl->connectToHostEncrypted(host, port);
+    } else {
+        m_socket->connectToHost(host, port);
+    }
+}
+
+void StreamSocket::onEncrypted()
+{
+    if (!m_socket || m_state != Connecting)
+        return;
+    m_connectTimer.stop();
+    m_stallTimer.start();
+    m_state = Connected;
+    emit stateChanged();
 }
 
 void StreamSocket::onStateChanged()
@@ -56,6 +89,8 @@ void StreamSocket::onStateChanged()
         m_state = Connecting;
         break;
     case QAbstractSocket::ConnectedState:
+        if (m_secure)
+            break; // connected once the TLS handshake is done
         m_connectTimer.stop();
         m_stallTimer.start();
         m_state = Connected;

@@ -4,9 +4,11 @@
 // QTcpSocket; the socket is created by a virtual so that a TLS socket can
 // take its place.
 
-#include <QObject>
 #include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QPointer>
+#include <QSslCertificate>
 #include <QTimer>
 
 class QAbstractSocket;
@@ -33,7 +35,14 @@ public:
     ~StreamSocket() override;
 
     // Starts connecting and returns at once; failure comes as errorOccurred.
-    void connectTo(const QString &host, quint16 port);
+    // A secure connection counts as connected once TLS is up, with the
+    // server's certificate verified against the system's trust store (and
+    // the extra certificates given) and the host name checked.
+    void connectTo(const QString &host, quint16 port, bool secure = false);
+    void setExtraCaCertificates(const QList<QSslCertificate> &certificates)
+    {
+        m_extraCaCertificates = certificates;
+    }
     int state() const { return m_state; }
     void send(const QByteArray &bytes);
     QByteArray readAll();
@@ -53,18 +62,21 @@ signals:
     void stateChanged();
 
 protected:
-    virtual QAbstractSocket *createSocket();
+    virtual QAbstractSocket *createSocket(bool secure);
 
 private:
     void onStateChanged();
     void onError();
     void onReadyRead();
+    void onEncrypted();
     void onConnectTimeout();
     void onStallTimeout();
     void peerClosed();
     void fail(int number, const QString &description);
 
     QPointer<QAbstractSocket> m_socket;
+    bool m_secure = false;
+    QList<QSslCertificate> m_extraCaCertificates;
     int m_state = Closed;
     QTimer m_connectTimer;
     QTimer m_stallTimer;

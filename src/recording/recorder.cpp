@@ -20,6 +20,10 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     connect(&m_capture, &StreamCapture::connectionError, this, &Recorder::onConnectionError);
     connect(&m_capture, &StreamCapture::closedByServer, this, &Recorder::onClosedByServer);
     connect(&m_capture, &StreamCapture::noStream, this, &Recorder::onNoStream);
+    connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
+        StopGettingStream(false);
+        emit connectionFailed(UnableToConnect + QStringLiteral("Reason: %1.").arg(reason));
+    });
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
 }
 

@@ -1,5 +1,10 @@
 #include "fakeicyserver.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpSocket>
 #include <QTimer>
 #include <random>
@@ -75,10 +80,7 @@ struct FakeIcyServer::Client {
     quint32 endlessSeed = 7;
 };
 
-FakeIcyServer::FakeIcyServer(QObject *parent) : QObject(parent)
-{
-    connect(&m_server, &QTcpServer::newConnection, this, &FakeIcyServer::onNewConnection);
-}
+FakeIcyServer::FakeIcyServer(QObject *parent) : QObject(parent) {}
 
 FakeIcyServer::~FakeIcyServer()
 {
@@ -90,14 +92,50 @@ FakeIcyServer::~FakeIcyServer()
     }
 }
 
-bool FakeIcyServer::listen()
+bool FakeIcyServer::start(std::unique_ptr<QTcpServer> server, const QHostAddress &address)
 {
-    return m_server.listen(QHostAddress::LocalHost, 0);
+    m_server = std::move(server);
+    connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeIcyServer::onNewConnection);
+    return m_server->listen(address, 0);
+}
+
+bool FakeIcyServer::listen(const QHostAddress &address)
+{
+    m_tls = false;
+    return start(std::make_unique<QTcpServer>(), address);
+}
+
+bool FakeIcyServer::listenTls(const QString &certificateName, const QHostAddress &address)
+{
+    const QString base = QStringLiteral(PLOVET_TEST_TLS_DIR "/") + certificateName;
+    QFile certificate(base + QStringLiteral(".crt")), key(base + QStringLiteral(".key"));
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+        return false;
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.setLocalCertificate(QSslCertificate(&certificate, QSsl::Pem));
+    configuration.setPrivateKey(QSslKey(&key, QSsl::Rsa, QSsl::Pem));
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto server = std::make_unique<QSslServer>();
+    server->setSslConfiguration(configuration);
+    m_tls = true;
+    return start(std::move(server), address);
 }
 
 QString FakeIcyServer::address(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(port()).arg(path);
+    const QHostAddress host = m_server->serverAddress();
+    const QString hostText = host.protocol() == QAbstractSocket::IPv6Protocol
+                                 ? QStringLiteral("[%1]").arg(host.toString())
+                                 : host.toString();
+    return QStringLiteral("%1://%2:%3%4")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"), hostText)
+        .arg(port())
+        .arg(path);
+}
+
+QList<QSslCertificate> trustedTestCertificates()
+{
+    return QSslCertificate::fromPath(QStringLiteral(PLOVET_TEST_TLS_DIR "/trusted.crt"));
 }
 
 void FakeIcyServer::stopStreaming()
@@ -114,7 +152,7 @@ void FakeIcyServer::stopStreaming()
 
 void FakeIcyServer::onNewConnection()
 {
-    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
         auto client = std::make_unique<Client>();
         Client *c = client.get();
         c->socket = socket;

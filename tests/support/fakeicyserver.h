@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QHostAddress>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <functional>
+#include <memory>
 #include <map>
 #include <vector>
 
@@ -36,6 +39,9 @@ QByteArray interleave(const QByteArray &audio, int metaInterval,
                       const std::map<int, QByteArray> &blocks = {});
 } // namespace icy
 
+// The certificate that TLS tests trust (tests/support/tls/trusted.crt).
+QList<QSslCertificate> trustedTestCertificates();
+
 struct ServerScript {
     QByteArray header;        // sent first (may be empty)
     QByteArray body;          // sent after the header
@@ -60,8 +66,12 @@ public:
     explicit FakeIcyServer(QObject *parent = nullptr);
     ~FakeIcyServer() override;
 
-    bool listen();
-    quint16 port() const { return m_server.serverPort(); }
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost);
+    // Serves over TLS with the certificate and key of tests/support/tls
+    // ("trusted" or "untrusted").
+    bool listenTls(const QString &certificateName, const QHostAddress &address = QHostAddress::LocalHost);
+    quint16 port() const { return m_server ? m_server->serverPort() : 0; }
+    // "http://127.0.0.1:PORT/path" ("https://" when serving TLS; IPv6 in brackets).
     QString address(const QString &path = QStringLiteral("/")) const;
 
     // Connection n gets scripts[n]; connections past the end get the last.
@@ -83,7 +93,10 @@ private:
     void startReply(Client *client);
     void sendNext(Client *client);
 
-    QTcpServer m_server;
+    bool start(std::unique_ptr<QTcpServer> server, const QHostAddress &address);
+
+    std::unique_ptr<QTcpServer> m_server;
+    bool m_tls = false;
     QList<ServerScript> m_scripts;
     std::vector<std::unique_ptr<Client>> m_clients;
 };
