@@ -1,0 +1,100 @@
+#include "scheduleragent.h"
+
+#include "programfolder.h"
+#include "scheduledtask.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace plovet {
+
+namespace {
+
+// A red recording dot: the agent ships no picture files.
+QIcon agentIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(90, 0, 0), 2));
+    painter.setBrush(QColor(210, 30, 30));
+    painter.drawEllipse(QRectF(3, 3, 26, 26));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(12, 12, 8, 8));
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+SchedulerAgent::SchedulerAgent(const QString &programFolder, const QString &dataFolder,
+                               Dialogs &dialogs, ShellServices &shell,
+                               std::function<QDateTime()> clock, QObject *parent)
+    : QObject(parent),
+      m_programFolder(programFolder),
+      m_autostart(joinPath(programFolder, QLatin1String(SchedulerProgramName))),
+      m_runner(programFolder, dataFolder, dialogs, shell, m_autostart,
+               clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
+{
+    m_timer.setInterval(TickInterval);
+    connect(&m_timer, &QTimer::timeout, this, &SchedulerAgent::tick);
+}
+
+SchedulerAgent::~SchedulerAgent()
+{
+    if (m_tray)
+        m_tray->hide();
+}
+
+bool SchedulerAgent::start()
+{
+    if (!m_instance.tryAcquire())
+        return false;
+    // Without a notification area the agent runs unseen.
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        m_tray = new QSystemTrayIcon(agentIcon(), this);
+        m_tray->setToolTip(QLatin1String(AgentTitle));
+        m_tray->show();
+    }
+    m_autostart.set();
+    m_timer.start();
+    return true;
+}
+
+void SchedulerAgent::tick()
+{
+    // A message box opened by the tick runs the event loop; no second tick
+    // may start underneath it.
+    if (m_ticking || m_ended)
+        return;
+    m_ticking = true;
+    m_timer.stop();
+    const TaskRunner::Outcome outcome = m_runner.tick();
+    m_ticking = false;
+    if (outcome == TaskRunner::Outcome::Continue && !m_ended)
+        m_timer.start();
+    else
+        end();
+}
+
+void SchedulerAgent::unload()
+{
+    end();
+}
+
+void SchedulerAgent::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_timer.stop();
+    if (m_tray)
+        m_tray->hide();
+    emit finished();
+}
+
+} // namespace plovet

@@ -1,0 +1,60 @@
+#pragma once
+// "PLV Scheduler": one copy per user, an icon in the notification area
+// where there is one, an autostart entry while tasks exist, and a tick
+// every ten seconds that runs the due tasks.
+
+#include "autostart.h"
+#include "singleinstance.h"
+#include "taskrunner.h"
+
+#include <QObject>
+#include <QTimer>
+
+class QSystemTrayIcon;
+
+namespace plovet {
+
+class Dialogs;
+class ShellServices;
+
+class SchedulerAgent : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TickInterval = 10000; // ms
+
+    // `programFolder` holds both programs; `dataFolder` the task file.
+    SchedulerAgent(const QString &programFolder, const QString &dataFolder, Dialogs &dialogs,
+                   ShellServices &shell, std::function<QDateTime()> clock = {},
+                   QObject *parent = nullptr);
+    ~SchedulerAgent() override;
+
+    // Starts the agent: false (and nothing done) when another copy runs.
+    // Otherwise shows the icon, writes the autostart entry and starts the
+    // timer; the first tick comes one interval later.
+    bool start();
+    bool hasTrayIcon() const { return m_tray != nullptr; }
+
+signals:
+    // The agent is done; the program should end.
+    void finished();
+
+public slots:
+    void tick();
+    // The session is ending or the agent was told to stop: remove the icon
+    // and end; the autostart entry stays for the next logon.
+    void unload();
+
+private:
+    void end();
+
+    QString m_programFolder;
+    SingleInstance m_instance;
+    Autostart m_autostart;
+    TaskRunner m_runner;
+    QTimer m_timer;
+    QSystemTrayIcon *m_tray = nullptr;
+    bool m_ticking = false;
+    bool m_ended = false;
+};
+
+} // namespace plovet
