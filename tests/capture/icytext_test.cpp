@@ -93,7 +93,7 @@ TEST(StreamTitlesIn, ReadsStreamTitleValues)
         QByteArray block;
         QStringList titles;
     } cases[] = {
-        {QByteArray("StreamTitle='Artist - Title';StreamUrl='';\0\0\0", 47), {"Artist - Title"}},
+        {QByteArray("StreamTitle='Artist - Title';StreamUrl='';") + QByteArray(3, '\0'), {"Artist - Title"}},
         {"StreamTitle='Don't Stop';", {"Dont Stop"}},
         {"StreamTitle='A;B';", {"A"}},
         {"StreamTitle='A=B';", {"A"}},
@@ -112,7 +112,7 @@ TEST(StreamTitlesIn, ReadsStreamTitleValues)
 TEST(HasInvalidCharacters, AcceptsPrintableUpToZ)
 {
     EXPECT_FALSE(HasInvalidCharacters(""));
-    EXPECT_FALSE(HasInvalidCharacters(QByteArray("StreamTitle='A - B';\r\n\0\0", 24)));
+    EXPECT_FALSE(HasInvalidCharacters(QByteArray("StreamTitle='A - B';\r\n") + QByteArray(2, '\0')));
     EXPECT_FALSE(HasInvalidCharacters("z"));
     for (const char *bad : {"{", "|", "~", "\t", "\x7f", "\xe9"})
         EXPECT_TRUE(HasInvalidCharacters(bad)) << int(static_cast<unsigned char>(bad[0]));
