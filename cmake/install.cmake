@@ -1,0 +1,25 @@
+# `cmake --install` gives a self-contained program folder (both programs and
+# their data files) under lib/plovet, a launcher on the PATH, a desktop entry
+# and an icon, so that Plovet appears in the desktop's application menu.
+# The program folder is not writable there, so the programs keep their
+# settings and lists in the per-user configuration folder.
+
+include(GNUInstallDirs)
+set(PLOVET_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/plovet)
+
+install(TARGETS Plovet plv_scheduler RUNTIME DESTINATION ${PLOVET_INSTALL_DIR})
+install(FILES resources/Tips.ini resources/Plovet.html DESTINATION ${PLOVET_INSTALL_DIR})
+
+# The launcher: a link to the program in its folder (the program finds its
+# folder through the link).
+install(CODE "
+  set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+  file(MAKE_DIRECTORY \"\${dest}\")
+  file(CREATE_LINK \"../${PLOVET_INSTALL_DIR}/Plovet\" \"\${dest}/plovet\" SYMBOLIC)
+  message(STATUS \"Installing: \${dest}/plovet\")
+")
+
+set(PLOVET_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR}/plovet)
+configure_file(resources/plovet.desktop.in ${CMAKE_BINARY_DIR}/plovet.desktop @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/plovet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES resources/icons/plovet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
