@@ -1,0 +1,77 @@
+#include "aboutdialog.h"
+
+#include "headerband.h"
+#include "linklabel.h"
+#include "shellservices.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                         | Qt::MSWindowsFixedSizeDialogHint),
+      m_webPage(productWebPage),
+      m_shell(shell)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("About Plovet"));
+    setFont(programFont());
+
+    auto *header = new HeaderBand(artwork::Picture::About, QStringLiteral("Plovet"),
+                                    QStringLiteral("View Program Information..."), this);
+
+    auto *version = new QLabel(QStringLiteral("Plovet v2.0"), this);
+    version->setObjectName(QStringLiteral("VersionLabel"));
+    QFont bold = version->font();
+    bold.setBold(true);
+    version->setFont(bold);
+
+    auto *copyright = new QLabel(QStringLiteral("Copyright \u00a9 the Plovet developers. Free to use and share."),
+                                 this);
+    copyright->setObjectName(QStringLiteral("CopyrightLabel"));
+
+    auto *description = new QLabel(
+        QStringLiteral("Records internet radio streams (SHOUTcast and compatible) to MP3 files."), this);
+    description->setWordWrap(true);
+
+    auto *link = new LinkLabel(productWebPage, this);
+    link->setObjectName(QStringLiteral("LinkLabel2"));
+    connect(link, &LinkLabel::clicked, this, &AboutDialog::LinkLabel2_Click);
+
+    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setDefault(true);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(close);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(16, 14, 16, 12);
+    body->setSpacing(6);
+    body->addWidget(version);
+    body->addWidget(copyright);
+    body->addWidget(description);
+    body->addWidget(link);
+    body->addSpacing(8);
+    body->addLayout(buttons);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addLayout(body);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void AboutDialog::LinkLabel2_Click()
+{
+    m_shell.openWithDefaultHandler(m_webPage);
+}
+
+} // namespace plovet

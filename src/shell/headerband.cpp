@@ -1,0 +1,104 @@
+#include "headerband.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+namespace {
+
+QString programFontFamily()
+{
+    static const QString family = [] {
+        const QString verdana = QStringLiteral("Verdana");
+        for (const QString &f : QFontDatabase::families()) {
+            if (f.compare(verdana, Qt::CaseInsensitive) == 0)
+                return f;
+        }
+        return QApplication::font().family();
+    }();
+    return family;
+}
+
+} // namespace
+
+QFont programFont()
+{
+    QFont f(programFontFamily());
+    f.setPointSizeF(9.75);
+    return f;
+}
+
+QFont noteFont()
+{
+    QFont f(programFontFamily());
+    f.setPointSizeF(8.25);
+    return f;
+}
+
+QLabel *makeSectionTitle(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+    label->setPalette(pal);
+    return label;
+}
+
+HeaderBand::HeaderBand(artwork::Picture picture, const QString &title, const QString &subtitle,
+                           QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("HeaderBackground"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    m_image = new QLabel(this);
+    m_image->setObjectName(QStringLiteral("HeaderImage"));
+    m_image->setPixmap(artwork::picture(picture, 40));
+
+    m_text = new QLabel(title, this);
+    m_text->setObjectName(QStringLiteral("HeaderText"));
+    QFont bold = m_text->font();
+    bold.setBold(true);
+    m_text->setFont(bold);
+
+    m_subText = new QLabel(subtitle, this);
+    m_subText->setObjectName(QStringLiteral("HeaderSubText"));
+
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addStretch();
+    texts->addWidget(m_text);
+    texts->addWidget(m_subText);
+    texts->addStretch();
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addWidget(m_image);
+    row->addSpacing(8);
+    row->addLayout(texts, 1);
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("Line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addLayout(row);
+    outer->addWidget(line);
+}
+
+} // namespace plovet

@@ -1,0 +1,38 @@
+#pragma once
+// The look the program's windows share: the font and the white header band
+// with a picture, a bold title, a one-line subtitle and a separating line.
+
+#include "artwork.h"
+
+#include <QFont>
+#include <QWidget>
+
+class QLabel;
+
+namespace plovet {
+
+// Verdana 9.75 pt where it is installed, else the desktop's font at that size.
+QFont programFont();
+// A smaller note font (8.25 pt) of the same family.
+QFont noteFont();
+
+// Dark blue bold section titles of the views.
+QLabel *makeSectionTitle(const QString &text, QWidget *parent);
+
+class HeaderBand : public QWidget {
+    Q_OBJECT
+public:
+    HeaderBand(artwork::Picture picture, const QString &title, const QString &subtitle,
+                 QWidget *parent = nullptr);
+
+    QLabel *headerImage() const { return m_image; }
+    QLabel *headerText() const { return m_text; }
+    QLabel *headerSubText() const { return m_subText; }
+
+private:
+    QLabel *m_image;
+    QLabel *m_text;
+    QLabel *m_subText;
+};
+
+} // namespace plovet

@@ -1,0 +1,37 @@
+#pragma once
+// Puts the favourites and scheduled tasks views into the main window and
+// connects the window's list commands to them: loading and saving
+// "Favorites.plv", "&Add to Favorites", "&Import PlayList" and reloading
+// the task list before the scheduler view shows. Create it before the
+// window's load(); it must live as long as the window.
+
+#include "favorites.h"
+
+#include <QString>
+
+namespace plovet {
+
+class Dialogs;
+class FavoritesView;
+class MainWindow;
+class ScheduledTasksView;
+class ShellServices;
+
+class ListsWiring {
+public:
+    ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &shell, const QString &programFolder,
+                const QString &dataFolder);
+
+    FavoritesModel &favorites() { return m_favorites; }
+    FavoritesView *favoritesView() const { return m_favoritesView; }
+    ScheduledTasksView *scheduledTasksView() const { return m_tasksView; }
+    QString favoritesFilePath() const { return m_favoritesFile; }
+
+private:
+    FavoritesModel m_favorites;
+    QString m_favoritesFile;
+    FavoritesView *m_favoritesView;
+    ScheduledTasksView *m_tasksView;
+};
+
+} // namespace plovet

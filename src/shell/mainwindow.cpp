@@ -1,0 +1,741 @@
+#include "mainwindow.h"
+
+#include "aboutdialog.h"
+#include "artwork.h"
+#include "commandline.h"
+#include "headerband.h"
+#include "dialogs.h"
+#include "inifile.h"
+#include "linklabel.h"
+#include "number.h"
+#include "outputfile.h"
+#include "preferencesdialog.h"
+#include "programfolder.h"
+#include "shellservices.h"
+#include "stationbrowser.h"
+#include "statistics.h"
+#include "tipsdialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+namespace {
+
+const QString ModeGetStream = QStringLiteral("GetStream");
+const QString ModeGetStream2 = QStringLiteral("GetStream2");
+const QString ModeStations = QStringLiteral("Stations");
+const QString ModeScheduler = QStringLiteral("Scheduler");
+
+qint64 monotonicMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+} // namespace
+
+MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
+                              | Qt::MSWindowsFixedSizeDialogHint),
+      m_env(environment),
+      m_dialogs(*environment.dialogs),
+      m_shell(*environment.shell),
+      m_recorder(environment.dataFolder, *environment.dialogs)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Plovet"));
+    setWindowIcon(artwork::programIcon());
+    setFont(programFont());
+
+    auto *central = new QWidget(this);
+    m_viewArea = new QWidget(central);
+    m_viewArea->setObjectName(QStringLiteral("ViewArea"));
+    auto *views = new QGridLayout(m_viewArea);
+    views->setContentsMargins(0, 0, 0, 0);
+    m_getStream1 = buildAddressView();
+    m_getStream2 = buildRecordingView();
+    m_stations = buildStationsView();
+    m_scheduler = buildSchedulerView();
+    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+        views->addWidget(view, 0, 0);
+    auto *centralLayout = new QVBoxLayout(central);
+    centralLayout->setContentsMargins(0, 0, 0, 0);
+    centralLayout->addWidget(m_viewArea);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildToolbar();
+    buildStatusBar();
+
+    m_tmrStats = new QTimer(this);
+    m_tmrStats->setObjectName(QStringLiteral("tmrStats"));
+    m_tmrStats->setInterval(100);
+    connect(m_tmrStats, &QTimer::timeout, this, &MainWindow::tmrStats_Timer);
+    m_tmrLaunch = new QTimer(this);
+    m_tmrLaunch->setObjectName(QStringLiteral("tmrLaunch"));
+    m_tmrLaunch->setInterval(1500);
+    connect(m_tmrLaunch, &QTimer::timeout, this, &MainWindow::tmrLaunch_Timer);
+    m_stopRecordingAfter = new QTimer(this);
+    m_stopRecordingAfter->setObjectName(QStringLiteral("StopRecordingAfter"));
+    m_stopRecordingAfter->setInterval(1000);
+    m_stopRecordingAfter->setTimerType(Qt::PreciseTimer);
+    connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
+
+    m_preferencesDialog = new PreferencesDialog(m_preferences, m_dialogs, this);
+    connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
+            &MainWindow::onMakeANewFileForEachSongChanged);
+    connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this,
+            [this](const QString &folder) { m_recorder.setLocationForOutputFiles(folder); });
+    connect(&m_preferences, &Preferences::alwaysOnTopChanged, this,
+            [this](bool on) { SetAlwaysOnTop(this, on); });
+
+    // The fields are what a start reads; keep the recorder's copy current.
+    connect(m_txtStream, &QLineEdit::textChanged, this,
+            [this](const QString &text) { m_recorder.setStreamAddress(text); });
+    connect(m_txtSave, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (m_recorder.outputPath() != text)
+            m_recorder.setOutputPath(text);
+    });
+    connectRecorder();
+
+    ChangeViewMode(ModeGetStream);
+    fixWindowSize();
+    m_tmrStats->start();
+}
+
+MainWindow::~MainWindow() = default;
+
+void MainWindow::connectRecorder()
+{
+    connect(&m_recorder, &Recorder::outputPathChanged, this, [this](const QString &path) {
+        if (m_txtSave->text() != path)
+            m_txtSave->setText(path);
+    });
+    connect(&m_recorder, &Recorder::currentFileChanged, this, [this](const QString &path) {
+        m_lbLocation->setText(GetFileNameFromPath(path));
+        m_lbLocation->setToolTip(path);
+    });
+    connect(&m_recorder, &Recorder::stationChanged, this, [this] {
+        const StationInfo &station = m_recorder.station();
+        m_lbStream->setText(station.name);
+        m_stationHomePage = station.homePage;
+        m_lbStream->setToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip);
+        m_lbGenre->setText(station.genre);
+    });
+    connect(&m_recorder, &Recorder::titleChanged, this, [this] {
+        m_lbSong->setText(m_recorder.titles().current);
+        m_lbSong->setToolTip(m_recorder.titles().current);
+        m_label7->setText(m_recorder.titles().previous);
+    });
+    // Failures come after the recorder stopped; the message waits for the
+    // event loop so that no box opens in the middle of the byte path.
+    connect(&m_recorder, &Recorder::connectionFailed, this, [this](const QString &message) {
+        ChangeViewMode(ModeGetStream);
+        showFailure(message);
+    }, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::noStream, this, [this](const QString &message) {
+        ChangeViewMode(ModeGetStream);
+        showFailure(message);
+    }, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::serverClosed, this, [this](const QString &message) {
+        btStop_Click();
+        showFailure(message);
+    }, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::writeFailed, this, [this](const QString &message) {
+        btStop_Click();
+        showFailure(message);
+    }, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::openFailed, this, &MainWindow::showFailure, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
+}
+
+void MainWindow::showFailure(const QString &message)
+{
+    if (m_closed)
+        return;
+    m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
+}
+
+void MainWindow::fixWindowSize()
+{
+    // The views share one place; it is as large as the largest of them.
+    QSize area;
+    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+        area = area.expandedTo(view->sizeHint());
+    area = area.expandedTo(QSize(540, 300));
+    m_viewArea->setFixedSize(area);
+    if (QLayout *l = layout())
+        l->activate();
+    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+}
+
+void MainWindow::setFavoritesView(QWidget *view)
+{
+    if (!view)
+        return;
+    if (m_favoritesPlaceholder) {
+        m_favoritesLayout->removeWidget(m_favoritesPlaceholder);
+        delete m_favoritesPlaceholder;
+        m_favoritesPlaceholder = nullptr;
+    }
+    m_favoritesLayout->addWidget(view, 1);
+    fixWindowSize();
+}
+
+void MainWindow::setScheduledTasksView(QWidget *view)
+{
+    if (!view)
+        return;
+    if (m_schedulerPlaceholder) {
+        m_schedulerLayout->removeWidget(m_schedulerPlaceholder);
+        delete m_schedulerPlaceholder;
+        m_schedulerPlaceholder = nullptr;
+    }
+    m_schedulerLayout->addWidget(view, 1);
+    fixWindowSize();
+}
+
+void MainWindow::setListsHooks(const ListsHooks &hooks)
+{
+    m_hooks = hooks;
+    m_mnuFileImportPlaylist->setEnabled(bool(m_hooks.importPlaylist));
+    m_mnuEditAddToFavorites->setEnabled(bool(m_hooks.addToFavorites));
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+
+void MainWindow::load(const QStringList &arguments)
+{
+    if (m_hooks.loadFavorites)
+        m_hooks.loadFavorites();
+    const IniFile settings(settingsFilePath(m_env.dataFolder));
+    LoadPreferences(settings, m_preferences, m_env.dataFolder);
+    applyStoredStreamSettings(LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress()));
+    m_webAddresses = LoadWebAddresses(settings);
+    m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
+    applyCommandLine(arguments);
+}
+
+void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
+{
+    if (stored.lastUsedStreamAddress)
+        m_txtStream->setText(*stored.lastUsedStreamAddress);
+    if (stored.stopAfterXMinutes)
+        setOption(m_stopAfterXMinutes, *stored.stopAfterXMinutes);
+    if (stored.xMinutes)
+        m_xMinutes = *stored.xMinutes;
+    if (stored.stopAfterXMB)
+        setOption(m_stopAfterXMB, *stored.stopAfterXMB);
+    if (stored.xMB)
+        m_xMB = *stored.xMB;
+    if (stored.neverStop)
+        setOption(m_neverStop, *stored.neverStop);
+    updateLimitCaptions();
+}
+
+void MainWindow::applyCommandLine(const QStringList &arguments)
+{
+    const QStringList tokens = CommandLineTokens(arguments);
+    if (tokens.isEmpty())
+        return;
+    CommandLineState state;
+    state.streamAddress = m_txtStream->text();
+    state.outputPath = m_txtSave->text();
+    state.outputPathTag = m_outputPathTag;
+    state.limitOption = m_stopAfterXMinutes->isChecked() ? LimitOption::Minutes
+                        : m_stopAfterXMB->isChecked()    ? LimitOption::Megabytes
+                        : m_neverStop->isChecked()       ? LimitOption::Never
+                                                         : LimitOption::None;
+    state.xMinutes = m_xMinutes;
+    state.xMB = m_xMB;
+    state.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
+    const CommandLineState result = ApplyCommandLine(tokens, state);
+
+    m_txtStream->setText(result.streamAddress);
+    m_preferences.setMakeANewFileForEachSong(result.makeANewFileForEachSong);
+    m_txtSave->setText(result.outputPath);
+    m_outputPathTag = result.outputPathTag;
+    m_xMinutes = result.xMinutes;
+    m_xMB = result.xMB;
+    if (result.limitOption != state.limitOption) {
+        if (result.limitOption == LimitOption::Minutes)
+            setOption(m_stopAfterXMinutes, true);
+        else if (result.limitOption == LimitOption::Megabytes)
+            setOption(m_stopAfterXMB, true);
+    }
+    updateLimitCaptions();
+    m_startMinimized = result.minimized;
+    m_startedViaCommandline = result.startedViaCommandline;
+    if (m_startedViaCommandline)
+        m_tmrLaunch->start();
+}
+
+void MainWindow::showAtStart()
+{
+    if (QScreen *screen = this->screen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    if (m_startMinimized)
+        showMinimized();
+    else
+        show();
+}
+
+// ---------------------------------------------------------------------------
+// Limit options
+
+void MainWindow::setOption(QRadioButton *option, bool selected)
+{
+    if (selected) {
+        option->setChecked(true);
+        return;
+    }
+    // A hand-edited settings file may clear every option of the group.
+    if (option->isChecked()) {
+        option->setAutoExclusive(false);
+        option->setChecked(false);
+        option->setAutoExclusive(true);
+    }
+}
+
+void MainWindow::updateLimitCaptions()
+{
+    m_stopAfterXMinutes->setText(m_xMinutes.isEmpty() ? QStringLiteral("(?) &Minutes")
+                                                      : QStringLiteral("(%1) Minutes").arg(m_xMinutes));
+    m_stopAfterXMB->setText(m_xMB.isEmpty() ? QStringLiteral("(?) Mega&bytes")
+                                            : QStringLiteral("(%1) Megabytes").arg(m_xMB));
+}
+
+void MainWindow::askForLimit(bool minutes)
+{
+    const QString prompt = minutes ? QStringLiteral("Please, specify how many minutes you would like to record:")
+                                   : QStringLiteral("Please, specify how many megabytes you would like to record:");
+    const std::optional<QString> answer =
+        m_dialogs.input(prompt, QStringLiteral("Plovet"), minutes ? m_xMinutes : m_xMB);
+    const QString text = answer.value_or(QString());
+    if (isPositiveNumber(text)) {
+        (minutes ? m_xMinutes : m_xMB) = text;
+        updateLimitCaptions();
+        return;
+    }
+    m_dialogs.message(QStringLiteral("Incorrect value entered; only numeric values are allowed!\n\n"
+                                     "\"Never Stop\" setting will be selected."),
+                      MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Plovet"));
+    setOption(m_neverStop, true);
+}
+
+void MainWindow::stopAfterXMinutes_MouseUp()
+{
+    askForLimit(true);
+}
+
+void MainWindow::stopAfterXMB_MouseUp()
+{
+    askForLimit(false);
+}
+
+StreamSettings MainWindow::streamSettings() const
+{
+    StreamSettings s;
+    s.streamAddress = m_txtStream->text();
+    s.stopAfterXMinutes = m_stopAfterXMinutes->isChecked();
+    s.stopAfterXMB = m_stopAfterXMB->isChecked();
+    s.neverStop = m_neverStop->isChecked();
+    s.xMinutes = m_xMinutes;
+    s.xMB = m_xMB;
+    return s;
+}
+
+// ---------------------------------------------------------------------------
+// Starting and stopping
+
+void MainWindow::btStart_Click()
+{
+    if (m_closed)
+        return;
+    if (m_txtSave->text().isEmpty() || m_txtStream->text().isEmpty()) {
+        m_dialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+                                         "Please, make sure that all required fields are filled in."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    m_minutesReceivedSoFar = 0;
+    m_limitStartMs = now();
+    m_recorder.resetForNewRecording();
+    if (!m_neverStop->isChecked())
+        m_stopRecordingAfter->start();
+
+    for (QLabel *label : {static_cast<QLabel *>(m_lbStream), m_lbSong, m_lbGenre, m_lbBitrate})
+        label->setText(QStringLiteral("[Unknown]"));
+    m_label7->setText(QStringLiteral("[No Previous Song]"));
+    m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
+    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+    m_lbLocation->setText(GetFileNameFromPath(m_txtSave->text()));
+    m_lbLocation->setToolTip(m_txtSave->text());
+    m_lbStore->setText(QStringLiteral("0 KB / 0:00 minutes."));
+
+    m_recorder.setStreamAddress(m_txtStream->text());
+    m_recorder.setOutputPath(m_txtSave->text());
+    m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
+    m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
+    m_recorder.StartGettingStream();
+    if (!m_recorder.isRunning() || m_closed)
+        return;
+    ChangeViewMode(ModeGetStream2);
+    setRecordingControlsEnabled(false);
+}
+
+void MainWindow::btStop_Click()
+{
+    m_stopRecordingAfter->stop();
+    m_recorder.StopGettingStream(false);
+    ChangeViewMode(ModeGetStream);
+    setRecordingControlsEnabled(true);
+    if (m_startedViaCommandline)
+        m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
+}
+
+void MainWindow::tmrLaunch_Timer()
+{
+    m_tmrLaunch->stop();
+    btStart_Click();
+}
+
+void MainWindow::setRecordingControlsEnabled(bool enabled)
+{
+    m_mnuEditPreferences->setEnabled(enabled);
+    m_toolbarButtons[3]->setEnabled(enabled);
+}
+
+void MainWindow::onMakeANewFileForEachSongChanged(bool on)
+{
+    m_recorder.setMakeANewFileForEachSong(on);
+    m_txtSave->setText(on ? Recorder::automaticallyGenerated() : QString());
+    m_txtSave->setEnabled(!on);
+    m_btSave->setEnabled(!on);
+}
+
+// ---------------------------------------------------------------------------
+// Timers
+
+qint64 MainWindow::now() const
+{
+    return m_env.clock ? m_env.clock() : monotonicMs();
+}
+
+RecordingFigures MainWindow::currentFigures() const
+{
+    RecordingFigures f;
+    f.socketState = m_recorder.socketState();
+    f.audioBytes = static_cast<double>(m_recorder.audioBytesReceived());
+    f.bitRate = m_recorder.station().bitRate;
+    return f;
+}
+
+void MainWindow::tmrStats_Timer()
+{
+    showStatistics(currentFigures());
+}
+
+void MainWindow::showStatistics(const RecordingFigures &f)
+{
+    switch (f.socketState) {
+    case 0:
+        m_statusText->setText(QStringLiteral("Status: Idle"));
+        break;
+    case 6:
+        m_statusText->setText(QStringLiteral("Status: Connecting..."));
+        break;
+    case 7:
+        m_statusText->setText(QStringLiteral("Status: Connected"));
+        break;
+    default:
+        break; // a closed connection is reported by the recorder itself
+    }
+    if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
+        m_secondsReceived = *seconds;
+    m_lbStore->setText(FormatStoredSize(f.audioBytes) + QStringLiteral(" / ") + MakeTime(m_secondsReceived)
+                       + QStringLiteral(" minutes."));
+    if (f.bitRate != 0) {
+        m_lbBitrate->setText(QString::number(f.bitRate) + QStringLiteral(" Kbps"));
+        if (const auto quality = QualityFor(f.bitRate)) {
+            m_qualityIndicator->setPixmap(artwork::qualityPicture(static_cast<int>(*quality)));
+            m_qualityIndicator->setToolTip(QualityTooltip(*quality));
+        }
+    }
+}
+
+void MainWindow::StopRecordingAfter_Timer()
+{
+    checkLimits(m_recorder.totalAudioBytes());
+}
+
+void MainWindow::checkLimits(qint64 totalAudioBytes)
+{
+    if (m_stopAfterXMinutes->isChecked()) {
+        // Whole seconds since the start by the clock: a tick delayed by a
+        // busy moment still counts the time that passed.
+        m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
+        if (MinuteLimitReached(m_minutesReceivedSoFar, m_xMinutes))
+            btStop_Click();
+    } else if (m_stopAfterXMB->isChecked()) {
+        if (MegabyteLimitReached(totalAudioBytes, m_xMB))
+            btStop_Click();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Views, menus and small handlers
+
+void MainWindow::ChangeViewMode(const QString &mode)
+{
+    const std::pair<QFrame *, const QString *> views[] = {
+        {m_getStream1, &ModeGetStream},
+        {m_getStream2, &ModeGetStream2},
+        {m_stations, &ModeStations},
+        {m_scheduler, &ModeScheduler},
+    };
+    for (const auto &[view, name] : views)
+        view->hide();
+    for (const auto &[view, name] : views) {
+        if (*name == mode)
+            view->show();
+    }
+}
+
+QString MainWindow::currentViewMode() const
+{
+    if (!m_getStream1->isHidden())
+        return ModeGetStream;
+    if (!m_getStream2->isHidden())
+        return ModeGetStream2;
+    if (!m_stations->isHidden())
+        return ModeStations;
+    if (!m_scheduler->isHidden())
+        return ModeScheduler;
+    return QString();
+}
+
+QString MainWindow::statusText() const
+{
+    return m_statusText->text();
+}
+
+void MainWindow::mnuFileGetStream_Click()
+{
+    ChangeViewMode(isRunning() ? ModeGetStream2 : ModeGetStream);
+}
+
+void MainWindow::mnuEditStations_Click()
+{
+    ChangeViewMode(ModeStations);
+}
+
+void MainWindow::mnuEditScheduledTasks_Click()
+{
+    if (m_hooks.reloadScheduledTasks)
+        m_hooks.reloadScheduledTasks();
+    ChangeViewMode(ModeScheduler);
+}
+
+void MainWindow::mnuEditPreferences_Click()
+{
+    m_preferencesDialog->open();
+}
+
+void MainWindow::mnuHelpIndex_Click()
+{
+    const QString manual = joinPath(m_env.programFolder, QStringLiteral("Plovet.html"));
+    const QFileInfo info(manual);
+    if (info.exists() && !info.isDir()) {
+        m_shell.openWithDefaultHandler(manual);
+        return;
+    }
+    m_dialogs.message(QStringLiteral("Unable to find Help Manual!\n\nPlease, re-install Plovet."),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+}
+
+void MainWindow::mnuHelpTipsAndTricks_Click()
+{
+    if (!m_tips) {
+        m_tips = new TipsDialog(m_env.programFolder, m_env.dataFolder, this);
+        m_tips->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_tips->show();
+    m_tips->raise();
+    m_tips->activateWindow();
+}
+
+TipsDialog *MainWindow::tipsDialog() const
+{
+    return m_tips;
+}
+
+void MainWindow::mnuHelpAbout_Click()
+{
+    auto *about = new AboutDialog(m_webAddresses.productWebPage, m_shell, this);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->show();
+}
+
+void MainWindow::btSave_Click()
+{
+    const QString file = m_dialogs.saveFileName(QStringLiteral("Save Stream As"),
+                                                QStringLiteral("MP3 File (*.mp3)|*.mp3"));
+    if (!file.isEmpty())
+        m_txtSave->setText(file);
+}
+
+void MainWindow::lbStream_Click()
+{
+    if (!m_stationHomePage.isEmpty())
+        m_shell.openWithDefaultHandler(m_stationHomePage);
+}
+
+void MainWindow::ListenNowButton_Click()
+{
+    m_shell.openWithDefaultHandler(m_lbLocation->toolTip());
+}
+
+void MainWindow::StationTabs_Click()
+{
+    if (m_stationTabs->currentIndex() == 1)
+        m_stationBrowser->navigate(m_webAddresses.stationDirectory);
+}
+
+QString MainWindow::streamAddress() const
+{
+    return m_txtStream->text();
+}
+
+void MainWindow::setStreamAddress(const QString &address)
+{
+    m_txtStream->setText(address);
+}
+
+QString MainWindow::outputPath() const
+{
+    return m_txtSave->text();
+}
+
+void MainWindow::setOutputPath(const QString &path)
+{
+    m_txtSave->setText(path);
+}
+
+// ---------------------------------------------------------------------------
+// Tray and closing
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_preferences.minimizeToSystemTray()
+        && QSystemTrayIcon::isSystemTrayAvailable()) {
+        // Hiding from inside the state change confuses some window managers.
+        QTimer::singleShot(0, this, &MainWindow::hideToTray);
+    }
+}
+
+void MainWindow::hideToTray()
+{
+    // Without a notification area the window stays on the task bar: hiding
+    // it would leave no way back.
+    if (!m_preferences.minimizeToSystemTray() || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    if (!m_tray) {
+        m_tray = new QSystemTrayIcon(windowIcon(), this);
+        m_tray->setToolTip(QStringLiteral("Plovet\n<Double Click to Restore>"));
+        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+            if (reason == QSystemTrayIcon::DoubleClick)
+                restoreFromTray();
+        });
+    }
+    m_tray->show();
+    hide();
+}
+
+void MainWindow::restoreFromTray()
+{
+    showNormal();
+    raise();
+    activateWindow();
+    if (m_tray)
+        m_tray->hide();
+}
+
+bool MainWindow::isInTray() const
+{
+    return m_tray && m_tray->isVisible();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    closingSequence();
+    event->accept();
+}
+
+void MainWindow::closingSequence()
+{
+    if (m_closed)
+        return;
+    m_closed = true;
+    m_tmrStats->stop();
+    m_tmrLaunch->stop();
+    m_stopRecordingAfter->stop();
+    // Everything received is written and the file closed before anything else.
+    if (m_recorder.isRunning() || m_recorder.socketState() != 0)
+        m_recorder.StopGettingStream(false);
+    if (m_hooks.saveFavorites)
+        m_hooks.saveFavorites();
+    IniFile settings(settingsFilePath(m_env.dataFolder));
+    SaveStreamSettings(settings, streamSettings(), m_preferences.rememberLastUsedStreamAddress());
+    SavePreferences(settings, m_preferences);
+    SaveWebAddresses(settings, m_webAddresses);
+    settings.save();
+    if (m_tray)
+        m_tray->hide();
+    emit closed();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_txtStream && event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus, or it would undo the selection.
+        QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);
+    } else if ((watched == m_stopAfterXMinutes || watched == m_stopAfterXMB)
+               && event->type() == QEvent::MouseButtonRelease) {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        auto *option = static_cast<QWidget *>(watched);
+        if (option->rect().contains(mouse->position().toPoint())) {
+            // Asked after the click has selected the option.
+            const bool minutes = watched == m_stopAfterXMinutes;
+            QMetaObject::invokeMethod(this, [this, minutes] { askForLimit(minutes); }, Qt::QueuedConnection);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+} // namespace plovet

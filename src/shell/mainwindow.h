@@ -1,0 +1,270 @@
+#pragma once
+// The recorder's main window: four views in one place (address form,
+// recording view, stations, scheduled tasks), menus, toolbar, status bar and
+// the tray icon, and the handlers that drive a recording. Every handler is an
+// ordinary public method, so the window's logic runs in tests without
+// showing it.
+
+#include "preferences.h"
+#include "recorder.h"
+#include "recordingcontrol.h"
+#include "settingsstore.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <functional>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSystemTrayIcon;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QVBoxLayout;
+
+namespace plovet {
+
+class Dialogs;
+class LinkLabel;
+class PreferencesDialog;
+class ShellServices;
+class StationBrowser;
+class TipsDialog;
+
+// What the window is built from: folders, the dialogs and desktop seams, and
+// a monotonic clock in milliseconds for the minute limit.
+struct MainWindowEnvironment {
+    QString programFolder; // "Tips.ini" and the manual
+    QString dataFolder;    // "Settings.ini" and the list files
+    Dialogs *dialogs = nullptr;
+    ShellServices *shell = nullptr;
+    std::function<qint64()> clock; // empty: the system's monotonic clock
+};
+
+// The favourites, playlist import and scheduled tasks live elsewhere; the
+// window calls these where the lists must act. Each may stay empty.
+struct ListsHooks {
+    std::function<void()> loadFavorites;        // first step of loading
+    std::function<void()> saveFavorites;        // closing, after the recording stopped
+    std::function<void()> addToFavorites;       // Edit > Add to Favorites
+    std::function<void()> importPlaylist;       // File > Import PlayList
+    std::function<void()> reloadScheduledTasks; // before the scheduler view shows
+};
+
+// The figures the statistics tick shows.
+struct RecordingFigures {
+    int socketState = 0;
+    double audioBytes = 0;
+    qint32 bitRate = 0;
+};
+
+class MainWindow : public QMainWindow, public RecordingControl {
+    Q_OBJECT
+public:
+    explicit MainWindow(const MainWindowEnvironment &environment, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // --- putting the lists views in place --------------------------------
+    // The view goes into the "Favorites" tab / the scheduler view, replacing
+    // the placeholder; the window takes ownership.
+    void setFavoritesView(QWidget *view);
+    void setScheduledTasksView(QWidget *view);
+    void setListsHooks(const ListsHooks &hooks);
+
+    // --- start-up --------------------------------------------------------
+    // Restores favourites, preferences and stream settings, then reads the
+    // command line (each argument one token).
+    void load(const QStringList &arguments);
+    // "-v" asked for a minimised start.
+    bool startMinimized() const { return m_startMinimized; }
+    // Shows the window centred (or minimised, as the command line asked).
+    void showAtStart();
+
+    // --- handlers ----------------------------------------------------------
+    void btStart_Click();
+    void btStop_Click();
+    void ChangeViewMode(const QString &mode);
+    void tmrStats_Timer();
+    void StopRecordingAfter_Timer();
+    void tmrLaunch_Timer();
+    void stopAfterXMinutes_MouseUp();
+    void stopAfterXMB_MouseUp();
+    void btSave_Click();
+    void lbStream_Click();
+    void ListenNowButton_Click();
+    void StationTabs_Click();
+    void mnuFileGetStream_Click();
+    void mnuEditStations_Click();
+    void mnuEditScheduledTasks_Click();
+    void mnuEditPreferences_Click();
+    void mnuHelpIndex_Click();
+    void mnuHelpTipsAndTricks_Click();
+    void mnuHelpAbout_Click();
+
+    // The statistics tick with given figures, and the limit tick with a
+    // given total of audio bytes (the timers pass the recorder's).
+    void showStatistics(const RecordingFigures &figures);
+    void checkLimits(qint64 totalAudioBytes);
+    RecordingFigures currentFigures() const;
+
+    // Stops a running recording, writes favourites and settings, then emits
+    // closed(). Runs once; closing the window runs it too.
+    void closingSequence();
+    bool isClosed() const { return m_closed; }
+
+    // Tray: hides the window to the notification area when the preference
+    // says so and the desktop has one; a double click restores it.
+    void hideToTray();
+    void restoreFromTray();
+    bool isInTray() const;
+
+    // --- state -----------------------------------------------------------
+    QString currentViewMode() const; // the visible view's mode, or empty
+    QString statusText() const;
+    QString xMinutes() const { return m_xMinutes; }
+    QString xMB() const { return m_xMB; }
+    qint64 minutesReceivedSoFar() const { return m_minutesReceivedSoFar; }
+    bool startedViaCommandline() const { return m_startedViaCommandline; }
+    bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
+    QString outputPathTag() const { return m_outputPathTag; }
+    StreamSettings streamSettings() const;
+    WebAddresses webAddresses() const { return m_webAddresses; }
+
+    Recorder &recorder() { return m_recorder; }
+    Preferences &preferences() { return m_preferences; }
+    PreferencesDialog *preferencesDialog() const { return m_preferencesDialog; }
+    TipsDialog *tipsDialog() const;
+    StationBrowser *stationBrowser() const { return m_stationBrowser; }
+    QTimer *statsTimer() const { return m_tmrStats; }
+    QTimer *launchTimer() const { return m_tmrLaunch; }
+    QTimer *limitTimer() const { return m_stopRecordingAfter; }
+    // Toolbar buttons by their index, 1 to 6.
+    QAction *toolbarButton(int index) const;
+
+    // --- RecordingControl ----------------------------------------------
+    bool isRunning() const override { return m_recorder.isRunning(); }
+    QString streamAddress() const override;
+    void setStreamAddress(const QString &address) override;
+    QString outputPath() const override;
+    void setOutputPath(const QString &path) override;
+    bool makeANewFileForEachSong() const override { return m_preferences.makeANewFileForEachSong(); }
+    void startRecording() override { btStart_Click(); }
+    void stopRecording() override { btStop_Click(); }
+    void changeViewMode(const QString &mode) override { ChangeViewMode(mode); }
+
+signals:
+    // The closing sequence has run; the program ends now.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    void buildToolbar();
+    void buildStatusBar();
+    QFrame *buildAddressView();
+    QFrame *buildRecordingView();
+    QFrame *buildStationsView();
+    QFrame *buildSchedulerView();
+    void fixWindowSize();
+    void connectRecorder();
+    void applyStoredStreamSettings(const StoredStreamSettings &stored);
+    void applyCommandLine(const QStringList &arguments);
+    void setOption(QRadioButton *option, bool selected);
+    void updateLimitCaptions();
+    void askForLimit(bool minutes);
+    void setRecordingControlsEnabled(bool enabled);
+    void onMakeANewFileForEachSongChanged(bool on);
+    void showFailure(const QString &message);
+    qint64 now() const;
+
+    MainWindowEnvironment m_env;
+    Dialogs &m_dialogs;
+    ShellServices &m_shell;
+    Preferences m_preferences;
+    Recorder m_recorder;
+    ListsHooks m_hooks;
+    WebAddresses m_webAddresses;
+
+    // Members of the recording as the other parts know them.
+    QString m_xMinutes;
+    QString m_xMB;
+    qint64 m_minutesReceivedSoFar = 0;
+    qint64 m_limitStartMs = 0;
+    qint64 m_secondsReceived = 0;
+    bool m_startedViaCommandline = false;
+    bool m_makeANewFileForEachSongSetting = false;
+    QString m_outputPathTag;
+    QString m_stationHomePage; // the tag of lbStream
+    bool m_startMinimized = false;
+    bool m_closed = false;
+
+    // Views
+    QWidget *m_viewArea = nullptr;
+    QFrame *m_getStream1 = nullptr;
+    QFrame *m_getStream2 = nullptr;
+    QFrame *m_stations = nullptr;
+    QFrame *m_scheduler = nullptr;
+
+    // Address view
+    QLineEdit *m_txtStream = nullptr;
+    QLineEdit *m_txtSave = nullptr;
+    QPushButton *m_btSave = nullptr;
+    QRadioButton *m_stopAfterXMinutes = nullptr;
+    QRadioButton *m_stopAfterXMB = nullptr;
+    QRadioButton *m_neverStop = nullptr;
+    QPushButton *m_btStart = nullptr;
+
+    // Recording view
+    LinkLabel *m_lbStream = nullptr;
+    QLabel *m_lbSong = nullptr;
+    QLabel *m_lbGenre = nullptr;
+    QLabel *m_lbBitrate = nullptr;
+    QLabel *m_qualityIndicator = nullptr;
+    QLabel *m_label7 = nullptr;
+    QLabel *m_lbLocation = nullptr;
+    QLabel *m_lbStore = nullptr;
+    QPushButton *m_listenNow = nullptr;
+    QPushButton *m_btStop = nullptr;
+
+    // Stations and scheduler views
+    QTabWidget *m_stationTabs = nullptr;
+    QVBoxLayout *m_favoritesLayout = nullptr;
+    QWidget *m_favoritesPlaceholder = nullptr;
+    StationBrowser *m_stationBrowser = nullptr;
+    QVBoxLayout *m_schedulerLayout = nullptr;
+    QWidget *m_schedulerPlaceholder = nullptr;
+
+    // Menus, toolbar, status bar
+    QAction *m_mnuFileGetStream = nullptr;
+    QAction *m_mnuFileImportPlaylist = nullptr;
+    QAction *m_mnuFileExit = nullptr;
+    QAction *m_mnuEditAddToFavorites = nullptr;
+    QAction *m_mnuEditStations = nullptr;
+    QAction *m_mnuEditScheduledTasks = nullptr;
+    QAction *m_mnuEditPreferences = nullptr;
+    QAction *m_mnuHelpIndex = nullptr;
+    QAction *m_mnuHelpTipsAndTricks = nullptr;
+    QAction *m_mnuHelpAbout = nullptr;
+    QToolBar *m_toolbar = nullptr;
+    QList<QAction *> m_toolbarButtons;
+    QLabel *m_statusVersion = nullptr;
+    QLabel *m_statusText = nullptr;
+
+    QTimer *m_tmrStats = nullptr;
+    QTimer *m_tmrLaunch = nullptr;
+    QTimer *m_stopRecordingAfter = nullptr;
+
+    PreferencesDialog *m_preferencesDialog = nullptr;
+    QPointer<TipsDialog> m_tips;
+    QSystemTrayIcon *m_tray = nullptr;
+};
+
+} // namespace plovet

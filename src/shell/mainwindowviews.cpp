@@ -1,0 +1,388 @@
+// Building the main window's widgets: views, menus, toolbar and status bar.
+
+#include "artwork.h"
+#include "headerband.h"
+#include "linklabel.h"
+#include "mainwindow.h"
+#include "stationbrowser.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace plovet {
+
+namespace {
+
+QFrame *makeView(const QString &name, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    return frame;
+}
+
+// A section head: picture, dark blue bold title and a one-line description.
+QLayout *makeSection(artwork::Picture picture, const QString &title, const QString &description,
+                     QWidget *parent)
+{
+    auto *image = new QLabel(parent);
+    image->setPixmap(artwork::picture(picture, 32));
+    image->setFixedSize(36, 36);
+    auto *titleLabel = makeSectionTitle(title, parent);
+    auto *descriptionLabel = new QLabel(description, parent);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(titleLabel);
+    texts->addWidget(descriptionLabel);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addWidget(image, 0, Qt::AlignTop);
+    row->addLayout(texts, 1);
+    return row;
+}
+
+QLabel *makeValueLabel(const QString &name, QWidget *parent)
+{
+    auto *label = new QLabel(QStringLiteral("[Unknown]"), parent);
+    label->setObjectName(name);
+    // Long station names and titles must not widen the fixed window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setMinimumWidth(200);
+    return label;
+}
+
+QAction *makeAction(QObject *parent, const QString &name, const QString &text,
+                    const QKeySequence &shortcut = QKeySequence())
+{
+    auto *action = new QAction(text, parent);
+    action->setObjectName(name);
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+} // namespace
+
+QFrame *MainWindow::buildAddressView()
+{
+    QFrame *view = makeView(QStringLiteral("GetStream_1"), m_viewArea);
+
+    m_txtStream = new QLineEdit(view);
+    m_txtStream->setObjectName(QStringLiteral("txtStream"));
+    m_txtStream->installEventFilter(this);
+
+    m_txtSave = new QLineEdit(view);
+    m_txtSave->setObjectName(QStringLiteral("txtSave"));
+    m_btSave = new QPushButton(QStringLiteral("..."), view);
+    m_btSave->setObjectName(QStringLiteral("btSave"));
+    m_btSave->setToolTip(QStringLiteral("Select Output Location"));
+    m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
+
+    m_stopAfterXMinutes = new QRadioButton(QStringLiteral("(?) &Minutes"), view);
+    m_stopAfterXMinutes->setObjectName(QStringLiteral("stopAfterXMinutes"));
+    m_stopAfterXMB = new QRadioButton(QStringLiteral("(?) Mega&bytes"), view);
+    m_stopAfterXMB->setObjectName(QStringLiteral("stopAfterXMB"));
+    m_neverStop = new QRadioButton(QStringLiteral("&Never Stop"), view);
+    m_neverStop->setObjectName(QStringLiteral("NeverStop"));
+    m_neverStop->setChecked(true);
+    m_stopAfterXMinutes->installEventFilter(this);
+    m_stopAfterXMB->installEventFilter(this);
+
+    m_btStart = new QPushButton(QStringLiteral("&Get Stream!"), view);
+    m_btStart->setObjectName(QStringLiteral("btStart"));
+    m_btStart->setDefault(true);
+
+    auto *saveRow = new QHBoxLayout;
+    saveRow->addWidget(m_txtSave, 1);
+    saveRow->addWidget(m_btSave);
+
+    auto *options = new QHBoxLayout;
+    options->addWidget(m_stopAfterXMinutes);
+    options->addSpacing(12);
+    options->addWidget(m_stopAfterXMB);
+    options->addSpacing(12);
+    options->addWidget(m_neverStop);
+    options->addStretch();
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_btStart);
+
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addLayout(makeSection(artwork::Picture::StreamAddress, QStringLiteral("Stream Address"),
+                                  QStringLiteral("Please, enter a stream address..."), view));
+    layout->addWidget(m_txtStream);
+    layout->addSpacing(8);
+    layout->addLayout(makeSection(artwork::Picture::OutputLocation, QStringLiteral("Output Location"),
+                                  QStringLiteral("Please, enter a path for your output file(s)..."), view));
+    layout->addLayout(saveRow);
+    layout->addSpacing(8);
+    layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, QStringLiteral("Additional Settings"),
+                                  QStringLiteral("When would you like to stop recording? After..."), view));
+    layout->addLayout(options);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(m_btSave, &QPushButton::clicked, this, &MainWindow::btSave_Click);
+    connect(m_btStart, &QPushButton::clicked, this, &MainWindow::btStart_Click);
+    return view;
+}
+
+QFrame *MainWindow::buildRecordingView()
+{
+    QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea);
+
+    m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
+    m_lbStream->setObjectName(QStringLiteral("lbStream"));
+    m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lbStream->setMinimumWidth(200);
+    m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view);
+    m_lbSong->setWordWrap(true);
+    // Room for a title on two lines.
+    m_lbSong->setMinimumHeight(m_lbSong->fontMetrics().lineSpacing() * 2);
+    m_lbSong->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
+    m_lbBitrate = new QLabel(QStringLiteral("[Unknown]"), view);
+    m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
+    m_qualityIndicator = new QLabel(view);
+    m_qualityIndicator->setObjectName(QStringLiteral("QualityIndicator"));
+    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+    m_qualityIndicator->setFixedSize(artwork::qualityPicture(0).size());
+    m_label7 = new QLabel(QStringLiteral("[No Previous Song]"), view);
+    m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setVisible(false);
+    m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
+    m_lbStore = new QLabel(QStringLiteral("0 KB / 0:00:00 minutes."), view);
+    m_lbStore->setObjectName(QStringLiteral("lbStore"));
+
+    m_listenNow = new QPushButton(QStringLiteral("&Listen!"), view);
+    m_listenNow->setObjectName(QStringLiteral("ListenNowButton"));
+    m_btStop = new QPushButton(QStringLiteral("&Cancel"), view);
+    m_btStop->setObjectName(QStringLiteral("btStop"));
+
+    auto *bitrateRow = new QHBoxLayout;
+    bitrateRow->setSpacing(10);
+    bitrateRow->addWidget(m_lbBitrate);
+    bitrateRow->addWidget(m_qualityIndicator);
+    bitrateRow->addStretch();
+
+    auto *info = new QGridLayout;
+    info->setHorizontalSpacing(10);
+    info->setColumnMinimumWidth(0, 90);
+    info->setColumnStretch(1, 1);
+    info->addWidget(new QLabel(QStringLiteral("Station:"), view), 0, 0);
+    info->addWidget(m_lbStream, 0, 1);
+    info->addWidget(new QLabel(QStringLiteral("Songname:"), view), 1, 0, Qt::AlignTop);
+    info->addWidget(m_lbSong, 1, 1);
+    info->addWidget(new QLabel(QStringLiteral("Genre:"), view), 2, 0);
+    info->addWidget(m_lbGenre, 2, 1);
+    info->addWidget(new QLabel(QStringLiteral("Bitrate:"), view), 3, 0);
+    info->addLayout(bitrateRow, 3, 1);
+
+    auto *file = new QGridLayout;
+    file->setHorizontalSpacing(10);
+    file->setColumnMinimumWidth(0, 90);
+    file->setColumnStretch(1, 1);
+    file->addWidget(new QLabel(QStringLiteral("Filename:"), view), 0, 0);
+    file->addWidget(m_lbLocation, 0, 1);
+    file->addWidget(new QLabel(QStringLiteral("Data Stored: "), view), 1, 0);
+    file->addWidget(m_lbStore, 1, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_listenNow);
+    buttons->addWidget(m_btStop);
+
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->addLayout(makeSection(artwork::Picture::StreamInformation, QStringLiteral("Stream Information"),
+                                  QStringLiteral("View information about this stream..."), view));
+    layout->addLayout(info);
+    layout->addSpacing(8);
+    layout->addLayout(makeSection(artwork::Picture::FileInformation, QStringLiteral("File Information"),
+                                  QStringLiteral("View information about your output file..."), view));
+    layout->addLayout(file);
+    layout->addStretch();
+    layout->addLayout(buttons);
+
+    connect(m_lbStream, &LinkLabel::clicked, this, &MainWindow::lbStream_Click);
+    connect(m_listenNow, &QPushButton::clicked, this, &MainWindow::ListenNowButton_Click);
+    connect(m_btStop, &QPushButton::clicked, this, &MainWindow::btStop_Click);
+    return view;
+}
+
+QFrame *MainWindow::buildStationsView()
+{
+    QFrame *view = makeView(QStringLiteral("Stations"), m_viewArea);
+    m_stationTabs = new QTabWidget(view);
+    m_stationTabs->setObjectName(QStringLiteral("StationTabs"));
+
+    auto *favorites = new QWidget;
+    favorites->setObjectName(QStringLiteral("FavoritesTab"));
+    m_favoritesLayout = new QVBoxLayout(favorites);
+    auto *placeholder = new QLabel(QStringLiteral("View or modify your favorites in the list below..."), favorites);
+    placeholder->setObjectName(QStringLiteral("FavoritesPlaceholder"));
+    placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_favoritesPlaceholder = placeholder;
+    m_favoritesLayout->addWidget(placeholder, 1);
+    m_stationTabs->addTab(favorites, QStringLiteral("Favorites"));
+
+    m_stationBrowser = new StationBrowser;
+    m_stationTabs->addTab(m_stationBrowser, QStringLiteral("Online Stations"));
+
+    auto *layout = new QVBoxLayout(view);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(m_stationTabs);
+
+    connect(m_stationTabs, &QTabWidget::currentChanged, this, &MainWindow::StationTabs_Click);
+    return view;
+}
+
+QFrame *MainWindow::buildSchedulerView()
+{
+    QFrame *view = makeView(QStringLiteral("Scheduler"), m_viewArea);
+    m_schedulerLayout = new QVBoxLayout(view);
+    m_schedulerLayout->setContentsMargins(12, 10, 12, 10);
+    auto *placeholder = new QLabel(QStringLiteral("View, create, or modify your scheduled tasks below..."), view);
+    placeholder->setObjectName(QStringLiteral("SchedulerPlaceholder"));
+    placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_schedulerPlaceholder = placeholder;
+    m_schedulerLayout->addWidget(placeholder, 1);
+    return view;
+}
+
+void MainWindow::buildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    m_mnuFileGetStream = makeAction(this, QStringLiteral("mnuFileGetStream"), QStringLiteral("&Get Stream"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_mnuFileImportPlaylist = makeAction(this, QStringLiteral("mnuFileImportPlaylist"),
+                                         QStringLiteral("&Import PlayList"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_mnuFileExit = makeAction(this, QStringLiteral("mnuFileExit"), QStringLiteral("&Exit"));
+    file->addAction(m_mnuFileGetStream);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparator1"));
+    file->addAction(m_mnuFileImportPlaylist);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparator2"));
+    file->addAction(m_mnuFileExit);
+
+    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("mnuEdit"));
+    m_mnuEditAddToFavorites = makeAction(this, QStringLiteral("mnuEditAddToFavorites"),
+                                         QStringLiteral("&Add to Favorites"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_mnuEditStations = makeAction(this, QStringLiteral("mnuEditStations"), QStringLiteral("&Stations"),
+                                   QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_mnuEditScheduledTasks = makeAction(this, QStringLiteral("mnuEditScheduledTasks"),
+                                         QStringLiteral("&Scheduled Tasks"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuEditPreferences = makeAction(this, QStringLiteral("mnuEditPreferences"), QStringLiteral("&Preferences"));
+    edit->addAction(m_mnuEditAddToFavorites);
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator1"));
+    edit->addAction(m_mnuEditStations);
+    edit->addAction(m_mnuEditScheduledTasks);
+    edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator2"));
+    edit->addAction(m_mnuEditPreferences);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    m_mnuHelpIndex = makeAction(this, QStringLiteral("mnuHelpIndex"), QStringLiteral("&Index"),
+                                QKeySequence(Qt::Key_F1));
+    m_mnuHelpTipsAndTricks = makeAction(this, QStringLiteral("mnuHelpTipsAndTricks"),
+                                        QStringLiteral("&Tips and Tricks"), QKeySequence(Qt::Key_F2));
+    m_mnuHelpAbout = makeAction(this, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+    help->addAction(m_mnuHelpIndex);
+    help->addAction(m_mnuHelpTipsAndTricks);
+    help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSeparator1"));
+    help->addAction(m_mnuHelpAbout);
+
+    // Without the lists part these two have nothing to do yet.
+    m_mnuFileImportPlaylist->setEnabled(false);
+    m_mnuEditAddToFavorites->setEnabled(false);
+
+    connect(m_mnuFileGetStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
+    connect(m_mnuFileImportPlaylist, &QAction::triggered, this, [this] {
+        if (m_hooks.importPlaylist)
+            m_hooks.importPlaylist();
+    });
+    connect(m_mnuFileExit, &QAction::triggered, this, &QWidget::close);
+    connect(m_mnuEditAddToFavorites, &QAction::triggered, this, [this] {
+        if (m_hooks.addToFavorites)
+            m_hooks.addToFavorites();
+    });
+    connect(m_mnuEditStations, &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
+    connect(m_mnuEditScheduledTasks, &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
+    connect(m_mnuEditPreferences, &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
+    connect(m_mnuHelpIndex, &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
+    connect(m_mnuHelpTipsAndTricks, &QAction::triggered, this, &MainWindow::mnuHelpTipsAndTricks_Click);
+    connect(m_mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
+}
+
+void MainWindow::buildToolbar()
+{
+    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolbar->setObjectName(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setFloatable(false);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    m_toolbar->setIconSize(QSize(32, 32));
+    m_toolbar->toggleViewAction()->setEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    struct Button {
+        const char *name;
+        const char *caption;
+        artwork::Picture picture;
+    };
+    const Button buttons[] = {
+        {"ToolbarGetStream", "Get Stream", artwork::Picture::GetStream},
+        {"ToolbarStations", "Stations", artwork::Picture::Stations},
+        {"ToolbarScheduler", "Scheduler", artwork::Picture::Scheduler},
+        {"ToolbarSettings", "Settings", artwork::Picture::Settings},
+        {"ToolbarHelp", "Help", artwork::Picture::Help},
+        {"ToolbarExit", "Exit", artwork::Picture::Exit},
+    };
+    for (const Button &b : buttons) {
+        QAction *action = m_toolbar->addAction(artwork::icon(b.picture), QString::fromLatin1(b.caption));
+        action->setObjectName(QString::fromLatin1(b.name));
+        m_toolbarButtons.append(action);
+    }
+    connect(m_toolbarButtons[0], &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
+    connect(m_toolbarButtons[1], &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
+    connect(m_toolbarButtons[2], &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
+    connect(m_toolbarButtons[3], &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
+    connect(m_toolbarButtons[4], &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
+    connect(m_toolbarButtons[5], &QAction::triggered, this, &QWidget::close);
+}
+
+void MainWindow::buildStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setSizeGripEnabled(false);
+    m_statusVersion = new QLabel(QStringLiteral("Version: 2.0"), bar);
+    m_statusVersion->setObjectName(QStringLiteral("StatusBarVersion"));
+    m_statusText = new QLabel(QStringLiteral("Status: Idle"), bar);
+    m_statusText->setObjectName(QStringLiteral("StatusBarStatus"));
+    bar->addWidget(m_statusVersion);
+    bar->addWidget(m_statusText, 1);
+}
+
+QAction *MainWindow::toolbarButton(int index) const
+{
+    return m_toolbarButtons.value(index - 1);
+}
+
+} // namespace plovet

@@ -1,0 +1,45 @@
+#include "preferences.h"
+
+namespace plovet {
+
+void Preferences::setRememberLastUsedStreamAddress(bool on)
+{
+    if (m_remember == on)
+        return;
+    m_remember = on;
+    emit rememberLastUsedStreamAddressChanged(on);
+}
+
+void Preferences::setMakeANewFileForEachSong(bool on)
+{
+    if (m_perSong == on)
+        return;
+    m_perSong = on;
+    emit makeANewFileForEachSongChanged(on);
+}
+
+void Preferences::setLocationForOutputFiles(const QString &folder)
+{
+    if (m_location == folder)
+        return;
+    m_location = folder;
+    emit locationForOutputFilesChanged(folder);
+}
+
+void Preferences::setAlwaysOnTop(bool on)
+{
+    if (m_onTop == on)
+        return;
+    m_onTop = on;
+    emit alwaysOnTopChanged(on);
+}
+
+void Preferences::setMinimizeToSystemTray(bool on)
+{
+    if (m_toTray == on)
+        return;
+    m_toTray = on;
+    emit minimizeToSystemTrayChanged(on);
+}
+
+} // namespace plovet

@@ -1,0 +1,112 @@
+#include "qtdialogs.h"
+
+#include "headerband.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace plovet {
+
+QWidget *QtDialogs::owner() const
+{
+    if (m_owner && m_owner->isVisible())
+        return m_owner;
+    return QApplication::activeWindow();
+}
+
+Answer QtDialogs::message(const QString &text, MessageIcon icon, MessageButtons buttons,
+                          const QString &caption)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(caption.isEmpty() ? m_title : caption);
+    box.setText(text);
+    box.setFont(programFont());
+    switch (icon) {
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    }
+    switch (buttons) {
+    case MessageButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MessageButtons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MessageButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        // Closing a Yes/No box with its close button counts as No.
+        return buttons == MessageButtons::YesNo ? Answer::No : Answer::Ok;
+    }
+}
+
+std::optional<QString> QtDialogs::input(const QString &prompt, const QString &title,
+                                        const QString &proposed)
+{
+    QInputDialog dialog(owner());
+    dialog.setWindowTitle(title.isEmpty() ? m_title : title);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(proposed);
+    dialog.setFont(programFont());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
+QString QtDialogs::qtFilter(const QString &filter)
+{
+    if (!filter.contains(QLatin1Char('|')))
+        return filter;
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
+        // Qt reads the patterns from the parentheses of the description.
+        if (!description.contains(QLatin1Char('(')))
+            description += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        entries << description;
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString QtDialogs::saveFileName(const QString &title, const QString &filter)
+{
+    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFilter(filter));
+}
+
+QString QtDialogs::openFileName(const QString &title, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(owner(), title, QString(), qtFilter(filter));
+}
+
+QString QtDialogs::folder(const QString &title, const QString &start)
+{
+    return QFileDialog::getExistingDirectory(owner(), title, start);
+}
+
+} // namespace plovet

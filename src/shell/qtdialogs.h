@@ -1,0 +1,38 @@
+#pragma once
+// The Dialogs seam shown with Qt's message box, input dialog and file
+// dialogs, owned by a window and titled with the program's title.
+
+#include "dialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace plovet {
+
+class QtDialogs : public Dialogs {
+public:
+    explicit QtDialogs(const QString &programTitle, QWidget *owner = nullptr)
+        : m_title(programTitle), m_owner(owner) {}
+
+    void setOwner(QWidget *owner) { m_owner = owner; }
+
+    Answer message(const QString &text, MessageIcon icon, MessageButtons buttons,
+                   const QString &caption = QString()) override;
+    std::optional<QString> input(const QString &prompt, const QString &title,
+                                 const QString &proposed) override;
+    QString saveFileName(const QString &title, const QString &filter) override;
+    QString openFileName(const QString &title, const QString &filter) override;
+    QString folder(const QString &title, const QString &start) override;
+
+    // "Text (*.mp3)|*.mp3|..." as Qt writes it: "Text (*.mp3);;...". A filter
+    // without "|" is already in Qt's form.
+    static QString qtFilter(const QString &filter);
+
+private:
+    QWidget *owner() const;
+
+    QString m_title;
+    QPointer<QWidget> m_owner;
+};
+
+} // namespace plovet

@@ -1,0 +1,70 @@
+#pragma once
+// Moving groups of values between "Settings.ini" and the program: the
+// preferences, the last used stream settings, the tips choice and the two
+// web addresses. Values that a hand-edited file holds and the program cannot
+// use are passed over; the value keeps what it had.
+
+#include <QString>
+#include <optional>
+
+namespace plovet {
+
+class IniFile;
+class Preferences;
+
+QString settingsFilePath(const QString &dataFolder);
+
+// The default folder for per-song files.
+QString defaultLocationForOutputFiles(const QString &dataFolder);
+
+// Reads the five preferences in their fixed order into `preferences`; each
+// change runs its reaction at once.
+void LoadPreferences(const IniFile &file, Preferences &preferences, const QString &dataFolder);
+void SavePreferences(IniFile &file, const Preferences &preferences);
+
+// The stream settings as the address view holds them.
+struct StreamSettings {
+    QString streamAddress;
+    bool stopAfterXMinutes = false;
+    bool stopAfterXMB = false;
+    bool neverStop = true;
+    QString xMinutes;
+    QString xMB;
+};
+
+// What the file says, in the order the window applies it. An option with no
+// usable truth value, and a limit that is no number above 0, are empty.
+struct StoredStreamSettings {
+    std::optional<QString> lastUsedStreamAddress; // read only while remembered
+    std::optional<bool> stopAfterXMinutes;
+    std::optional<QString> xMinutes;
+    std::optional<bool> stopAfterXMB;
+    std::optional<QString> xMB;
+    std::optional<bool> neverStop;
+};
+
+StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress);
+void SaveStreamSettings(IniFile &file, const StreamSettings &settings,
+                        bool rememberLastUsedStreamAddress);
+
+// "&Show at startup" of the tips window.
+bool LoadTipsSetting(const IniFile &file);
+void SaveTipsSetting(IniFile &file, bool showAtStartup);
+
+// Addresses the program opens; kept in the file so that they can be changed.
+struct WebAddresses {
+    QString stationDirectory;
+    QString productWebPage;
+};
+WebAddresses LoadWebAddresses(const IniFile &file);
+void SaveWebAddresses(IniFile &file, const WebAddresses &addresses);
+
+// Value conversions of the file's texts.
+// A check box: "1" checked, "0" unchecked, anything else unusable.
+std::optional<bool> CheckBoxValue(const QString &text);
+// A truth value: "True"/"False" in any letter case, or a number (0 is false).
+std::optional<bool> TruthValue(const QString &text);
+// The leading number of a text, 0 when it starts with none ("1abc" is 1).
+double LeadingNumber(const QString &text);
+
+} // namespace plovet
