@@ -1,0 +1,218 @@
+// "Settings.ini" through the main window: first start, closing, restarting,
+// and hand-edited files.
+
+#include "inifile.h"
+#include "preferencesdialog.h"
+#include "settingsstore.h"
+#include "shelltestsupport.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+using namespace plovet;
+using namespace plovet::test;
+
+namespace {
+
+class SettingsTest : public WindowTest {
+protected:
+    QString settingsFile() const { return path(QStringLiteral("Settings.ini")); }
+    void writeSettings(const QByteArray &content)
+    {
+        QFile f(settingsFile());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+};
+
+TEST_F(SettingsTest, FirstStartWithoutAFileGivesTheDefaults)
+{
+    MainWindow &w = makeWindow();
+    EXPECT_EQ(text("txtStream"), "");
+    EXPECT_EQ(text("txtSave"), "");
+    EXPECT_TRUE(checked("NeverStop"));
+    EXPECT_FALSE(checked("stopAfterXMinutes"));
+    EXPECT_FALSE(checked("stopAfterXMB"));
+    EXPECT_EQ(text("stopAfterXMinutes"), "(?) &Minutes");
+    EXPECT_EQ(text("stopAfterXMB"), "(?) Mega&bytes");
+    EXPECT_EQ(w.xMinutes(), "");
+    EXPECT_EQ(w.xMB(), "");
+    const Preferences &p = w.preferences();
+    EXPECT_FALSE(p.rememberLastUsedStreamAddress());
+    EXPECT_FALSE(p.makeANewFileForEachSong());
+    EXPECT_EQ(p.locationForOutputFiles(), QDir(dir.path()).filePath("My Music"));
+    EXPECT_FALSE(p.alwaysOnTop());
+    EXPECT_TRUE(p.minimizeToSystemTray());
+    EXPECT_TRUE(LoadTipsSetting(IniFile(settingsFile())));
+    EXPECT_FALSE(w.startedViaCommandline());
+    EXPECT_FALSE(w.launchTimer()->isActive());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    // The preferences dialog shows the same values.
+    auto *prefs = w.preferencesDialog();
+    EXPECT_TRUE(prefs->findChild<QAbstractButton *>("MinimizeToSystemTray")->isChecked());
+    EXPECT_EQ(prefs->findChild<QLineEdit *>("LocationForOutputFiles")->text(), p.locationForOutputFiles());
+}
+
+TEST_F(SettingsTest, ClosingWritesBothSections)
+{
+    MainWindow &w = makeWindow();
+    QSignalSpy closed(&w, &MainWindow::closed);
+    w.close();
+    EXPECT_EQ(closed.count(), 1);
+    const QByteArray expected = "[Stream]\nStopAfterXMinutes=False\nxMinutes=\nStopAfterXMB=False\nxMB=\n"
+                                "NeverStop=True\n\n[Preferences]\nRememberLastUsedStreamAddress=0\n"
+                                "MakeANewFileForEachSong=0\nLocationForOutputFiles="
+                                + QDir(dir.path()).filePath("My Music").toUtf8()
+                                + "\nAlwaysOnTop=0\nMinimizeToSysTray=1\n";
+    EXPECT_TRUE(readFile(settingsFile()).startsWith(expected)) << readFile(settingsFile()).constData();
+    const IniFile ini(settingsFile());
+    EXPECT_EQ(ini.value("Web", "StationDirectory", ""), w.webAddresses().stationDirectory);
+    EXPECT_FALSE(w.webAddresses().stationDirectory.isEmpty());
+    // Closing twice does the work once.
+    w.closingSequence();
+    EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(SettingsTest, ARestartRestoresWhatWasClosed)
+{
+    const QString songs = path("Songs");
+    ASSERT_TRUE(QDir().mkpath(songs));
+    {
+        MainWindow &w = makeWindow();
+        Preferences &p = w.preferences();
+        p.setRememberLastUsedStreamAddress(true);
+        p.setMakeANewFileForEachSong(true);
+        p.setLocationForOutputFiles(songs);
+        p.setAlwaysOnTop(true);
+        p.setMinimizeToSystemTray(false);
+        w.setStreamAddress("http://radio.example:8000/live");
+        dialogs.inputs.push_back(QStringLiteral("2.5"));
+        child<QRadioButton>("stopAfterXMinutes")->setChecked(true);
+        w.stopAfterXMinutes_MouseUp();
+        dialogs.inputs.push_back(QStringLiteral("40"));
+        w.stopAfterXMB_MouseUp(); // a value without selecting the option
+        w.close();
+    }
+    MainWindow &w = makeWindow();
+    EXPECT_EQ(text("txtStream"), "http://radio.example:8000/live");
+    EXPECT_TRUE(checked("stopAfterXMinutes"));
+    EXPECT_FALSE(checked("NeverStop"));
+    EXPECT_EQ(text("stopAfterXMinutes"), "(2.5) Minutes");
+    EXPECT_EQ(text("stopAfterXMB"), "(40) Megabytes");
+    EXPECT_EQ(w.xMinutes(), "2.5");
+    EXPECT_EQ(w.xMB(), "40");
+    const Preferences &p = w.preferences();
+    EXPECT_TRUE(p.rememberLastUsedStreamAddress());
+    EXPECT_TRUE(p.makeANewFileForEachSong());
+    EXPECT_EQ(p.locationForOutputFiles(), songs);
+    EXPECT_TRUE(p.alwaysOnTop());
+    EXPECT_FALSE(p.minimizeToSystemTray());
+    // Their reactions ran: per-song files fill the output field, on top is set.
+    EXPECT_EQ(text("txtSave"), "<Automatically Generated>");
+    EXPECT_FALSE(child<QLineEdit>("txtSave")->isEnabled());
+    EXPECT_FALSE(child<QWidget>("btSave")->isEnabled());
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(SettingsTest, TheAddressIsKeptOnlyWhileRemembered)
+{
+    writeSettings("[Stream]\nLastUsedStreamAddress=http://old.example/\n");
+    MainWindow &w = makeWindow();
+    EXPECT_EQ(text("txtStream"), "");
+    w.setStreamAddress("http://new.example/");
+    w.close();
+    EXPECT_EQ(IniFile(settingsFile()).value("Stream", "LastUsedStreamAddress", ""), "http://old.example/");
+}
+
+TEST_F(SettingsTest, AHandEditedFileWithOddValuesLoads)
+{
+    const QByteArray longValue(2000, '7');
+    writeSettings("[stream]\nLastUsedStreamAddress=" + longValue
+                  + "\nStopAfterXMinutes=maybe\nxMinutes=abc\nStopAfterXMB=True\nxMB=-3\nNeverStop=perhaps\n"
+                    "[PREFERENCES]\nMakeANewFileForEachSong=maybe\nMinimizeToSysTray=2\n"
+                    "AlwaysOnTop=\nRememberLastUsedStreamAddress=1\n");
+    MainWindow &w = makeWindow();
+    // Unusable values change nothing; usable ones apply.
+    EXPECT_TRUE(checked("stopAfterXMB"));
+    EXPECT_FALSE(checked("NeverStop"));
+    EXPECT_EQ(w.xMB(), "");
+    EXPECT_EQ(text("stopAfterXMB"), "(?) Mega&bytes");
+    EXPECT_EQ(w.xMinutes(), "");
+    EXPECT_FALSE(checked("stopAfterXMinutes"));
+    EXPECT_EQ(text("txtStream"), QString(999, QLatin1Char('7')));
+    EXPECT_FALSE(w.preferences().makeANewFileForEachSong());
+    EXPECT_FALSE(w.preferences().alwaysOnTop());
+    EXPECT_EQ(w.preferences().minimizeToSystemTray(), false); // design value, the file's 2 is unusable
+    EXPECT_TRUE(w.preferences().rememberLastUsedStreamAddress());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST_F(SettingsTest, AFileThatClearsEveryOptionLoadsAndRecordsWithoutALimit)
+{
+    writeSettings("[Stream]\nStopAfterXMinutes=False\nStopAfterXMB=False\nNeverStop=False\n");
+    MainWindow &w = makeWindow();
+    EXPECT_FALSE(checked("stopAfterXMinutes"));
+    EXPECT_FALSE(checked("stopAfterXMB"));
+    EXPECT_FALSE(checked("NeverStop"));
+    w.checkLimits(1LL << 40); // no option: nothing to reach
+    EXPECT_EQ(w.currentViewMode(), "GetStream");
+    w.close();
+    EXPECT_EQ(IniFile(settingsFile()).value("Stream", "NeverStop", ""), "False");
+}
+
+TEST_F(SettingsTest, AMissingSectionGivesItsDefaultsAndOtherLinesSurvive)
+{
+    writeSettings("# written by hand\n[Stream]\nxMinutes=10\nStopAfterXMinutes=True\nNeverStop=False\n"
+                  "Comment=keep me\n\n[Extra]\nvalue=1\n");
+    MainWindow &w = makeWindow();
+    EXPECT_TRUE(checked("stopAfterXMinutes"));
+    EXPECT_EQ(text("stopAfterXMinutes"), "(10) Minutes");
+    EXPECT_TRUE(w.preferences().minimizeToSystemTray());
+    w.close();
+    const QByteArray content = readFile(settingsFile());
+    EXPECT_TRUE(content.startsWith("# written by hand\n[Stream]\nxMinutes=10\nStopAfterXMinutes=True\n"
+                                   "NeverStop=False\nComment=keep me\nStopAfterXMB=False\nxMB=\n\n"
+                                   "[Extra]\nvalue=1\n\n[Preferences]\n"))
+        << content.constData();
+}
+
+TEST_F(SettingsTest, ALineBreakInTheAddressDoesNotMakeKeys)
+{
+    MainWindow &w = makeWindow();
+    w.preferences().setRememberLastUsedStreamAddress(true);
+    w.setStreamAddress("http://a.example/\nNeverStop=False\n[Preferences]\nAlwaysOnTop=1");
+    w.close();
+    makeWindow();
+    EXPECT_TRUE(checked("NeverStop"));
+    EXPECT_FALSE(window->preferences().alwaysOnTop());
+    EXPECT_EQ(text("txtStream"), "http://a.example/ NeverStop=False [Preferences] AlwaysOnTop=1");
+}
+
+TEST(SettingsConversions, TruthAndCheckBoxValues)
+{
+    struct Case {
+        const char *text;
+        std::optional<bool> truth;
+        std::optional<bool> checkBox;
+    };
+    const Case cases[] = {
+        {"True", true, std::nullopt}, {"false", false, std::nullopt}, {"TRUE", true, std::nullopt},
+        {"1", true, true},            {"0", false, false},            {"-1", true, std::nullopt},
+        {"maybe", std::nullopt, std::nullopt}, {"", std::nullopt, std::nullopt},
+        {" 1 ", true, true},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TruthValue(QString::fromUtf8(c.text)), c.truth) << c.text;
+        EXPECT_EQ(CheckBoxValue(QString::fromUtf8(c.text)), c.checkBox) << c.text;
+    }
+    EXPECT_EQ(LeadingNumber("1"), 1);
+    EXPECT_EQ(LeadingNumber("1abc"), 1);
+    EXPECT_EQ(LeadingNumber("abc"), 0);
+    EXPECT_EQ(LeadingNumber(" 0"), 0);
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// What the shell's tests share: a shell-services double that records what
+// would have been opened, and a main window built on temporary folders with
+// scripted dialogs and a clock the test moves.
+
+#include "mainwindow.h"
+#include "scripteddialogs.h"
+#include "shellservices.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace plovet::test {
+
+class RecordingShellServices : public ShellServices {
+public:
+    bool openWithDefaultHandler(const QString &fileOrAddress) override
+    {
+        opened.append(fileOrAddress);
+        return true;
+    }
+    bool startProgram(const QString &program, const QStringList &arguments, const QString &) override
+    {
+        started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
+        return true;
+    }
+    QStringList opened;
+    QStringList started;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    // A new window on the same folders, as a restart would make it.
+    MainWindow &makeWindow(const QStringList &arguments = {})
+    {
+        window.reset();
+        MainWindowEnvironment env;
+        env.programFolder = dir.path();
+        env.dataFolder = dir.path();
+        env.dialogs = &dialogs;
+        env.shell = &shell;
+        env.clock = [this] { return nowMs; };
+        window = std::make_unique<MainWindow>(env);
+        window->load(arguments);
+        return *window;
+    }
+
+    template <typename T = QWidget>
+    T *child(const char *name) const
+    {
+        T *w = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QString text(const char *name) const
+    {
+        if (auto *label = window->findChild<QLabel *>(QLatin1String(name)))
+            return label->text();
+        if (auto *edit = window->findChild<QLineEdit *>(QLatin1String(name)))
+            return edit->text();
+        if (auto *button = window->findChild<QAbstractButton *>(QLatin1String(name)))
+            return button->text();
+        ADD_FAILURE() << "no control " << name;
+        return QString();
+    }
+    bool checked(const char *name) const { return child<QAbstractButton>(name)->isChecked(); }
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    RecordingShellServices shell;
+    qint64 nowMs = 1000000;
+    std::unique_ptr<MainWindow> window;
+};
+
+} // namespace plovet::test

@@ -1,0 +1,227 @@
+// The statistics tick and the limit tick, fed with prepared figures, and
+// the limits ending a real recording.
+
+#include "artwork.h"
+#include "fakeicyserver.h"
+#include "shelltestsupport.h"
+#include "testutil.h"
+
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace plovet;
+using namespace plovet::test;
+
+namespace {
+
+class StatisticsTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        makeWindow();
+    }
+    QString tooltip(const char *name) const { return child<QLabel>(name)->toolTip(); }
+};
+
+TEST_F(StatisticsTest, StatusFromTheSocketState)
+{
+    struct Case {
+        int state;
+        const char *status;
+    };
+    // Other states leave the text as it was.
+    const Case cases[] = {{0, "Status: Idle"},      {6, "Status: Connecting..."}, {8, "Status: Connecting..."},
+                          {7, "Status: Connected"}, {4, "Status: Connected"},     {9, "Status: Connected"},
+                          {0, "Status: Idle"}};
+    for (const Case &c : cases) {
+        window->showStatistics({c.state, 0, 0});
+        EXPECT_EQ(window->statusText(), c.status) << c.state;
+    }
+}
+
+TEST_F(StatisticsTest, StoredSizeAndPlayingTime)
+{
+    struct Case {
+        double bytes;
+        qint32 bitRate;
+        const char *store;
+    };
+    const Case cases[] = {
+        {0, 0, "0 KB / 0:00:00 minutes."},
+        {949999, 0, "927.73 KB / 0:00:00 minutes."},
+        {950000, 0, "0.91 MB / 0:00:00 minutes."},
+        {1048576, 128, "1 MB / 0:01:06 minutes."},
+        // No bit rate: the time keeps the last one that could be worked out.
+        {2097152, 0, "2 MB / 0:01:06 minutes."},
+        {16000.0 * 3599, 128, "54.92 MB / 0:59:59 minutes."},
+        {16000.0 * 36000, 128, "549.32 MB / 10:00:00 minutes."},
+        {1024, 8, "1 KB / 0:00:01 minutes."},
+    };
+    for (const Case &c : cases) {
+        window->showStatistics({7, c.bytes, c.bitRate});
+        EXPECT_EQ(text("lbStore"), c.store) << c.bytes;
+    }
+}
+
+TEST_F(StatisticsTest, BitRateAndQualityClasses)
+{
+    // No bit rate yet: nothing changes.
+    window->showStatistics({7, 1000, 0});
+    EXPECT_EQ(text("lbBitrate"), "[Unknown]");
+    EXPECT_EQ(tooltip("QualityIndicator"), "Quality Indicator: Unknown");
+
+    struct Case {
+        qint32 bitRate;
+        const char *tooltip;
+        int picture;
+    };
+    const Case cases[] = {{96, "Quality Indicator: Low", 1},     {97, "Quality Indicator: Average", 2},
+                          {160, "Quality Indicator: Average", 2}, {161, "Quality Indicator: High", 3},
+                          {320, "Quality Indicator: High", 3},    {24, "Quality Indicator: Low", 1},
+                          // Above 320 the indicator keeps what it showed.
+                          {321, "Quality Indicator: Low", 1}};
+    for (const Case &c : cases) {
+        window->showStatistics({7, 1000, c.bitRate});
+        EXPECT_EQ(text("lbBitrate"), QStringLiteral("%1 Kbps").arg(c.bitRate));
+        EXPECT_EQ(tooltip("QualityIndicator"), c.tooltip) << c.bitRate;
+        EXPECT_EQ(child<QLabel>("QualityIndicator")->pixmap().toImage(),
+                  artwork::qualityPicture(c.picture).toImage())
+            << c.bitRate;
+    }
+    // A station without a bit rate keeps the last one shown.
+    window->showStatistics({7, 1000, 0});
+    EXPECT_EQ(text("lbBitrate"), "321 Kbps");
+}
+
+// The limits end a real recording through Cancel.
+class LimitTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ASSERT_TRUE(server.listen());
+        ServerScript script;
+        script.header = icy::header(0);
+        script.endless = true;
+        script.endlessPacket = 2048;
+        script.pauseMs = 20;
+        script.endlessAudioLimit = 4 * 1024 * 1024;
+        server.setScript(script);
+        makeWindow();
+        window->setStreamAddress(server.address());
+        window->setOutputPath(path("limit.mp3"));
+    }
+
+    void chooseLimit(const char *option, const QString &value)
+    {
+        dialogs.messages.clear();
+        child<QRadioButton>(option)->setChecked(true);
+        dialogs.inputs.push_back(value);
+        if (qstrcmp(option, "stopAfterXMinutes") == 0)
+            window->stopAfterXMinutes_MouseUp();
+        else
+            window->stopAfterXMB_MouseUp();
+        ASSERT_TRUE(dialogs.messages.isEmpty());
+    }
+
+    void start()
+    {
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning());
+        ASSERT_TRUE(window->limitTimer()->isActive());
+        EXPECT_EQ(window->limitTimer()->interval(), 1000);
+    }
+
+    void expectEnded()
+    {
+        EXPECT_FALSE(window->isRunning());
+        EXPECT_FALSE(window->limitTimer()->isActive());
+        EXPECT_EQ(window->currentViewMode(), "GetStream");
+        EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    }
+
+    FakeIcyServer server;
+};
+
+TEST_F(LimitTest, MinutesCountSecondsFromTheStart)
+{
+    struct Case {
+        const char *minutes;
+        qint64 lastSecondBefore;
+    };
+    const Case cases[] = {{"1", 59}, {"0.5", 29}, {"2.5", 149}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.minutes);
+        chooseLimit("stopAfterXMinutes", c.minutes);
+        const qint64 startMs = nowMs;
+        start();
+        for (qint64 second = 1; second <= c.lastSecondBefore; ++second) {
+            nowMs = startMs + second * 1000;
+            window->StopRecordingAfter_Timer();
+            ASSERT_TRUE(window->isRunning()) << second;
+        }
+        EXPECT_EQ(window->minutesReceivedSoFar(), c.lastSecondBefore);
+        nowMs = startMs + (c.lastSecondBefore + 1) * 1000;
+        window->StopRecordingAfter_Timer();
+        expectEnded();
+        nowMs += 10000;
+    }
+}
+
+TEST_F(LimitTest, AMinuteTickThatComesLateCountsTheTimeThatPassed)
+{
+    chooseLimit("stopAfterXMinutes", "1");
+    const qint64 startMs = nowMs;
+    start();
+    nowMs = startMs + 1000;
+    window->StopRecordingAfter_Timer();
+    ASSERT_TRUE(window->isRunning());
+    nowMs = startMs + 61000; // the event loop was busy for a minute
+    window->StopRecordingAfter_Timer();
+    expectEnded();
+}
+
+TEST_F(LimitTest, MegabytesCountTheWholeRecording)
+{
+    chooseLimit("stopAfterXMB", "10");
+    start();
+    window->checkLimits(10480517); // 9.99 MB
+    ASSERT_TRUE(window->isRunning());
+    window->checkLimits(10480518); // 9.995 MB rounds to 10.00
+    expectEnded();
+}
+
+TEST_F(LimitTest, TheRealTimerEndsTheRecordingAtTheMegabyteLimit)
+{
+    chooseLimit("stopAfterXMB", "0.05");
+    start();
+    // The real timer runs with the recorder's own figures.
+    ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 20000));
+    expectEnded();
+    const QByteArray file = readFile(path("limit.mp3"));
+    EXPECT_GE(file.size(), 47186); // just above 0.045 MB rounds to 0.05
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+}
+
+TEST_F(LimitTest, ALimitWithoutAUsableValueNeverEnds)
+{
+    // Selected with the keyboard: no prompt, no value.
+    child<QRadioButton>("stopAfterXMinutes")->setChecked(true);
+    start();
+    nowMs += 3600 * 1000;
+    window->StopRecordingAfter_Timer();
+    EXPECT_TRUE(window->isRunning());
+    window->btStop_Click();
+    expectEnded();
+}
+
+TEST_F(LimitTest, NeverStopArmsNoTimer)
+{
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    EXPECT_FALSE(window->limitTimer()->isActive());
+    window->btStop_Click();
+}
+
+} // namespace
