@@ -1,9 +1,10 @@
 #include "autostart.h"
 
+#include "listfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace plovet {
@@ -27,11 +28,7 @@ bool Autostart::set()
 {
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(autostartEntryText(m_programPath));
-    return file.commit();
+    return writeFileAtomically(path, autostartEntryText(m_programPath));
 }
 
 bool Autostart::remove()

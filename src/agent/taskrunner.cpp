@@ -57,6 +57,13 @@ TaskRunner::Outcome TaskRunner::tick()
         return Outcome::Unreadable;
     }
     dropUnsaved(rows);
+    if (!m_unsaved.isEmpty()) {
+        bool saved = false;
+        rows = changeTaskFile(tasksFilePath(), rows, [this](ListRows &r) { dropUnsaved(r); },
+                              &saved);
+        if (saved)
+            m_unsaved.clear();
+    }
 
     QDateTime now = m_clock();
     now = now.addMSecs(-now.time().msec());

@@ -88,10 +88,21 @@ bool SaveListFile(const ListRows &rows, int columnCount, const QString &path)
         content.append(fitToColumns(row, columnCount).join(QLatin1Char('|')).toUtf8());
         content.append('\n');
     }
+    return writeFileAtomically(path, content);
+}
+
+bool writeFileAtomically(const QString &path, const QByteArray &content)
+{
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (disk full, file size limit) shows in
+    // write()'s result: a buffered QSaveFile would commit the cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(content);
+    if (file.write(content) != content.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
     return file.commit();
 }
 

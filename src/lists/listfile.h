@@ -31,6 +31,10 @@ bool LoadListFile(ListRows &rows, int columnCount, const QString &path);
 // false when it could not be written; the old file is then untouched.
 bool SaveListFile(const ListRows &rows, int columnCount, const QString &path);
 
+// Replaces `path` with `content` through a new file renamed over the old
+// one; false (and the old file untouched) when anything failed.
+bool writeFileAtomically(const QString &path, const QByteArray &content);
+
 // What reading makes of a whole file's bytes.
 struct ParsedListFile {
     bool empty = false;    // zero bytes: no line at all

@@ -1,0 +1,86 @@
+// A scheduled recording from end to end: the real agent starts the real
+// recorder for a due task, which records a fake station on 127.0.0.1.
+
+#include "agentprocess.h"
+#include "fakeicyserver.h"
+#include "listfile.h"
+#include "scheduledtask.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace plovet;
+using plovet::test::FakeIcyServer;
+using plovet::test::ProgramFolder;
+using plovet::test::ServerScript;
+using plovet::test::waitUntil;
+
+namespace {
+
+TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
+{
+    if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
+        GTEST_SKIP() << "the recorder Plovet has not been built";
+    ASSERT_TRUE(QFile::exists(test::builtProgram(QStringLiteral("PLV Scheduler"))));
+
+    FakeIcyServer server;
+    ASSERT_TRUE(server.listen());
+    ServerScript script;
+    script.header = test::icy::header(8192);
+    script.endless = true;
+    script.endlessMetaInterval = 8192;
+    script.endlessPacket = 8192;
+    script.endlessAudioLimit = 1536 * 1024;
+    script.pauseMs = 40;
+    server.setScript(script);
+
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
+    ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
+    const QString output = folder.file(QStringLiteral("recording.mp3"));
+    const QDateTime due = QDateTime::currentDateTime().addSecs(3);
+    const QStringList task{server.address(), output, QStringLiteral(" -s 1"),
+                           taskDateText(due.date()) + QLatin1Char(' ')
+                               + due.time().toString(QStringLiteral("HH:mm:ss"))};
+    ASSERT_TRUE(SaveListFile({task}, 4, folder.tasksFile()));
+
+    auto agent = folder.startAgent();
+    ASSERT_EQ(agent->state(), QProcess::Running);
+
+    // The first tick comes ten seconds after the start and starts the
+    // recorder, which starts recording 1.5 s after loading.
+    const qint64 megabyte = 1000 * 1000;
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(output).size() >= megabyte; }, 90000))
+        << "recorded: " << QFileInfo(output).size();
+    EXPECT_GE(server.connections, 1);
+    if (!server.requests.isEmpty())
+        EXPECT_TRUE(server.requests[0].contains("Icy-MetaData: 1"));
+
+    // The task is gone, and the next tick finds no task and ends the agent.
+    EXPECT_TRUE(waitUntil([&] { return agent->state() == QProcess::NotRunning; }, 40000));
+    EXPECT_EQ(agent->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(agent->exitCode(), 0);
+    ListRows rows{{"not read"}};
+    EXPECT_TRUE(LoadListFile(rows, 4, folder.tasksFile()));
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_FALSE(QFile::exists(folder.autostartEntry()));
+
+    // The megabyte limit has ended the recording long before; what reached
+    // the file is the station's audio, byte for byte.
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QByteArray recorded = test::readFile(output);
+            return recorded.size() >= megabyte && recorded.size() <= server.sentAudio.size()
+                   && recorded == server.sentAudio.left(recorded.size());
+        },
+        20000));
+    const QByteArray recorded = test::readFile(output);
+    EXPECT_GE(recorded.size(), megabyte);
+    EXPECT_LT(recorded.size(), script.endlessAudioLimit);
+    EXPECT_TRUE(recorded == server.sentAudio.left(recorded.size()));
+
+    folder.endRecorders();
+    test::endProcess(*agent);
+}
+
+} // namespace
