@@ -376,6 +376,12 @@ void MainWindow::buildStatusBar()
     m_statusVersion->setObjectName(QStringLiteral("StatusBarVersion"));
     m_statusText = new QLabel(QStringLiteral("Status: Idle"), bar);
     m_statusText->setObjectName(QStringLiteral("StatusBarStatus"));
+    for (QLabel *panel : {m_statusVersion, m_statusText}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setMargin(1);
+        panel->setIndent(4);
+    }
+    m_statusVersion->setMinimumWidth(m_statusVersion->sizeHint().width() + 16);
     bar->addWidget(m_statusVersion);
     bar->addWidget(m_statusText, 1);
 }
