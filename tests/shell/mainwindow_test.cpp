@@ -7,6 +7,7 @@
 #include "preferencesdialog.h"
 #include "shelltestsupport.h"
 #include "stationbrowser.h"
+#include "signalwatcher.h"
 #include "testutil.h"
 #include "tipsdialog.h"
 
@@ -20,6 +21,9 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QTest>
+
+#include <csignal>
+#include <unistd.h>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -508,6 +512,81 @@ TEST_F(MainWindowTest, TheWindowLooksAsDesigned)
             continue;
         EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()))
             << label->objectName().toStdString() << " " << label->text().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, AFailedWriteEndsTheRecordingThenTells)
+{
+    // A device that refuses every write, as a full disk does.
+    if (!QFileInfo::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    server.setScript(stationScript(icy::audio(400000), false));
+    makeWindow();
+    fillFields("/dev/full");
+    dialogs.answers.push_back(Answer::Yes); // "overwrite" the device
+    window->btStart_Click();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.messages.size() == 2; }));
+    const ShownMessage &failure = dialogs.messages[1];
+    EXPECT_TRUE(failure.text.startsWith("Plovet was unable to write to the output file!\n\nReason: "))
+        << failure.text.toStdString();
+    EXPECT_EQ(failure.icon, MessageIcon::Critical);
+    EXPECT_EQ(failure.buttons, MessageButtons::Ok);
+    EXPECT_FALSE(window->isRunning());
+    EXPECT_EQ(window->currentViewMode(), "GetStream");
+    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+}
+
+TEST_F(MainWindowTest, AnOutputFileThatCannotBeCreatedIsReported)
+{
+    server.setScript(stationScript(icy::audio(1000), false));
+    makeWindow();
+    fillFields(path("no such folder/x.mp3"));
+    window->btStart_Click();
+    EXPECT_FALSE(window->isRunning());
+    ASSERT_TRUE(waitUntil([&] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Plovet was unable to create the output file!\n\nReason: "))
+        << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
+    EXPECT_EQ(window->currentViewMode(), "GetStream");
+    EXPECT_EQ(server.connections, 0);
+}
+
+TEST_F(MainWindowTest, TheOnlineTabSaysWhyItCannotShowThePage)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "the web view refuses only the root user";
+    const QByteArray saved = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    const QByteArray savedFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+    qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    makeWindow();
+    child<QTabWidget>("StationTabs")->setCurrentIndex(1);
+    const QString shown = window->stationBrowser()->placeholderText();
+    if (!saved.isEmpty())
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);
+    if (!savedFlags.isEmpty())
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", savedFlags);
+    EXPECT_TRUE(shown.startsWith("The online station directory cannot be shown")) << shown.toStdString();
+    EXPECT_FALSE(window->stationBrowser()->hasWebView());
+}
+
+TEST_F(MainWindowTest, TerminationSignalsRunTheClosingSequence)
+{
+    for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(number);
+        QFile::remove(path("Settings.ini"));
+        makeWindow();
+        SignalWatcher watcher;
+        ASSERT_TRUE(watcher.isActive());
+        QList<int> received;
+        QObject::connect(&watcher, &SignalWatcher::terminationRequested, window.get(), [&](int n) {
+            received << n;
+            window->closingSequence();
+        });
+        ASSERT_EQ(::raise(number), 0);
+        ASSERT_TRUE(waitUntil([&] { return window->isClosed(); }));
+        EXPECT_EQ(received, QList<int>{number});
+        EXPECT_TRUE(QFileInfo::exists(path("Settings.ini")));
     }
 }
 
