@@ -7,19 +7,32 @@
 #include "programfolder.h"
 #include "scheduledtasksview.h"
 
+#include <QFileInfo>
+#include <QTimer>
+
 namespace plovet {
 
 ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &shell,
                          const QString &programFolder, const QString &dataFolder)
     : m_favoritesFile(joinPath(dataFolder, QString::fromLatin1(FavoritesFileName)))
 {
+    seedEmptyLists(dataFolder);
+
     m_favoritesView = new FavoritesView(m_favorites, window, dialogs);
     window.setFavoritesView(m_favoritesView);
     m_tasksView = new ScheduledTasksView(window, dialogs, shell, programFolder, dataFolder);
     window.setScheduledTasksView(m_tasksView);
 
     ListsHooks hooks;
-    hooks.loadFavorites = [this, &dialogs] { loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs); };
+    hooks.loadFavorites = [this, &dialogs, &window] {
+        // A list that cannot be read is reported once loading is over, so
+        // that a recording asked for on the command line still starts.
+        if (m_favorites.load(m_favoritesFile))
+            return;
+        QTimer::singleShot(0, &window, [this, &dialogs] {
+            loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs);
+        });
+    };
     hooks.saveFavorites = [this] { m_favorites.save(m_favoritesFile); };
     hooks.addToFavorites = [view = m_favoritesView] { view->addToFavorites(); };
     hooks.importPlaylist = [&window, &dialogs] {
@@ -28,6 +41,19 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
     };
     hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
     window.setListsHooks(hooks);
+}
+
+void ListsWiring::seedEmptyLists(const QString &dataFolder)
+{
+    // A first start (no settings yet) finds the two lists empty, as an
+    // installation would have left them, instead of reporting them missing.
+    if (QFileInfo::exists(joinPath(dataFolder, QStringLiteral("Settings.ini"))))
+        return;
+    for (const QString &name : {QStringLiteral("Favorites.plv"), QStringLiteral("ScheduledTasks.plv")}) {
+        const QString path = joinPath(dataFolder, name);
+        if (!QFileInfo::exists(path))
+            SaveListFile({}, 1, path);
+    }
 }
 
 } // namespace plovet

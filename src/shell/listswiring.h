@@ -28,6 +28,8 @@ public:
     QString favoritesFilePath() const { return m_favoritesFile; }
 
 private:
+    static void seedEmptyLists(const QString &dataFolder);
+
     FavoritesModel m_favorites;
     QString m_favoritesFile;
     FavoritesView *m_favoritesView;
