@@ -37,6 +37,14 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
     ProgramFolder folder;
     ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
     ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
+    // An installed folder: the recorder's own lists and settings exist, so an
+    // unattended start has nothing to report and no tips to show.
+    ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
+    {
+        QFile settings(folder.file(QStringLiteral("Settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Preferences]\nShowTipsAtStartup=0\n");
+    }
     const QString output = folder.file(QStringLiteral("recording.mp3"));
     const QDateTime due = QDateTime::currentDateTime().addSecs(3);
     const QStringList task{server.address(), output, QStringLiteral(" -s 1"),
