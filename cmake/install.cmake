@@ -19,7 +19,12 @@ install(CODE "
   message(STATUS \"Installing: \${dest}/plovet\")
 ")
 
-set(PLOVET_LAUNCHER ${CMAKE_INSTALL_FULL_BINDIR}/plovet)
-configure_file(resources/plovet.desktop.in ${CMAKE_BINARY_DIR}/plovet.desktop @ONLY)
-install(FILES ${CMAKE_BINARY_DIR}/plovet.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry names the launcher by its full path under the prefix
+# given at install time (cmake --install --prefix ...).
+install(CODE "
+  set(PLOVET_LAUNCHER \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/plovet\")
+  set(dest \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+  configure_file(\"${PROJECT_SOURCE_DIR}/resources/plovet.desktop.in\" \"\${dest}/plovet.desktop\" @ONLY)
+  message(STATUS \"Installing: \${dest}/plovet.desktop\")
+")
 install(FILES resources/icons/plovet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
