@@ -49,7 +49,15 @@ ImportPlaylistDialog::ImportPlaylistDialog(RecordingControl &control, Dialogs &d
 
     auto *frame = new QGroupBox(tr("Playlist Contents"), this);
     frame->setObjectName(QStringLiteral("PlaylistContentsFrame"));
+    // A section heading: bold and dark blue; the entries keep the plain font.
+    QFont headingFont = frame->font();
+    headingFont.setBold(true);
+    frame->setFont(headingFont);
+    QPalette headingPalette = frame->palette();
+    headingPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    frame->setPalette(headingPalette);
     m_entries = new QListWidget(frame);
+    m_entries->setFont(font());
     m_entries->setObjectName(QStringLiteral("PlayListEntries"));
     m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
     auto *frameLayout = new QVBoxLayout(frame);

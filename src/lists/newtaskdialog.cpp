@@ -10,12 +10,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace plovet {
@@ -230,6 +232,17 @@ void NewTaskDialog::cancel()
                           MessageButtons::YesNo, tr("Plovet"));
     if (answer == Answer::Yes)
         reject();
+}
+
+void NewTaskDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Showing gives the address box the focus as if tabbed to, which selects
+    // its whole text; the caret goes behind it instead, ready for the rest.
+    QTimer::singleShot(0, m_address, [address = m_address] {
+        address->deselect();
+        address->setCursorPosition(int(address->text().size()));
+    });
 }
 
 void NewTaskDialog::keyPressEvent(QKeyEvent *event)

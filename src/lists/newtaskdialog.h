@@ -49,6 +49,7 @@ public slots:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     bool promptLimit(const QString &prompt, QString &value);

@@ -131,6 +131,12 @@ TEST_F(NewTaskFixture, ProposesTodayNowAndTheDefaultChoices)
     auto *address = child<QLineEdit>(dialog, "txtStreamAddress");
     EXPECT_EQ(address->text(), QStringLiteral("http://"));
     EXPECT_EQ(address->cursorPosition(), 7);
+    // Shown, the caret stands behind the text, nothing selected.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(address->hasSelectedText());
+    EXPECT_EQ(address->cursorPosition(), 7);
     EXPECT_EQ(child<QLineEdit>(dialog, "txtOutputFile")->text(), QString());
     EXPECT_EQ(child<QLineEdit>(dialog, "txtDate")->text(), taskDateText(Now.date()));
     EXPECT_TRUE(child<QLineEdit>(dialog, "txtDate")->text().contains(QStringLiteral("2031")));
