@@ -212,3 +212,17 @@ TEST_F(ModernAddressTest, Ipv6LiteralConnects)
     ASSERT_EQ(server.requests.size(), 1);
     EXPECT_TRUE(server.requests[0].startsWith("GET /v6 HTTP/1.0\r\nHost: ::1\r\n"));
 }
+
+TEST_F(ModernAddressTest, ConnectionThatNeverCompletesTimesOut)
+{
+    // A server that accepts but never answers the TLS greeting: the attempt
+    // must fail with a time-out instead of waiting on.
+    QTcpServer mute;
+    ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
+    recorder.capture().setTimeouts(300, 60000);
+    QSignalSpy failed(&recorder, &Recorder::connectionFailed);
+    record(QStringLiteral("https://127.0.0.1:%1/").arg(mute.serverPort()));
+    ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+    EXPECT_EQ(failed[0][0].toString(), UnableToConnect + "Reason: (5) Connection timed out.");
+    EXPECT_FALSE(recorder.isRunning());
+}
