@@ -91,7 +91,14 @@ std::optional<QDateTime> parseTaskDateTime(const QString &text, const QLocale &l
     if (!time.isValid())
         return std::nullopt;
 
-    const QDateTime moment(date, time);
+    QDateTime moment(date, time);
+    if (!moment.isValid()) {
+        // A time skipped when the clocks went forward: take the moment that
+        // the same time of day would have been, an hour after the hour before.
+        const QDateTime hourBefore(date, time.addSecs(-3600));
+        if (hourBefore.isValid() && hourBefore.date() == date)
+            moment = hourBefore.addSecs(3600);
+    }
     if (!moment.isValid())
         return std::nullopt;
     return moment;

@@ -118,6 +118,19 @@ TEST(TaskDates, OtherFormsAndNonsense)
     }
 }
 
+TEST(TaskDates, TimeSkippedByDaylightSavingIsStillAMoment)
+{
+    // Run with TZ=Europe/Berlin (see CMakeLists.txt): on 30 March 2031 the
+    // clocks go from 02:00 to 03:00.
+    const auto skipped = parseTaskDateTime(QStringLiteral("2031-03-30 02:30"));
+    const auto before = parseTaskDateTime(QStringLiteral("2031-03-30 01:30"));
+    const auto after = parseTaskDateTime(QStringLiteral("2031-03-30 03:30"));
+    ASSERT_TRUE(skipped && before && after);
+    if (before->secsTo(*after) != 3600)
+        GTEST_SKIP() << "the local time zone has no clock change that night";
+    EXPECT_EQ(before->secsTo(*skipped), 3600);
+}
+
 struct NewTaskFixture : ::testing::Test {
     FakeRecordingControl control;
     ScriptedDialogs dialogs;
