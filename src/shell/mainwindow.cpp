@@ -739,3 +739,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 }
 
 } // namespace plovet
+
+namespace plovet {
+
+QString MainWindow::stationName() const
+{
+    return m_lbStream->text();
+}
+
+} // namespace plovet

@@ -147,6 +147,7 @@ public:
 
     // --- RecordingControl ----------------------------------------------
     bool isRunning() const override { return m_recorder.isRunning(); }
+    QString stationName() const override;
     QString streamAddress() const override;
     void setStreamAddress(const QString &address) override;
     QString outputPath() const override;
