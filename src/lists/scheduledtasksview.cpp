@@ -38,6 +38,12 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->header()->setStretchLastSection(true);
+    // Room for each caption and the start of an address and a path; the
+    // columns stay resizable.
+    const QFontMetrics metrics(m_list->font());
+    m_list->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("http://radio.exam")));
+    m_list->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("/home/me/Music/r")));
+    m_list->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("Options  ")));
 
     auto *deleteButton = new QPushButton(tr("&Delete Task"), this);
     deleteButton->setObjectName(QStringLiteral("DeleteTaskButton"));
