@@ -153,4 +153,29 @@ TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
     expectSettingsAndFavoritesWritten();
 }
 
+TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
+{
+    // 100000 bytes of audio, then the server goes quiet with the connection
+    // open: one batch reaches the disk, the rest waits in the write buffer
+    // until the program is ended. SIGTERM must write it.
+    ServerScript script;
+    script.header = icy::header(8192);
+    script.endless = true;
+    script.endlessMetaInterval = 8192;
+    script.endlessPacket = 4096;
+    script.endlessAudioLimit = 100000;
+    script.closeWhenDone = false;
+    server.setScript(script);
+    const QString output = dir.filePath("buffered.mp3");
+
+    startPlovet({"-u", server.address(), "-f", output});
+    ASSERT_TRUE(waitUntil([&] { return server.endlessAudioSent == 100000 && QFileInfo(output).size() > 0; }, 60000));
+    ASSERT_LT(QFileInfo(output).size(), 100000); // the rest is still buffered
+    QThread::msleep(500);                        // let the last packets arrive
+    terminateAndExpectCleanExit();
+
+    EXPECT_EQ(readFile(output), server.sentAudio);
+    expectSettingsAndFavoritesWritten();
+}
+
 } // namespace
