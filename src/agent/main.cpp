@@ -1,7 +1,8 @@
 // PLV Scheduler: starts the recorder for scheduled tasks.
 
-#include "agentdialogs.h"
+#include "autostart.h"
 #include "programfolder.h"
+#include "qtdialogs.h"
 #include "scheduleragent.h"
 #include "shellservices.h"
 #include "unloadsignals.h"
@@ -15,7 +16,7 @@ int main(int argc, char **argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
-    plovet::AgentDialogs dialogs;
+    plovet::QtDialogs dialogs(QLatin1String(plovet::AgentTitle));
     plovet::DesktopShellServices shell;
     plovet::SchedulerAgent agent(programFolder, plovet::dataFolderFor(programFolder), dialogs,
                                  shell);

@@ -1,7 +1,7 @@
 #include "importplaylistdialog.h"
 
-#include "dialogheader.h"
 #include "dialogs.h"
+#include "headerband.h"
 #include "playlist.h"
 #include "recordingcontrol.h"
 
@@ -23,9 +23,9 @@ ImportPlaylistDialog::ImportPlaylistDialog(RecordingControl &control, Dialogs &d
     setObjectName(QStringLiteral("frmImportPlaylist"));
     setWindowTitle(tr("Plovet - Import Playlist"));
 
-    auto *header = new DialogHeader(style()->standardIcon(QStyle::SP_DirOpenIcon),
-                                    tr("Import PlayList"),
-                                    tr("Import a Playlist File, and start ripping..."), this);
+    auto *header = new HeaderBand(style()->standardIcon(QStyle::SP_DirOpenIcon).pixmap(32, 32),
+                                  tr("Import PlayList"),
+                                  tr("Import a Playlist File, and start ripping..."), this);
 
     auto *label = new QLabel(tr("Open Playlist File:"), this);
     label->setObjectName(QStringLiteral("Label1"));

@@ -1,7 +1,7 @@
 #include "newtaskdialog.h"
 
-#include "dialogheader.h"
 #include "dialogs.h"
+#include "headerband.h"
 #include "number.h"
 #include "recordingcontrol.h"
 
@@ -69,8 +69,9 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     setObjectName(QStringLiteral("frmNewTask"));
     setWindowTitle(tr("Plovet - New Task"));
 
-    auto *header = new DialogHeader(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
-                                    tr("New Task"), tr("Schedule a new task..."), this);
+    const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+    auto *header = new HeaderBand(picture.pixmap(32, 32), tr("New Task"),
+                                  tr("Schedule a new task..."), this);
 
     auto *stream = frame(tr("Stream Information"), "StreamInformationFrame", this);
     m_address = new QLineEdit(QStringLiteral("http://"), stream);

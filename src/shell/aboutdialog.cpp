@@ -1,5 +1,6 @@
 #include "aboutdialog.h"
 
+#include "artwork.h"
 #include "headerband.h"
 #include "linklabel.h"
 #include "shellservices.h"
@@ -21,8 +22,8 @@ AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QW
     setWindowTitle(QStringLiteral("About Plovet"));
     setFont(programFont());
 
-    auto *header = new HeaderBand(artwork::Picture::About, QStringLiteral("Plovet"),
-                                    QStringLiteral("View Program Information..."), this);
+    auto *header = new HeaderBand(artwork::picture(artwork::Picture::About, 40), QStringLiteral("Plovet"),
+                                  QStringLiteral("View Program Information..."), this);
 
     auto *version = new QLabel(QStringLiteral("Plovet v2.0"), this);
     version->setObjectName(QStringLiteral("VersionLabel"));

@@ -1,6 +1,7 @@
 #include "loader.h"
 
 #include "artwork.h"
+#include "headerband.h"
 #include "inifile.h"
 #include "mainwindow.h"
 #include "programfolder.h"
@@ -28,6 +29,7 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
 
     const QString dataFolder = dataFolderFor(programFolder);
     QtDialogs dialogs(QStringLiteral("Plovet"));
+    dialogs.setFont(programFont());
     DesktopShellServices shell;
 
     MainWindowEnvironment environment;

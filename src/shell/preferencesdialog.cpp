@@ -1,5 +1,6 @@
 #include "preferencesdialog.h"
 
+#include "artwork.h"
 #include "headerband.h"
 #include "dialogs.h"
 #include "preferences.h"
@@ -47,8 +48,8 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     setFont(programFont());
     setWindowModality(Qt::ApplicationModal);
 
-    auto *header = new HeaderBand(artwork::Picture::Preferences, QStringLiteral("Preferences"),
-                                    QStringLiteral("Configure Program Settings..."), this);
+    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Preferences, 40), QStringLiteral("Preferences"),
+                                  QStringLiteral("Configure Program Settings..."), this);
 
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("TabControl"));

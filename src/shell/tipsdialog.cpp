@@ -1,5 +1,6 @@
 #include "tipsdialog.h"
 
+#include "artwork.h"
 #include "headerband.h"
 #include "inifile.h"
 #include "number.h"
@@ -73,8 +74,8 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
     setWindowTitle(QStringLiteral("Plovet - Tips and Tricks"));
     setFont(programFont());
 
-    auto *header = new HeaderBand(artwork::Picture::Tips, QStringLiteral("Tips and Tricks"),
-                                    QStringLiteral("Did you know that..."), this);
+    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Tips, 40), QStringLiteral("Tips and Tricks"),
+                                  QStringLiteral("Did you know that..."), this);
 
     m_tipText = new QPlainTextEdit(this);
     m_tipText->setObjectName(QStringLiteral("TipText"));

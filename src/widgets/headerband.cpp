@@ -52,8 +52,16 @@ QLabel *makeSectionTitle(const QString &text, QWidget *parent)
     return label;
 }
 
-HeaderBand::HeaderBand(artwork::Picture picture, const QString &title, const QString &subtitle,
-                           QWidget *parent)
+void makeFixedDialog(QWidget *dialog)
+{
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    if (dialog->layout())
+        dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+HeaderBand::HeaderBand(const QPixmap &picture, const QString &title, const QString &subtitle,
+                       QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("HeaderBackground"));
@@ -65,7 +73,7 @@ HeaderBand::HeaderBand(artwork::Picture picture, const QString &title, const QSt
 
     m_image = new QLabel(this);
     m_image->setObjectName(QStringLiteral("HeaderImage"));
-    m_image->setPixmap(artwork::picture(picture, 40));
+    m_image->setPixmap(picture);
 
     m_text = new QLabel(title, this);
     m_text->setObjectName(QStringLiteral("HeaderText"));

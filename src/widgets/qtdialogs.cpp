@@ -1,7 +1,5 @@
 #include "qtdialogs.h"
 
-#include "headerband.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -22,7 +20,8 @@ Answer QtDialogs::message(const QString &text, MessageIcon icon, MessageButtons 
     QMessageBox box(owner());
     box.setWindowTitle(caption.isEmpty() ? m_title : caption);
     box.setText(text);
-    box.setFont(programFont());
+    if (m_font)
+        box.setFont(*m_font);
     switch (icon) {
     case MessageIcon::None:
         box.setIcon(QMessageBox::NoIcon);
@@ -71,7 +70,8 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
     dialog.setWindowTitle(title.isEmpty() ? m_title : title);
     dialog.setLabelText(prompt);
     dialog.setTextValue(proposed);
-    dialog.setFont(programFont());
+    if (m_font)
+        dialog.setFont(*m_font);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();

@@ -1,10 +1,10 @@
 #pragma once
-// The look the program's windows share: the font and the white header band
-// with a picture, a bold title, a one-line subtitle and a separating line.
-
-#include "artwork.h"
+// The look the programs' windows share: the font, the white header band with
+// a picture, a bold title, a one-line subtitle and a separating line, and the
+// fixed dialog border.
 
 #include <QFont>
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -19,11 +19,16 @@ QFont noteFont();
 // Dark blue bold section titles of the views.
 QLabel *makeSectionTitle(const QString &text, QWidget *parent);
 
+// Fixed single border without minimise and maximise buttons, as all the
+// programs' dialogs have.
+void makeFixedDialog(QWidget *dialog);
+
 class HeaderBand : public QWidget {
     Q_OBJECT
 public:
-    HeaderBand(artwork::Picture picture, const QString &title, const QString &subtitle,
-                 QWidget *parent = nullptr);
+    // The picture is shown at its own size.
+    HeaderBand(const QPixmap &picture, const QString &title, const QString &subtitle,
+               QWidget *parent = nullptr);
 
     QLabel *headerImage() const { return m_image; }
     QLabel *headerText() const { return m_text; }

@@ -1,11 +1,14 @@
 #pragma once
 // The Dialogs seam shown with Qt's message box, input dialog and file
-// dialogs, owned by a window and titled with the program's title.
+// dialogs, owned by a window and titled with the program's title. Both
+// programs use it, each with its own title.
 
 #include "dialogs.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 namespace plovet {
 
@@ -14,7 +17,10 @@ public:
     explicit QtDialogs(const QString &programTitle, QWidget *owner = nullptr)
         : m_title(programTitle), m_owner(owner) {}
 
+    // Without a visible owner the boxes belong to the active window, if any.
     void setOwner(QWidget *owner) { m_owner = owner; }
+    // The font of the message and input boxes; unset, they keep the desktop's.
+    void setFont(const QFont &font) { m_font = font; }
 
     Answer message(const QString &text, MessageIcon icon, MessageButtons buttons,
                    const QString &caption = QString()) override;
@@ -33,6 +39,7 @@ private:
 
     QString m_title;
     QPointer<QWidget> m_owner;
+    std::optional<QFont> m_font;
 };
 
 } // namespace plovet
