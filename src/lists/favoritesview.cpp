@@ -38,16 +38,7 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     m_label = new QLabel(tr("View or modify your favorites in the list below..."), this);
     m_label->setObjectName(QStringLiteral("FavoritesLabel"));
 
-    m_list = new QTreeView(this);
-    m_list->setObjectName(QStringLiteral("FavoriteStationsList"));
-    m_list->setModel(&m_model);
-    m_list->setRootIsDecorated(false);
-    m_list->setItemsExpandable(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setStretchLastSection(true);
+    m_list = makeReportList(m_model, QStringLiteral("FavoriteStationsList"), this);
 
     auto *up = pictureButton(this, "UpButton", tr("Move Item Up"), QStyle::SP_ArrowUp);
     auto *down = pictureButton(this, "DownButton", tr("Move Item Down"), QStyle::SP_ArrowDown);

@@ -2,6 +2,9 @@
 
 #include "dialogs.h"
 
+#include <QHeaderView>
+#include <QTreeView>
+
 namespace plovet {
 
 ListModel::ListModel(const QStringList &headers, QObject *parent)
@@ -122,6 +125,21 @@ bool loadListFileOrWarn(ListModel &model, const QString &path, Dialogs &dialogs)
     dialogs.message(what + QStringLiteral("\nReason: Invalid File!"), MessageIcon::Exclamation,
                     MessageButtons::Ok);
     return false;
+}
+
+QTreeView *makeReportList(ListModel &model, const QString &objectName, QWidget *parent)
+{
+    auto *list = new QTreeView(parent);
+    list->setObjectName(objectName);
+    list->setModel(&model);
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->header()->setStretchLastSection(true);
+    return list;
 }
 
 } // namespace plovet

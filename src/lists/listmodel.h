@@ -8,6 +8,9 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class QTreeView;
+class QWidget;
+
 namespace plovet {
 
 class Dialogs;
@@ -51,5 +54,9 @@ private:
 // which list could not be read ("Favorites.plv" in the path: the favourites,
 // otherwise the scheduled tasks) and the list keeps its rows.
 bool loadListFileOrWarn(ListModel &model, const QString &path, Dialogs &dialogs);
+
+// A report-style list showing `model`: whole rows, one selected at a time,
+// not editable, the last column filling the width.
+QTreeView *makeReportList(ListModel &model, const QString &objectName, QWidget *parent);
 
 } // namespace plovet

@@ -28,16 +28,7 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     auto *description = new QLabel(tr("View, create, or modify your scheduled tasks below..."), this);
     description->setObjectName(QStringLiteral("SchedulerDescriptionLabel"));
 
-    m_list = new QTreeView(this);
-    m_list->setObjectName(QStringLiteral("ScheduledTasksList"));
-    m_list->setModel(&m_model);
-    m_list->setRootIsDecorated(false);
-    m_list->setItemsExpandable(false);
-    m_list->setUniformRowHeights(true);
-    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->header()->setStretchLastSection(true);
+    m_list = makeReportList(m_model, QStringLiteral("ScheduledTasksList"), this);
     // Room for each caption and the start of an address and a path; the
     // columns stay resizable.
     const QFontMetrics metrics(m_list->font());

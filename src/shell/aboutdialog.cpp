@@ -62,12 +62,7 @@ AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QW
     body->addSpacing(8);
     body->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addLayout(body);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeUnderHeader(this, header, body);
 }
 
 void AboutDialog::LinkLabel2_Click()

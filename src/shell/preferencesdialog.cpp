@@ -124,12 +124,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     body->addWidget(m_tabs, 1);
     body->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addLayout(body);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeUnderHeader(this, header, body);
 
     // The controls edit the preferences live; a changed preference shows here.
     connect(m_remember, &QCheckBox::toggled, &m_preferences, &Preferences::setRememberLastUsedStreamAddress);

@@ -106,12 +106,7 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
     body->addWidget(m_tipText, 1);
     body->addLayout(buttons);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(header);
-    layout->addLayout(body);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    placeUnderHeader(this, header, body);
 
     connect(m_next, &QPushButton::clicked, this, &TipsDialog::showNextTip);
     connect(m_close, &QPushButton::clicked, this, &QDialog::reject);

@@ -60,6 +60,16 @@ void makeFixedDialog(QWidget *dialog)
         dialog->layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void placeUnderHeader(QWidget *dialog, HeaderBand *header, QLayout *body)
+{
+    auto *layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(header);
+    layout->addLayout(body);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 HeaderBand::HeaderBand(const QPixmap &picture, const QString &title, const QString &subtitle,
                        QWidget *parent)
     : QWidget(parent)

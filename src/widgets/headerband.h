@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QLabel;
+class QLayout;
 
 namespace plovet {
 
@@ -22,6 +23,11 @@ QLabel *makeSectionTitle(const QString &text, QWidget *parent);
 // Fixed single border without minimise and maximise buttons, as all the
 // programs' dialogs have.
 void makeFixedDialog(QWidget *dialog);
+
+class HeaderBand;
+// Lays a dialog out as the header band across the top and `body` under it,
+// at a fixed size.
+void placeUnderHeader(QWidget *dialog, HeaderBand *header, QLayout *body);
 
 class HeaderBand : public QWidget {
     Q_OBJECT
