@@ -158,15 +158,19 @@ bool IniFile::save() const
     if (m_path.isEmpty())
         return false;
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a short write (disk full, file size limit) shows in
+    // write()'s result: a buffered QSaveFile would commit the cut-off file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     QByteArray bytes;
     for (const QString &line : m_lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size())
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
         return false;
+    }
     return file.commit();
 }
 

@@ -1,8 +1,10 @@
 // The INI reader and writer behind "Settings.ini" and "Tips.ini".
 
+#include "../lists/filesizelimit.h"
 #include "inifile.h"
 #include "testutil.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -90,6 +92,22 @@ TEST_F(IniFileTest, BrokenLinesAreIgnored)
     write("garbage without equals\n[Stream\n=novalue\n[Stream]\n\x01\x02=\xff\nNeverStop=False\n");
     EXPECT_EQ(ReadIniValue("Stream", "NeverStop", "x", file()), "False");
     EXPECT_EQ(ReadIniValue("Stream", "", "x", file()), "x");
+}
+
+TEST_F(IniFileTest, AWriteCutShortLeavesTheOldFile)
+{
+    const QByteArray old("[Preferences]\nShowTipsAtStartup=0\nAlwaysOnTop=1\n");
+    write(old);
+    IniFile settings(file());
+    settings.setValue("Stream", "LastUsedStreamAddress", QString(4000, QLatin1Char('a')));
+    bool saved = true;
+    {
+        test::FileSizeLimit limit(8); // far less than the file
+        saved = settings.save();
+    }
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(readFile(file()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Settings.ini"});
 }
 
 } // namespace
