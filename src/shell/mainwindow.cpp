@@ -32,6 +32,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace plovet {
@@ -611,8 +612,14 @@ void MainWindow::btSave_Click()
 
 void MainWindow::lbStream_Click()
 {
-    if (!m_stationHomePage.isEmpty())
-        m_shell.openWithDefaultHandler(m_stationHomePage);
+    if (m_stationHomePage.isEmpty())
+        return;
+    // The address comes from the server: open it only as a web page, never
+    // as a local file or program that the server names.
+    const QUrl url = QUrl::fromUserInput(m_stationHomePage);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        m_shell.openWithDefaultHandler(url.toString());
 }
 
 void MainWindow::ListenNowButton_Click()

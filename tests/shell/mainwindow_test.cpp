@@ -192,6 +192,43 @@ TEST_F(MainWindowTest, TheServerClosingStopsTheRecordingBeforeTheMessage)
     EXPECT_EQ(watching.messages.size(), 1);
 }
 
+TEST_F(MainWindowTest, TheStationNameOpensOnlyWebAddressesOfTheServer)
+{
+    // The home page comes from the server: only a web address may be opened,
+    // never a local file or a program the server names.
+    const QString program = path("Plovet");
+    QFile programFile(program);
+    ASSERT_TRUE(programFile.open(QIODevice::WriteOnly));
+    programFile.close();
+    struct Case {
+        QString url;
+        QStringList opened;
+    };
+    const Case cases[] = {
+        {"http://radio.example/", {"http://radio.example/"}},
+        {"HTTPS://radio.example/live", {"https://radio.example/live"}},
+        {"/etc/passwd", {}},
+        {"file:///etc/passwd", {}},
+        {program, {}},
+        {"ftp://radio.example/", {}},
+        {"javascript:alert(1)", {}},
+    };
+    makeWindow();
+    for (const Case &c : cases) {
+        ServerScript script = stationScript(icy::audio(20000), false);
+        script.header = icy::header(8192, "Test Radio", "Jazz", c.url, 128);
+        server.setScript(script);
+        shell.opened.clear();
+        fillFields(path("home.mp3"));
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning()) << c.url.toStdString();
+        ASSERT_TRUE(waitUntil([&] { return window->stationName() == "Test Radio"; })) << c.url.toStdString();
+        window->lbStream_Click();
+        EXPECT_EQ(shell.opened, c.opened) << c.url.toStdString();
+        window->btStop_Click();
+    }
+}
+
 TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
 {
     QTcpServer closedPort;
