@@ -57,6 +57,9 @@ QLabel *makeValueLabel(const QString &name, QWidget *parent)
 {
     auto *label = new QLabel(QStringLiteral("[Unknown]"), parent);
     label->setObjectName(name);
+    // The texts come from the server: shown as they are, never as markup
+    // that could load local files.
+    label->setTextFormat(Qt::PlainText);
     // Long station names and titles must not widen the fixed window.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label->setMinimumWidth(200);
@@ -147,6 +150,7 @@ QFrame *MainWindow::buildRecordingView()
 
     m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
     m_lbStream->setObjectName(QStringLiteral("lbStream"));
+    m_lbStream->setTextFormat(Qt::PlainText);
     m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lbStream->setMinimumWidth(200);
     m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view);
@@ -163,6 +167,7 @@ QFrame *MainWindow::buildRecordingView()
     m_qualityIndicator->setFixedSize(artwork::qualityPicture(0).size());
     m_label7 = new QLabel(QStringLiteral("[No Previous Song]"), view);
     m_label7->setObjectName(QStringLiteral("Label7"));
+    m_label7->setTextFormat(Qt::PlainText);
     m_label7->setVisible(false);
     m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
     m_lbStore = new QLabel(QStringLiteral("0 KB / 0:00:00 minutes."), view);

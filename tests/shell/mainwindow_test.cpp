@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -227,6 +228,36 @@ TEST_F(MainWindowTest, TheStationNameOpensOnlyWebAddressesOfTheServer)
         EXPECT_EQ(shell.opened, c.opened) << c.url.toStdString();
         window->btStop_Click();
     }
+}
+
+TEST_F(MainWindowTest, ServerTextsAreShownAsTheyAreNotAsMarkup)
+{
+    // Markup from the server must neither be rendered nor make the window
+    // load a local file (a picture here; a device would never end).
+    const QString picturePath = path("big.png");
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(picturePath));
+    const QString header = QStringLiteral("<img src=\"%1\"><b>x</b>").arg(picturePath);
+    const QString title = QStringLiteral("<h1>x</h1>") + QStringLiteral("<br>").repeated(20);
+    ServerScript script;
+    script.header = icy::header(8192, header, header, "http://radio.example/", 128);
+    script.body = icy::interleave(icy::audio(20000), 8192, {{0, icy::titleBlock(title.toUtf8())}});
+    script.closeWhenDone = false;
+    server.setScript(script);
+    makeWindow();
+    fillFields(path("markup.mp3"));
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    ASSERT_TRUE(waitUntil([&] { return text("lbSong") == title; }));
+    const std::pair<const char *, QString> shown[] = {{"lbStream", header}, {"lbSong", title}, {"lbGenre", header}};
+    for (const auto &[name, value] : shown) {
+        auto *label = child<QLabel>(name);
+        EXPECT_EQ(label->text(), value) << name;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
+        EXPECT_LT(label->sizeHint().height(), 200) << name;
+    }
+    window->btStop_Click();
 }
 
 TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
