@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -52,6 +53,15 @@ qint64 monotonicMs()
         return t;
     }();
     return timer.elapsed();
+}
+
+// A tooltip that shows `text` as it is: text that a tooltip would take for
+// markup (and that could load local files) is escaped.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
 } // namespace
@@ -142,12 +152,12 @@ void MainWindow::connectRecorder()
         const StationInfo &station = m_recorder.station();
         m_lbStream->setText(station.name);
         m_stationHomePage = station.homePage;
-        m_lbStream->setToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip);
+        m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
         m_lbGenre->setText(station.genre);
     });
     connect(&m_recorder, &Recorder::titleChanged, this, [this] {
         m_lbSong->setText(m_recorder.titles().current);
-        m_lbSong->setToolTip(m_recorder.titles().current);
+        m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
         m_label7->setText(m_recorder.titles().previous);
     });
     // Failures come after the recorder stopped; the message waits for the

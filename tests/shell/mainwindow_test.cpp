@@ -22,6 +22,7 @@
 #include <QTcpServer>
 #include <QTimer>
 #include <QTest>
+#include <QTextDocument>
 
 #include <csignal>
 #include <unistd.h>
@@ -241,7 +242,7 @@ TEST_F(MainWindowTest, ServerTextsAreShownAsTheyAreNotAsMarkup)
     const QString header = QStringLiteral("<img src=\"%1\"><b>x</b>").arg(picturePath);
     const QString title = QStringLiteral("<h1>x</h1>") + QStringLiteral("<br>").repeated(20);
     ServerScript script;
-    script.header = icy::header(8192, header, header, "http://radio.example/", 128);
+    script.header = icy::header(8192, header, header, header, 128);
     script.body = icy::interleave(icy::audio(20000), 8192, {{0, icy::titleBlock(title.toUtf8())}});
     script.closeWhenDone = false;
     server.setScript(script);
@@ -256,6 +257,16 @@ TEST_F(MainWindowTest, ServerTextsAreShownAsTheyAreNotAsMarkup)
         EXPECT_EQ(label->text(), value) << name;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << name;
         EXPECT_LT(label->sizeHint().height(), 200) << name;
+    }
+    // The tooltips read as the texts too, as a tooltip shows them.
+    for (const auto &[name, value] : {shown[0], shown[1]}) {
+        const QString tip = child<QLabel>(name)->toolTip();
+        QTextDocument shownTip;
+        if (Qt::mightBeRichText(tip))
+            shownTip.setHtml(tip);
+        else
+            shownTip.setPlainText(tip);
+        EXPECT_EQ(shownTip.toPlainText(), value) << name;
     }
     window->btStop_Click();
 }
