@@ -3,6 +3,7 @@
 #include "dialogs.h"
 
 #include <QHeaderView>
+#include <QTextDocument>
 #include <QTreeView>
 
 namespace plovet {
@@ -26,8 +27,17 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_headers.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-        return m_rows[index.row()][index.column()];
+    const QString &text = m_rows[index.row()][index.column()];
+    if (role == Qt::DisplayRole)
+        return text;
+    if (role == Qt::ToolTipRole) {
+        // A tooltip would take text that looks like markup for markup (and
+        // could load local files): such text is shown escaped.
+        if (!Qt::mightBeRichText(text))
+            return text;
+        return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped()
+               + QStringLiteral("</p>");
+    }
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -259,3 +260,25 @@ TEST(Favorites, SurviveARestartThroughTheirFile)
 }
 
 } // namespace
+
+TEST(Favorites, TooltipsShowTheTextsAsTheyAre)
+{
+    // An address taken from a downloaded playlist may hold markup; its
+    // tooltip must show it literally and load no local file.
+    const QString markup = QStringLiteral("http://x.example/<img src=\"/dev/zero\"><b>bold</b>");
+    FavoritesModel model;
+    model.addFavorite(QStringLiteral("<h1>Name</h1>"), markup);
+    model.addFavorite(QStringLiteral("Plain"), QStringLiteral("http://plain.example/"));
+    for (int row = 0; row < model.rowCount(); ++row) {
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QModelIndex index = model.index(row, column);
+            const QString tip = model.data(index, Qt::ToolTipRole).toString();
+            QTextDocument shown;
+            if (Qt::mightBeRichText(tip))
+                shown.setHtml(tip);
+            else
+                shown.setPlainText(tip);
+            EXPECT_EQ(shown.toPlainText(), model.data(index, Qt::DisplayRole).toString());
+        }
+    }
+}
