@@ -178,4 +178,23 @@ TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
     expectSettingsAndFavoritesWritten();
 }
 
+TEST_F(PlovetProcessTest, AFavoritesFileThatCannotBeReadIsNotOverwrittenAtExit)
+{
+    // An editor put a byte-order mark before the header: the list cannot be
+    // read, and ending the program must not replace the user's file with
+    // the empty list it then holds.
+    const QByteArray unreadable = "\xef\xbb\xbfPLV File v2\r\nJazz Radio|http://jazz.example:8000/\r\n";
+    QFile favorites(dir.filePath("Favorites.plv"));
+    ASSERT_TRUE(favorites.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    favorites.write(unreadable);
+    favorites.close();
+
+    startPlovet({});
+    QThread::msleep(1500); // loaded, the message about the list is up
+    terminateAndExpectCleanExit();
+
+    EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), unreadable);
+    EXPECT_TRUE(IniFile(dir.filePath("Settings.ini")).contains("Stream", "NeverStop"));
+}
+
 } // namespace
