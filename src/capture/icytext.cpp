@@ -78,7 +78,7 @@ std::vector<IcyLine> ParseIcyLines(QByteArrayView text)
     };
     for (const QByteArray &piece : byCrLf) {
         for (const Name &name : names) {
-            if (!piece.startsWith(name.prefix))
+            if (!piece.startsWith(name.prefix) && !piece.toLower().startsWith(name.prefix))
                 continue;
             const QString value = DecodeIcyText(QByteArrayView(piece).sliced(qstrlen(name.prefix)));
             IcyLine line{name.kind, QString(), 0};
@@ -102,20 +102,71 @@ std::vector<IcyLine> ParseIcyLines(QByteArrayView text)
     return lines;
 }
 
+namespace {
+
+// A key of a metadata pair: a run of letters, digits, "_" or "-" and "=".
+qsizetype keyLength(QStringView text, qsizetype from)
+{
+    qsizetype i = from;
+    while (i < text.size() && (text[i].isLetterOrNumber() || text[i] == u'_' || text[i] == u'-'))
+        ++i;
+    return i > from && i < text.size() && text[i] == u'=' ? i - from : 0;
+}
+
+// Where a quoted value that starts at `from` ends: the first "';" followed
+// by another pair or by the end; without one, the last "'" (or the end).
+// Values may hold "'", ";" and "=" themselves.
+qsizetype quotedValueEnd(QStringView text, qsizetype from)
+{
+    for (qsizetype i = text.indexOf(u"';", from); i >= 0; i = text.indexOf(u"';", i + 1)) {
+        const qsizetype next = i + 2;
+        if (next >= text.size() || keyLength(text, next) > 0)
+            return i;
+    }
+    const qsizetype last = text.lastIndexOf(u'\'');
+    return last >= from ? last : text.size();
+}
+
+QString cleanTitle(QString title)
+{
+    // Control characters would reach file names as tabs and line breaks.
+    for (QChar &c : title)
+        if (c.unicode() < 32)
+            c = u' ';
+    return title.trimmed();
+}
+
+} // namespace
+
 QStringList StreamTitlesIn(QByteArrayView block)
 {
     QStringList titles;
-    const QString text = DecodeIcyText(block);
-    const QStringList pairs = text.split(QLatin1Char(';'));
-    for (const QString &pair : pairs) {
-        const QStringList parts = pair.split(QLatin1Char('='));
-        if (parts.size() < 2)
-            continue;
-        if (parts[0].toLower() != QLatin1String("streamtitle"))
-            continue;
-        QString title = parts[1];
-        title.remove(QLatin1Char('\''));
-        titles.append(title.trimmed());
+    QString text = DecodeIcyText(block);
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    if (zero >= 0)
+        text.truncate(zero); // the block's zero padding
+    qsizetype pos = 0;
+    while (pos < text.size()) {
+        const qsizetype equals = text.indexOf(u'=', pos);
+        if (equals < 0)
+            break;
+        const QString key = text.mid(pos, equals - pos);
+        qsizetype valueStart = equals + 1;
+        qsizetype valueEnd;
+        qsizetype next;
+        if (valueStart < text.size() && text[valueStart] == u'\'') {
+            ++valueStart;
+            valueEnd = quotedValueEnd(text, valueStart);
+            next = valueEnd + 2; // past "';"
+        } else {
+            valueEnd = text.indexOf(u';', valueStart);
+            if (valueEnd < 0)
+                valueEnd = text.size();
+            next = valueEnd + 1;
+        }
+        if (key.compare(QLatin1String("streamtitle"), Qt::CaseInsensitive) == 0)
+            titles.append(cleanTitle(text.mid(valueStart, valueEnd - valueStart)));
+        pos = next;
     }
     return titles;
 }
@@ -152,6 +203,19 @@ QString HeaderField(QByteArrayView header, QByteArrayView name)
             return DecodeIcyText(line.mid(colon + 1)).trimmed();
     }
     return QString();
+}
+
+std::optional<qint32> BitRateFromAudioInfo(const QString &audioInfo)
+{
+    for (const QString &pair : audioInfo.split(QLatin1Char(';'))) {
+        const qsizetype equals = pair.indexOf(QLatin1Char('='));
+        if (equals < 0 || pair.left(equals).trimmed().compare(QLatin1String("bitrate"), Qt::CaseInsensitive) != 0)
+            continue;
+        const auto n = ToInteger(pair.mid(equals + 1), 1, 32767);
+        if (n)
+            return n;
+    }
+    return std::nullopt;
 }
 
 bool HasInvalidCharacters(QByteArrayView text)

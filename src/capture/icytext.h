@@ -25,16 +25,22 @@ struct IcyLine {
     qint32 number = 0; // value for BitRate and MetaInterval
 };
 
-// Reads the recognised lines of `text`, first to last. The names are
-// case-sensitive and must begin the line. A text that splits into fewer than
+// Reads the recognised lines of `text`, first to last. The names are read
+// in any letter case and must begin the line. A text that splits into fewer than
 // three pieces at CR LF gives nothing; a line whose number cannot be read is
 // passed over (the value keeps what it was).
 std::vector<IcyLine> ParseIcyLines(QByteArrayView text);
 
 // The song titles of a metadata block without line breaks: the value of
-// every "streamtitle" key (any letter case, not trimmed), with every "'"
-// removed and blanks trimmed. Pairs are cut at ";" and "=".
+// every "streamtitle" key (any letter case, not trimmed). The block is read
+// as key='value'; pairs whose values may hold "'", ";" and "=": a quoted
+// value ends at the first "';" that is followed by another key= or by the
+// end (zero padding ignored); without one, at the last "'". Control
+// characters become blanks; blanks at both ends are trimmed.
 QStringList StreamTitlesIn(QByteArrayView block);
+
+// The bit rate in kbit/s of an "ice-audio-info:" value ("bitrate=128;...").
+std::optional<qint32> BitRateFromAudioInfo(const QString &audioInfo);
 
 // True when the text holds a byte that is neither 0, 10 nor 13 and lies
 // outside 32..122: such a block suggests the stream is out of step.

@@ -73,7 +73,8 @@ TEST(ParseIcyLines, ReadsTheRecognisedLinesInOrder)
          "icy-br:128\r\nicy-metaint:8192\r\n\r\n",
          "name=Radio One|genre=Jazz|url=10.1.2.3/home|br=128|metaint=8192"},
         {"HTTP/1.0 200 OK\r\nicy-metaint:16000\r\nicy-br:320\r\n\r\n", "metaint=16000|br=320"},
-        {"ICY 200 OK\r\nIcy-Name:Radio One\r\n\r\n", ""},            // names are case-sensitive
+        {"ICY 200 OK\r\nIcy-Name:Radio One\r\nICY-METAINT:16000\r\nIcy-Br:64\r\n\r\n",
+         "name=Radio One|metaint=16000|br=64"},                      // names in any letter case
         {"ICY 200 OK\r\nicy-br:128,128\r\nicy-br:x\r\n\r\n", ""},    // no number: passed over
         {"ICY 200 OK\r\nicy-br:99999\r\n\r\n", ""},                  // beyond 16 bits
         {"ICY 200 OK\r\n icy-name:X\r\n\r\n", ""},                   // must begin the line
@@ -87,26 +88,44 @@ TEST(ParseIcyLines, ReadsTheRecognisedLinesInOrder)
         EXPECT_EQ(describe(ParseIcyLines(c.text)), c.expected) << c.text.toStdString();
 }
 
-TEST(StreamTitlesIn, ReadsStreamTitleValues)
+TEST(StreamTitlesIn, ReadsTitlesAsTheStationSendsThem)
 {
     struct Case {
         QByteArray block;
         QStringList titles;
     } cases[] = {
         {QByteArray("StreamTitle='Artist - Title';StreamUrl='';") + QByteArray(3, '\0'), {"Artist - Title"}},
-        {"StreamTitle='Don't Stop';", {"Dont Stop"}},
-        {"StreamTitle='A;B';", {"A"}},
-        {"StreamTitle='A=B';", {"A"}},
+        {"StreamTitle='foo bar'", {"foo bar"}},
+        {"StreamTitle='foo bar';", {"foo bar"}},
+        {"StreamTitle='foo=bar';", {"foo=bar"}},
+        {"StreamTitle='foo\"bar';", {"foo\"bar"}},
+        {"a=b;StreamTitle='foo';c=d", {"foo"}},
+        {"a='b;c';StreamTitle='foo;bar'", {"foo;bar"}},
+        {"StreamTitle='Guns N' Roses - Don't Cry';StreamUrl='';", {"Guns N' Roses - Don't Cry"}},
+        {QByteArray("StreamTitle='Rock 'n' Roll';") + QByteArray(5, '\0'), {"Rock 'n' Roll"}},
+        {"StreamTitle='fo'o'b'ar';a='b'c'd'", {"fo'o'b'ar"}},
+        {"StreamTitle='Artist - Song; Live';StreamUrl='http://x/?a=b';", {"Artist - Song; Live"}},
+        {"StreamTitle='';", {""}},
+        {"StreamTitle='Tab\there\r\nand  two';", {"Tab here  and  two"}},  // control characters: blanks
+        {"StreamTitle=' padded  ';", {"padded"}},
         {"streamtitle='lower';", {"lower"}},
         {"STREAMTITLE='upper';", {"upper"}},
         {" StreamTitle='blank in front';", {}},
         {"StreamUrl='http://x';", {}},
-        {"StreamTitle=' padded  ';", {"padded"}},
+        {"StreamTitle=bare;", {"bare"}},
         {"StreamTitle='Mot\xc3\xb6rhead - Ace';", {"Mot\u00f6rhead - Ace"}},
         {"StreamTitle='Beyonc\xe9';", {"Beyonc\u00e9"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StreamTitlesIn(c.block), c.titles) << c.block.toStdString();
+}
+
+TEST(BitRateFromAudioInfo, ReadsTheBitrateKey)
+{
+    EXPECT_EQ(BitRateFromAudioInfo("ice-samplerate=44100;ice-bitrate=128;ice-channels=2"), std::nullopt);
+    EXPECT_EQ(BitRateFromAudioInfo("samplerate=44100;bitrate=128;channels=2"), 128);
+    EXPECT_EQ(BitRateFromAudioInfo("channels=2; Bitrate=96"), 96);
+    EXPECT_EQ(BitRateFromAudioInfo("bitrate=fast"), std::nullopt);
 }
 
 TEST(HasInvalidCharacters, AcceptsPrintableUpToZ)
