@@ -10,26 +10,33 @@ using namespace plovet;
 
 namespace {
 
-struct CountingListener : IcyDemuxerListener {
-    explicit CountingListener(bool copy) : copy(copy) { buffer.reserve(128 * 1024); }
-    IcyDemuxer demuxer{*this};
+// Takes what the demultiplexer found, as the capture does.
+struct Counting {
+    explicit Counting(bool copy) : copy(copy) { buffer.reserve(128 * 1024); }
+    IcyDemuxer demuxer;
     bool copy;
     QByteArray buffer; // stands for the write buffer of the output file
     qint64 audio = 0;
     qint64 blocks = 0;
-    void headerReceived(QByteArrayView) override { demuxer.setMetaInterval(8192); }
-    void audioReceived(const char *data, qsizetype size) override
+    void feed(const char *data, qsizetype size)
     {
-        audio += size;
-        if (copy) {
-            buffer.append(data, size);
-            if (buffer.size() > 64000)
-                buffer.resize(0);
+        for (const IcyEvent &event : demuxer.feed(data, size)) {
+            if (event.kind == IcyEvent::Metadata) {
+                ++blocks;
+                continue;
+            }
+            if (event.kind != IcyEvent::Audio)
+                continue;
+            const QByteArrayView bytes = event.bytes();
+            audio += bytes.size();
+            if (copy) {
+                buffer.append(bytes);
+                if (buffer.size() > 64000)
+                    buffer.resize(0);
+            }
+            benchmark::DoNotOptimize(bytes.data());
         }
-        benchmark::DoNotOptimize(data);
     }
-    void metadataReceived(QByteArrayView) override { ++blocks; }
-    void noStreamReceived() override {}
 };
 
 QByteArray makeStream(qsizetype audioBytes)
@@ -62,12 +69,12 @@ void SeparateStream(benchmark::State &state)
     for (auto &a : arrivals)
         a = 1024 + random() % (64 * 1024 - 1024 + 1);
     for (auto _ : state) {
-        CountingListener listener(state.range(0) != 0);
+        Counting listener(state.range(0) != 0);
         qsizetype pos = 0;
         size_t i = 0;
         while (pos < stream.size()) {
             const qsizetype n = std::min(arrivals[i++ % arrivals.size()], stream.size() - pos);
-            listener.demuxer.feed(stream.constData() + pos, n);
+            listener.feed(stream.constData() + pos, n);
             pos += n;
         }
         benchmark::DoNotOptimize(listener.audio);

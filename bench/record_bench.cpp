@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 struct YesDialogs : plovet::Dialogs {
@@ -23,6 +24,17 @@ struct YesDialogs : plovet::Dialogs {
     QString openFileName(const QString &, const QString &) override { return {}; }
     QString folder(const QString &, const QString &) override { return {}; }
 };
+// The resident size now, from /proc/self/statm.
+long residentKB()
+{
+    long pages = 0, resident = 0;
+    if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -38,12 +50,17 @@ int main(int argc, char **argv)
     recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
     QElapsedTimer clock;
     clock.start();
-    QObject::connect(&recorder, &plovet::Recorder::serverClosed, &app, &QCoreApplication::quit);
-    QObject::connect(&recorder, &plovet::Recorder::connectionFailed, &app, [&](const QString &m) {
-        std::fprintf(stderr, "%s\n", qPrintable(m));
-        app.exit(1);
-    });
+    QObject::connect(&recorder, &plovet::Recorder::stopped, &app,
+                     [&](plovet::Recorder::StopReason reason, const QString &detail) {
+                         if (reason == plovet::Recorder::StopReason::ServerClosed) {
+                             app.quit();
+                             return;
+                         }
+                         std::fprintf(stderr, "stopped (%d) %s\n", static_cast<int>(reason), qPrintable(detail));
+                         app.exit(1);
+                     });
     QTimer::singleShot(0, &app, [&] {
+        std::printf("idle RSS %ld KB\n", residentKB());
         if (!recorder.StartGettingStream())
             app.exit(1);
     });

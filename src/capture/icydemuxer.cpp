@@ -11,50 +11,82 @@ namespace {
 constexpr QByteArrayView HeaderEnd("\r\n\r\n");
 constexpr QByteArrayView NoStreamAnswer("ICY 404");
 constexpr QByteArrayView TitleKey("StreamTitle");
-constexpr qsizetype MaxBlockSize = 16 * 255;
+
+// Text that reads as metadata: no control characters, text up to the
+// zero padding that ends with "'", ";" or a line break, and either plain
+// printable text or key=value pairs (whatever the values hold, as in
+// StreamUrl='http://x/~y';).
+bool looksLikeMetadata(QByteArrayView block)
+{
+    qsizetype end = block.indexOf('\0');
+    if (end < 0)
+        end = block.size();
+    for (qsizetype i = end; i < block.size(); ++i)
+        if (block[i] != '\0')
+            return false;
+    const QByteArrayView text = block.first(end);
+    if (text.isEmpty())
+        return true;
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 32 && b != '\r' && b != '\n')
+            return false;
+    }
+    const char last = text.back();
+    if (last != ';' && last != '\'' && last != '\n')
+        return false;
+    if (!HasInvalidCharacters(text))
+        return true;
+    qsizetype i = 0;
+    while (i < text.size() && i < 64) {
+        const char c = text[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'
+              || c == '-'))
+            break;
+        ++i;
+    }
+    return i > 0 && i < text.size() && text[i] == '=';
+}
+
+qint32 metaIntervalOf(QByteArrayView header)
+{
+    qint32 interval = 0;
+    for (const IcyLine &line : ParseIcyLines(header))
+        if (line.kind == IcyLine::MetaInterval)
+            interval = std::max<qint32>(line.number, 0);
+    return interval;
+}
 } // namespace
 
 void IcyDemuxer::reset()
 {
-    ++m_generation;
     m_phase = Phase::Header;
     m_metaInterval = 0;
     m_audioLeft = 0;
     m_blockSize = 0;
     m_pending.clear();
     m_searchFrom = 0;
-    m_resyncDrop = 0;
-    // The rest of an arrival being separated belongs to the old connection
-    // and is dropped: finish() must not hand it on.
+    m_verifying = false;
+    m_verifyHeld.clear();
+    m_realigned.clear();
     m_data = nullptr;
     m_size = m_pos = 0;
+    m_dataOwned = false;
 }
 
-void IcyDemuxer::setMetaInterval(qint32 interval)
+const std::vector<IcyEvent> &IcyDemuxer::feed(const char *data, qsizetype size)
 {
-    m_metaInterval = interval;
-}
-
-void IcyDemuxer::feed(const char *data, qsizetype size)
-{
-    if (size <= 0)
-        return;
-    if (m_phase == Phase::Header && m_pending.isEmpty()
-        && QByteArrayView(data, size).indexOf(NoStreamAnswer) >= 0) {
-        m_listener.noStreamReceived();
-        return;
-    }
-
-    // A callback may start a new connection whose bytes are fed while this
-    // call waits on the stack; keep this arrival's cursor apart from theirs.
-    const auto saved = std::make_tuple(m_data, m_size, m_pos);
-    const quint64 generation = m_generation;
+    m_events.clear();
     m_data = data;
-    m_size = size;
+    m_size = std::max<qsizetype>(size, 0);
     m_pos = 0;
-    while (m_pos < m_size && generation == m_generation)
+    m_dataOwned = false;
+    while (m_pos < m_size)
         step();
-    std::tie(m_data, m_size, m_pos) = saved;
+    m_data = nullptr;
+    m_size = m_pos = 0;
+    m_realigned.clear();
+    return m_events;
 }
 
 void IcyDemuxer::step()
@@ -63,47 +95,56 @@ void IcyDemuxer::step()
     case Phase::Header:
         takeHeader();
         break;
-    case Phase::Audio: {
-        const qsizetype n = static_cast<qsizetype>(std::min<qint64>(m_audioLeft, m_size - m_pos));
-        const char *audio = m_data + m_pos;
-        m_pos += n;
-        m_audioLeft -= n;
-        if (m_audioLeft == 0)
-            m_phase = Phase::LengthByte;
-        handAudio(audio, n);
+    case Phase::Audio:
+        takeAudio();
         break;
-    }
-    case Phase::LengthByte: {
-        m_blockSize = 16 * static_cast<unsigned char>(m_data[m_pos]);
-        ++m_pos;
-        if (m_blockSize == 0) {
-            startAudioSegment();
-        } else {
-            m_pending.clear();
-            m_phase = Phase::Block;
-        }
+    case Phase::LengthByte:
+        takeLengthByte();
         break;
-    }
     case Phase::Block:
         takeBlock();
         break;
     case Phase::Resync:
         takeResync();
         break;
-    case Phase::AudioOnly: {
-        const char *audio = m_data + m_pos;
-        const qsizetype n = m_size - m_pos;
+    case Phase::AudioOnly:
+        emitAudio(m_data + m_pos, m_size - m_pos);
         m_pos = m_size;
-        handAudio(audio, n);
         break;
-    }
+    case Phase::Done:
+        m_pos = m_size; // nothing after a refusal is used
+        break;
     }
 }
 
-void IcyDemuxer::handAudio(const char *data, qsizetype size)
+void IcyDemuxer::emitAudio(const char *data, qsizetype size)
 {
-    if (size > 0)
-        m_listener.audioReceived(data, size);
+    if (size <= 0)
+        return;
+    if (m_verifying) {
+        // Held until the next boundary shows the doubtful block was a block;
+        // beyond the hold limit the audio is dropped rather than kept.
+        const qsizetype room = MaxVerifyHold - m_verifyHeld.size();
+        m_verifyHeld.append(data, std::min(room, size));
+        return;
+    }
+    IcyEvent event;
+    event.kind = IcyEvent::Audio;
+    if (m_dataOwned)
+        event.owned = QByteArray(data, size);
+    else
+        event.view = QByteArrayView(data, size);
+    m_events.push_back(std::move(event));
+}
+
+void IcyDemuxer::emitOwned(IcyEvent::Kind kind, QByteArray bytes)
+{
+    IcyEvent event;
+    event.kind = kind;
+    event.owned = std::move(bytes);
+    if (event.owned.isNull())
+        event.owned = QByteArray("");
+    m_events.push_back(std::move(event));
 }
 
 void IcyDemuxer::takeHeader()
@@ -113,20 +154,26 @@ void IcyDemuxer::takeHeader()
     const qsizetype take = std::min(room, m_size - m_pos);
     m_pending.append(m_data + m_pos, take);
 
+    // "ICY 404" as the status line: no stream here. Anywhere else (an
+    // icy-description line, say) it is just text.
+    if (m_pending.startsWith(NoStreamAnswer)) {
+        m_pending.clear();
+        m_pos = m_size;
+        m_phase = Phase::Done;
+        emitOwned(IcyEvent::NoStream, QByteArray());
+        return;
+    }
+
     const qsizetype end = QByteArrayView(m_pending).indexOf(HeaderEnd, m_searchFrom);
     if (end >= 0) {
         const qsizetype headerSize = end + HeaderEnd.size();
         m_pos += headerSize - before;
-        const QByteArray header = m_pending.left(headerSize);
+        QByteArray header = m_pending.left(headerSize);
         m_pending.clear();
         m_searchFrom = 0;
-        m_metaInterval = 0; // a response without "icy-metaint:" has no metadata
-        m_phase = Phase::AudioOnly;
-        const quint64 generation = m_generation;
-        if (!m_finishing)
-            m_listener.headerReceived(header);
-        if (generation == m_generation)
-            startAudioSegment();
+        m_metaInterval = metaIntervalOf(header);
+        emitOwned(IcyEvent::Header, std::move(header));
+        startAudioSegment();
         return;
     }
 
@@ -134,9 +181,8 @@ void IcyDemuxer::takeHeader()
     if (m_pending.size() > MaxHeaderSize) {
         // No header after 64 KiB: a stream without one. Everything is audio.
         m_phase = Phase::AudioOnly;
-        const QByteArray audio = std::exchange(m_pending, QByteArray());
         m_searchFrom = 0;
-        handAudio(audio.constData(), audio.size());
+        emitOwned(IcyEvent::Audio, std::exchange(m_pending, QByteArray()));
         return;
     }
     m_searchFrom = std::max<qsizetype>(0, m_pending.size() - (HeaderEnd.size() - 1));
@@ -152,6 +198,30 @@ void IcyDemuxer::startAudioSegment()
     }
 }
 
+void IcyDemuxer::takeAudio()
+{
+    const qsizetype n = static_cast<qsizetype>(std::min<qint64>(m_audioLeft, m_size - m_pos));
+    const char *audio = m_data + m_pos;
+    m_pos += n;
+    m_audioLeft -= n;
+    if (m_audioLeft == 0)
+        m_phase = Phase::LengthByte;
+    emitAudio(audio, n);
+}
+
+void IcyDemuxer::takeLengthByte()
+{
+    m_blockSize = 16 * static_cast<unsigned char>(m_data[m_pos]);
+    ++m_pos;
+    if (m_blockSize == 0) {
+        releaseVerified(); // an empty block where one belongs: in step
+        startAudioSegment();
+    } else {
+        m_pending.clear();
+        m_phase = Phase::Block;
+    }
+}
+
 void IcyDemuxer::takeBlock()
 {
     const qsizetype take = std::min(m_blockSize - m_pending.size(), m_size - m_pos);
@@ -161,95 +231,93 @@ void IcyDemuxer::takeBlock()
         blockComplete();
 }
 
+void IcyDemuxer::releaseVerified()
+{
+    if (!m_verifying)
+        return;
+    m_verifying = false;
+    if (!m_verifyHeld.isEmpty())
+        emitOwned(IcyEvent::Audio, std::exchange(m_verifyHeld, QByteArray()));
+}
+
 void IcyDemuxer::blockComplete()
 {
-    const QByteArray block = std::exchange(m_pending, QByteArray());
-    // A block that starts with the title key stands exactly where a block
-    // belongs: take it, whatever characters the title holds.
-    if (!HasInvalidCharacters(block) || block.startsWith(TitleKey)) {
+    QByteArray block = std::exchange(m_pending, QByteArray());
+    if (looksLikeMetadata(block)) {
+        releaseVerified();
         startAudioSegment();
-        if (!m_finishing)
-            m_listener.metadataReceived(block);
+        emitOwned(IcyEvent::Metadata, std::move(block));
         return;
     }
-    // The stream looks out of step. Keep the length byte and the block and
-    // realign on the next "StreamTitle".
+    if (!m_verifying) {
+        // A block where a block belongs, but it does not read as text: take
+        // it as a block if the next boundary checks out, holding the audio
+        // in between until then.
+        m_verifying = true;
+        m_verifyHeld.clear();
+        startAudioSegment();
+        return;
+    }
+    // Two doubtful boundaries in a row: the stream is out of step. Drop what
+    // was held and realign on the next "StreamTitle" (the length byte and
+    // block just read are searched too).
+    m_verifying = false;
+    m_verifyHeld.clear();
     m_pending.reserve(1 + block.size());
     m_pending.append(static_cast<char>(m_blockSize / 16));
     m_pending.append(block);
-    m_resyncDrop = m_pending.size();
     m_searchFrom = 1;
     m_phase = Phase::Resync;
 }
 
 void IcyDemuxer::takeResync()
 {
+    const qsizetype take = std::min(m_size - m_pos, ResyncWindow);
     const qsizetype before = m_pending.size();
-    m_pending.append(m_data + m_pos, m_size - m_pos);
-    m_pos = m_size;
+    m_pending.append(m_data + m_pos, take);
+    m_pos += take;
 
-    const qsizetype found = QByteArrayView(m_pending).indexOf(TitleKey, m_searchFrom);
-    if (found >= 1) {
-        // The byte before the key is the found block's length byte; the
-        // bytes between the damaged block and it are taken as audio.
-        const qsizetype lengthByte = found - 1;
-        const QByteArray pending = std::exchange(m_pending, QByteArray());
-        const qsizetype audioStart = std::min(m_resyncDrop, lengthByte);
-        m_resyncDrop = 0;
+    const qsizetype found = QByteArrayView(m_pending).indexOf(TitleKey, std::max<qsizetype>(1, m_searchFrom));
+    if (found >= 1 && m_pending[found - 1] != 0) {
+        // The byte before the key is the found block's length byte: go on
+        // from it as an aligned stream. The bytes before it are dropped; the
+        // rest of this arrival is separated after the realigned bytes.
+        QByteArray rest = m_pending.mid(found - 1);
+        rest.append(m_data + m_pos, m_size - m_pos);
+        m_pending.clear();
         m_searchFrom = 0;
         m_phase = Phase::LengthByte;
-        const quint64 generation = m_generation;
-        handAudio(pending.constData() + audioStart, lengthByte - audioStart);
-        if (generation != m_generation)
-            return;
-        // Go on with the rest as an aligned stream, in the same arrival.
-        const auto saved = std::make_tuple(m_data, m_size, m_pos);
-        m_data = pending.constData() + lengthByte;
-        m_size = pending.size() - lengthByte;
+        m_realigned = std::move(rest);
+        m_data = m_realigned.constData();
+        m_size = m_realigned.size();
         m_pos = 0;
-        while (m_pos < m_size && generation == m_generation)
-            step();
-        if (generation == m_generation)
-            std::tie(m_data, m_size, m_pos) = saved;
+        m_dataOwned = true;
         return;
     }
-
-    // Nothing found yet. Keep memory flat: beyond one interval and a block,
-    // hand the older bytes on as audio and keep a tail for a split key.
-    const qsizetype limit = std::max<qsizetype>(m_metaInterval, 0) + 1 + MaxBlockSize + 64 * 1024;
-    if (m_pending.size() > limit) {
-        const qsizetype keep = TitleKey.size();
-        const qsizetype cut = m_pending.size() - keep;
-        const QByteArray older = m_pending.left(cut);
-        m_pending.remove(0, cut);
-        const qsizetype audioStart = std::min(m_resyncDrop, cut);
-        m_resyncDrop = std::max<qsizetype>(0, m_resyncDrop - cut);
+    if (found >= 1) {
+        m_searchFrom = found + 1; // "StreamTitle" after a zero byte: no block
+        return;
+    }
+    if (m_pending.size() > ResyncWindow) {
+        // Keep memory flat: keep only a tail that may hold a split key and
+        // its length byte.
+        m_pending.remove(0, m_pending.size() - TitleKey.size());
         m_searchFrom = 1;
-        handAudio(older.constData() + audioStart, cut - audioStart);
         return;
     }
-    m_searchFrom = std::max<qsizetype>(1, before - (TitleKey.size() - 1));
+    m_searchFrom = std::max<qsizetype>(1, before - TitleKey.size());
 }
 
-void IcyDemuxer::finish()
+const std::vector<IcyEvent> &IcyDemuxer::finish()
 {
-    // Separate the rest of an arrival that a callback interrupted, then
-    // whatever waits in `m_pending`; metadata is dropped, audio handed on.
-    m_finishing = true;
-    const quint64 generation = ++m_generation;
-    while (m_data && m_pos < m_size && generation == m_generation)
-        step();
-    if (generation == m_generation) {
-        const QByteArray pending = std::exchange(m_pending, QByteArray());
-        if (m_phase == Phase::Header)
-            handAudio(pending.constData(), pending.size());
-        else if (m_phase == Phase::Resync)
-            handAudio(pending.constData() + m_resyncDrop, pending.size() - m_resyncDrop);
-    }
-    m_data = nullptr;
-    m_size = m_pos = 0;
-    m_finishing = false;
+    m_events.clear();
+    if (m_phase == Phase::Header && !m_pending.isEmpty())
+        emitOwned(IcyEvent::Audio, std::exchange(m_pending, QByteArray()));
+    // Audio held after a doubtful block was never confirmed: dropped.
+    std::vector<IcyEvent> events = std::move(m_events);
     reset();
+    m_events = std::move(events);
+    return m_events;
 }
 
 } // namespace plovet

@@ -4,7 +4,8 @@ namespace plovet {
 
 void ParseAddress(const QString &text, StreamAddress &address)
 {
-    QString s = text;
+    // Blanks around a pasted address are no part of it.
+    QString s = text.trimmed();
     const QString secureScheme = QStringLiteral("https://");
     const bool secure = s.trimmed().startsWith(secureScheme, Qt::CaseInsensitive);
     if (secure)
@@ -31,7 +32,7 @@ void ParseAddress(const QString &text, StreamAddress &address)
         const qsizetype slash = s.indexOf(QLatin1Char('/'), hostEnd);
         address.host = hostEnd > 0 ? bracketHost : s.left(slash);
         address.port = secure ? 443 : 80;
-        address.path = s.mid(slash);
+        address.path = slash < 0 ? QStringLiteral("/") : s.mid(slash);
         return;
     }
 
@@ -44,8 +45,11 @@ void ParseAddress(const QString &text, StreamAddress &address)
     address.host = hostEnd > 0 ? bracketHost : s.left(colon);
 
     bool ok = false;
-    const int port = s.mid(colon + 1, end - colon - 1).trimmed().toInt(&ok);
-    if (ok && port >= 0 && port <= 65535)
+    const QString portText = s.mid(colon + 1, end - colon - 1).trimmed();
+    const int port = portText.toInt(&ok);
+    if (portText.isEmpty())
+        address.port = secure ? 443 : 80; // "host:/path": the scheme's port
+    else if (ok && port >= 0 && port <= 65535)
         address.port = static_cast<quint16>(port);
 
     address.path = QStringLiteral("/");

@@ -1,9 +1,8 @@
 #include "streamcapture.h"
 
+#include "audioframes.h"
 #include "icytext.h"
 #include "streamsocket.h"
-
-#include <QEventLoop>
 
 namespace plovet {
 
@@ -35,39 +34,25 @@ int StreamCapture::state() const
 
 StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText)
 {
-    ParseAddress(addressText, m_address);
     const int current = state();
     if (current == StreamSocket::Connecting || current == StreamSocket::ResolvingHost)
         return StartResult::AlreadyConnecting;
+    // A line break would end the request line early and start a header of
+    // the address's choosing.
+    if (addressText.contains(QLatin1Char('\r')) || addressText.contains(QLatin1Char('\n')))
+        return StartResult::InvalidAddress;
+    ParseAddress(addressText, m_address);
 
-    if (m_socket) {
-        m_socket->blockSignals(true);
-        m_socket->close();
-        m_socket->deleteLater();
-    }
-    const quint64 connection = ++m_connection;
+    dropSocket();
+    ++m_connection;
     m_demuxer.reset();
     m_audioBytes = 0;
     m_redirects = 0;
-    m_requestPending = false;
-    StreamSocket *socket = connectSocket();
-
-    // Let the event queue run until the attempt ends one way or the other.
-    // The wait is over too when this connection was ended or replaced.
-    QEventLoop wait;
-    connect(socket, &StreamSocket::stateChanged, &wait, &QEventLoop::quit);
-    connect(this, &StreamCapture::connectionEnded, &wait, &QEventLoop::quit);
-    for (;;) {
-        if (connection != m_connection || m_socket != socket)
-            return StartResult::Failed;
-        const int s = socket->state();
-        if (s == StreamSocket::Connected)
-            break;
-        if (s == StreamSocket::Closed || s == StreamSocket::PeerClosing || s == StreamSocket::Error)
-            return StartResult::Failed;
-        wait.exec();
-    }
-    socket->send(BuildIcyRequest(m_address.path, m_address.host));
+    m_station = StationInfo(); // nothing of an earlier station carries over
+    m_sniffing = false;
+    m_sniffed.clear();
+    m_phase = Phase::Connecting;
+    connectSocket();
     return StartResult::Started;
 }
 
@@ -78,11 +63,22 @@ StreamSocket *StreamCapture::connectSocket()
     socket->setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
     socket->setExtraCaCertificates(m_extraCaCertificates);
     connect(socket, &StreamSocket::dataArrived, this, &StreamCapture::onDataArrived);
-    connect(socket, &StreamSocket::errorOccurred, this, &StreamCapture::connectionError);
-    connect(socket, &StreamSocket::closedByPeer, this, &StreamCapture::closedByServer);
+    connect(socket, &StreamSocket::errorOccurred, this, &StreamCapture::onSocketError);
+    connect(socket, &StreamSocket::closedByPeer, this, &StreamCapture::onClosedByPeer);
     connect(socket, &StreamSocket::stateChanged, this, &StreamCapture::onSocketStateChanged);
     socket->connectTo(m_address.host, m_address.port, m_address.secure);
     return socket;
+}
+
+void StreamCapture::dropSocket()
+{
+    if (!m_socket)
+        return;
+    StreamSocket *socket = m_socket;
+    m_socket = nullptr;
+    socket->blockSignals(true);
+    socket->close();
+    socket->deleteLater();
 }
 
 QUrl StreamCapture::currentUrl() const
@@ -110,11 +106,8 @@ void StreamCapture::followRedirect(const QString &location)
     }
 
     // The same recording goes on from the new address.
-    if (m_socket) {
-        m_socket->blockSignals(true);
-        m_socket->close();
-        m_socket->deleteLater();
-    }
+    dropSocket();
+    ++m_connection;
     m_address.secure = scheme == QLatin1String("https");
     m_address.host = target.host();
     m_address.port = static_cast<quint16>(target.port(m_address.secure ? 443 : 80));
@@ -123,34 +116,47 @@ void StreamCapture::followRedirect(const QString &location)
         m_address.path = QStringLiteral("/");
     if (target.hasQuery())
         m_address.path += QLatin1Char('?') + target.query(QUrl::FullyEncoded);
-
-    m_requestPending = true; // sent once the new connection is up
+    m_phase = Phase::Connecting;
     connectSocket();
 }
 
 void StreamCapture::onSocketStateChanged()
 {
-    if (m_requestPending && m_socket && sender() == m_socket
-        && m_socket->state() == StreamSocket::Connected) {
-        m_requestPending = false;
+    if (!m_socket || sender() != m_socket)
+        return;
+    if (m_phase == Phase::Connecting && m_socket->state() == StreamSocket::Connected) {
+        m_phase = Phase::Requesting;
         m_socket->send(BuildIcyRequest(m_address.path, m_address.host));
     }
 }
 
+void StreamCapture::onSocketError(int number, const QString &description)
+{
+    if (!m_socket || sender() != m_socket)
+        return;
+    emit connectionError(number, description);
+}
+
+void StreamCapture::onClosedByPeer()
+{
+    if (!m_socket || sender() != m_socket)
+        return;
+    emit closedByServer();
+}
+
 void StreamCapture::EndStream()
 {
-    ++m_connection;
-    m_requestPending = false;
-    m_demuxer.finish();
+    const quint64 connection = ++m_connection;
+    // What is left is separated and handed on under its own number, so that
+    // a listener that ends the stream again meanwhile stops it.
+    const std::vector<IcyEvent> rest = m_demuxer.finish();
+    handle(rest, connection);
     m_address.host.clear();
     m_address.path.clear();
-    if (m_socket) {
-        StreamSocket *socket = m_socket;
-        m_socket = nullptr;
-        socket->blockSignals(true);
-        socket->close();
-        socket->deleteLater();
-    }
+    m_phase = Phase::Idle;
+    m_sniffing = false;
+    m_sniffed.clear();
+    dropSocket();
     emit connectionEnded();
 }
 
@@ -158,38 +164,110 @@ void StreamCapture::onDataArrived()
 {
     if (!m_socket || sender() != m_socket)
         return;
-    const QByteArray bytes = m_socket->readAll();
-    m_demuxer.feed(bytes);
+    const quint64 connection = m_connection;
+    // Read until the socket is empty: bytes already buffered bring no new
+    // arrival signal.
+    for (;;) {
+        if (!m_socket || connection != m_connection)
+            return;
+        const QByteArray bytes = m_socket->readAll();
+        if (bytes.isEmpty())
+            return;
+        // A copy of the events: acting on them may reset the demultiplexer.
+        const std::vector<IcyEvent> events = m_demuxer.feed(bytes);
+        if (!handle(events, connection))
+            return;
+    }
 }
 
-void StreamCapture::headerReceived(QByteArrayView header)
+bool StreamCapture::handle(const std::vector<IcyEvent> &events, quint64 connection)
 {
+    for (const IcyEvent &event : events) {
+        if (connection != m_connection)
+            return false;
+        switch (event.kind) {
+        case IcyEvent::Header:
+            if (!handleHeader(event.bytes()))
+                return false;
+            break;
+        case IcyEvent::Audio:
+            handAudio(event.bytes());
+            break;
+        case IcyEvent::Metadata:
+            handleMetadata(event.bytes(), connection);
+            break;
+        case IcyEvent::NoStream:
+            emit noStream();
+            return false;
+        }
+    }
+    return connection == m_connection;
+}
+
+bool StreamCapture::handleHeader(QByteArrayView header)
+{
+    const quint64 connection = m_connection;
     if (const auto status = ParseStatusLine(header)) {
         const int code = status->code;
         if (code == 301 || code == 302 || code == 303 || code == 307 || code == 308) {
             followRedirect(HeaderField(header, "Location"));
-            return;
+            return false;
         }
         if (code >= 400) {
             m_demuxer.reset(); // nothing of a refusal is audio
+            ++m_connection;
             emit refused(tr("The server answered %1 %2").arg(code).arg(status->text).trimmed());
-            return;
+            return false;
         }
     }
-    applyLines(header, false);
+    m_phase = Phase::Streaming;
+    m_station.contentType = HeaderField(header, "Content-Type");
+    applyLines(header, false, connection);
+    if (connection != m_connection)
+        return false;
+    if (m_station.bitRate == 0) {
+        if (const auto rate = BitRateFromAudioInfo(HeaderField(header, "ice-audio-info"))) {
+            m_station.bitRate = *rate;
+            emit stationChanged();
+        } else {
+            m_sniffing = true; // read it from the first frames
+        }
+    }
+    return connection == m_connection;
 }
 
-void StreamCapture::audioReceived(const char *data, qsizetype size)
+void StreamCapture::handAudio(QByteArrayView audio)
 {
-    m_audioBytes += size;
+    if (audio.isEmpty())
+        return;
+    m_audioBytes += audio.size();
+    if (m_sniffing)
+        sniffBitRate(audio);
     if (m_listener)
-        m_listener->audioReceived(data, size);
+        m_listener->audioReceived(audio.data(), audio.size());
 }
 
-void StreamCapture::metadataReceived(QByteArrayView block)
+void StreamCapture::sniffBitRate(QByteArrayView audio)
+{
+    m_sniffed.append(audio.first(std::min(audio.size(), BitRateSniffSize - m_sniffed.size())));
+    // Enough frames to average a variable rate, or all that will be looked at.
+    const bool full = m_sniffed.size() >= BitRateSniffSize;
+    if (!full && m_sniffed.size() < 8 * 1024)
+        return;
+    const auto rate = AverageFrameBitRate(m_sniffed);
+    if (!rate && !full)
+        return;
+    m_sniffing = false;
+    m_sniffed.clear();
+    if (rate && *rate > 0) {
+        m_station.bitRate = *rate;
+        emit stationChanged();
+    }
+}
+
+void StreamCapture::handleMetadata(QByteArrayView block, quint64 connection)
 {
     if (block.indexOf(QByteArrayView("\r\n")) < 0) {
-        const quint64 connection = m_connection;
         for (const QString &title : StreamTitlesIn(block)) {
             if (connection != m_connection)
                 return;
@@ -198,12 +276,11 @@ void StreamCapture::metadataReceived(QByteArrayView block)
         }
         return;
     }
-    applyLines(block, true);
+    applyLines(block, true, connection);
 }
 
-void StreamCapture::applyLines(QByteArrayView text, bool inMetadata)
+void StreamCapture::applyLines(QByteArrayView text, bool inMetadata, quint64 connection)
 {
-    const quint64 connection = m_connection;
     bool changed = false;
     for (const IcyLine &line : ParseIcyLines(text)) {
         if (connection != m_connection)
@@ -235,17 +312,11 @@ void StreamCapture::applyLines(QByteArrayView text, bool inMetadata)
             changed = true;
             break;
         case IcyLine::MetaInterval:
-            m_demuxer.setMetaInterval(std::max<qint32>(line.number, 0));
-            break;
+            break; // the demultiplexer reads it from the header itself
         }
     }
     if (changed && connection == m_connection)
         emit stationChanged();
-}
-
-void StreamCapture::noStreamReceived()
-{
-    emit noStream();
 }
 
 } // namespace plovet

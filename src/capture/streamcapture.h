@@ -1,8 +1,11 @@
 #pragma once
 // The client side of the ICY protocol for one stream at a time: connects,
 // sends the request, separates what arrives and reads the station's fields
-// and the song titles. Audio and titles go to a listener synchronously; the
-// listener may end the connection or start a new one from inside a call.
+// and the song titles. A connection goes through plain states (connecting,
+// requesting, streaming); nothing waits. Audio and titles go to a listener
+// in stream order after each arrival has been separated; the listener may
+// end the connection from inside a call, and the rest of that arrival is
+// then dropped.
 
 #include "icydemuxer.h"
 #include "streamaddress.h"
@@ -16,15 +19,15 @@ namespace plovet {
 
 class StreamSocket;
 
-// What the response header told about the station. Station name and genre
-// read "[Unknown]" until a header names them; home page and bit rate keep
-// the values of an earlier connection when a new header has none.
+// What the response header told about the station. Every new stream starts
+// from these values: "[Unknown]" name and genre, no home page, bit rate 0.
 struct StationInfo {
     QString name = QStringLiteral("[Unknown]");
     QString nameTooltip;
     QString genre = QStringLiteral("[Unknown]");
     QString homePage;
     qint32 bitRate = 0;
+    QString contentType;
 };
 
 class CaptureListener {
@@ -34,19 +37,21 @@ public:
     virtual void titleReceived(const QString &title) = 0;
 };
 
-class StreamCapture : public QObject, private IcyDemuxerListener {
+class StreamCapture : public QObject {
     Q_OBJECT
 public:
-    enum class StartResult { Started, Failed, AlreadyConnecting };
+    enum class StartResult { Started, AlreadyConnecting, InvalidAddress };
+    enum class Phase { Idle, Connecting, Requesting, Streaming };
 
     explicit StreamCapture(QObject *parent = nullptr);
     ~StreamCapture() override;
 
     void setListener(CaptureListener *listener) { m_listener = listener; }
 
-    // Parses the address, connects and waits for the connection while the
-    // event queue runs, then sends the request. AlreadyConnecting: an
-    // earlier attempt is still connecting and nothing was done.
+    // Parses the address and starts connecting; returns at once. The request
+    // is sent when the connection is up; a failure comes as a signal.
+    // AlreadyConnecting: an earlier attempt is still connecting and nothing
+    // was done. InvalidAddress: the address holds a line break.
     StartResult StartStream(const QString &addressText);
 
     // Ends the connection: what was received and not yet separated is
@@ -55,6 +60,7 @@ public:
 
     // The socket's state number (0 closed, 6 connecting, 7 connected, ...).
     int state() const;
+    Phase phase() const { return m_phase; }
 
     // Audio bytes handed on in this connection.
     qint64 audioBytesReceived() const { return m_audioBytes; }
@@ -63,6 +69,7 @@ public:
     const StationInfo &station() const { return m_station; }
     const StreamAddress &address() const { return m_address; }
     qint32 metaInterval() const { return m_demuxer.metaInterval(); }
+    const IcyDemuxer &demuxer() const { return m_demuxer; }
 
     void setTimeouts(int connectMs, int stallMs);
     // Certificates trusted besides the system's, for secure streams.
@@ -73,6 +80,8 @@ public:
 
     // How many redirections one start follows.
     static constexpr int MaxRedirects = 5;
+    // Audio looked at for frame headers when the server names no bit rate.
+    static constexpr qsizetype BitRateSniffSize = 16 * 1024;
 
 signals:
     // The connection failed or broke; number and text come from the socket.
@@ -92,25 +101,33 @@ protected:
 
 private:
     StreamSocket *connectSocket();
+    void dropSocket();
     void followRedirect(const QString &location);
     void onSocketStateChanged();
+    void onSocketError(int number, const QString &description);
+    void onClosedByPeer();
     QUrl currentUrl() const;
     void onDataArrived();
-    void headerReceived(QByteArrayView header) override;
-    void audioReceived(const char *data, qsizetype size) override;
-    void metadataReceived(QByteArrayView block) override;
-    void noStreamReceived() override;
-    void applyLines(QByteArrayView text, bool inMetadata);
+    // Acts on what the demultiplexer found; false when the connection was
+    // ended or replaced meanwhile.
+    bool handle(const std::vector<IcyEvent> &events, quint64 connection);
+    bool handleHeader(QByteArrayView header);
+    void handAudio(QByteArrayView audio);
+    void handleMetadata(QByteArrayView block, quint64 connection);
+    void applyLines(QByteArrayView text, bool inMetadata, quint64 connection);
+    void sniffBitRate(QByteArrayView audio);
 
     CaptureListener *m_listener = nullptr;
     QPointer<StreamSocket> m_socket;
-    IcyDemuxer m_demuxer{*this};
+    IcyDemuxer m_demuxer;
     StreamAddress m_address;
     StationInfo m_station;
+    Phase m_phase = Phase::Idle;
     qint64 m_audioBytes = 0;
-    quint64 m_connection = 0; // counts connections, to tell a wait it is over
+    quint64 m_connection = 0; // counts connections: a handler sees whether its own ended
     int m_redirects = 0;
-    bool m_requestPending = false;
+    bool m_sniffing = false;  // reading the bit rate from the first frames
+    QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;
     int m_connectTimeoutMs = 20000;
     int m_stallTimeoutMs = 60000;

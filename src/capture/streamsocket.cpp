@@ -3,6 +3,7 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <utility>
 
 namespace plovet {
 
@@ -10,8 +11,7 @@ StreamSocket::StreamSocket(QObject *parent) : QObject(parent)
 {
     m_connectTimer.setSingleShot(true);
     m_connectTimer.setInterval(20000);
-    m_stallTimer.setSingleShot(true);
-    m_stallTimer.setInterval(60000);
+    m_stallTimer.setInterval(60000); // repeats: each period must bring enough
     connect(&m_connectTimer, &QTimer::timeout, this, &StreamSocket::onConnectTimeout);
     connect(&m_stallTimer, &QTimer::timeout, this, &StreamSocket::onStallTimeout);
 }
@@ -46,6 +46,7 @@ void StreamSocket::connectTo(const QString &host, quint16 port, bool secure)
     close();
     m_secure = secure;
     m_socket = createSocket(secure);
+    m_socket->setReadBufferSize(ReadBufferSize);
     connect(m_socket, &QAbstractSocket::stateChanged, this, &StreamSocket::onStateChanged);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &StreamSocket::onError);
     connect(m_socket, &QIODevice::readyRead, this, &StreamSocket::onReadyRead);
@@ -72,6 +73,7 @@ void StreamSocket::onEncrypted()
     if (!m_socket || m_state != Connecting)
         return;
     m_connectTimer.stop();
+    m_bytesThisPeriod = 0;
     m_stallTimer.start();
     m_state = Connected;
     emit stateChanged();
@@ -92,6 +94,7 @@ void StreamSocket::onStateChanged()
         if (m_secure)
             break; // connected once the TLS handshake is done
         m_connectTimer.stop();
+        m_bytesThisPeriod = 0;
         m_stallTimer.start();
         m_state = Connected;
         break;
@@ -154,7 +157,6 @@ void StreamSocket::onReadyRead()
         return;
     if (m_socket->bytesAvailable() <= 0)
         return;
-    m_stallTimer.start();
     emit dataArrived();
 }
 
@@ -167,6 +169,8 @@ void StreamSocket::onConnectTimeout()
 void StreamSocket::onStallTimeout()
 {
     if (m_state != Connected)
+        return;
+    if (std::exchange(m_bytesThisPeriod, 0) >= MinBytesPerStall)
         return;
     m_state = PeerClosing;
     emit stateChanged();
@@ -183,7 +187,9 @@ QByteArray StreamSocket::readAll()
 {
     if (!m_socket)
         return {};
-    return m_socket->readAll();
+    QByteArray bytes = m_socket->readAll();
+    m_bytesThisPeriod += bytes.size();
+    return bytes;
 }
 
 void StreamSocket::close()

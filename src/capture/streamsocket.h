@@ -45,13 +45,19 @@ public:
     }
     int state() const { return m_state; }
     void send(const QByteArray &bytes);
+    // Every byte received and not yet read (at most ReadBufferSize).
     QByteArray readAll();
     void close();
 
     // A connection attempt that has no answer after this long fails with
-    // a time-out; a connected server that sends nothing for this long is
-    // taken as closed.
+    // a time-out; a connected server that sends fewer than MinBytesPerStall
+    // bytes in this long (nothing, or a trickle) is taken as closed.
     void setTimeouts(int connectMs, int stallMs);
+    static constexpr qint64 MinBytesPerStall = 1024;
+
+    // What the socket reads ahead of the recorder. Bounded, so that a disk
+    // that lags holds the sender back through TCP instead of growing memory.
+    static constexpr qint64 ReadBufferSize = 256 * 1024;
 
 signals:
     void dataArrived();
@@ -78,6 +84,7 @@ private:
     bool m_secure = false;
     QList<QSslCertificate> m_extraCaCertificates;
     int m_state = Closed;
+    qint64 m_bytesThisPeriod = 0; // bytes read since the stall timer started
     QTimer m_connectTimer;
     QTimer m_stallTimer;
 };

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace plovet {
 
 OutputFile::OutputFile()
@@ -19,6 +22,7 @@ bool OutputFile::open(const QString &path)
 {
     close();
     m_buffer.clear();
+    m_error.clear();
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
@@ -40,8 +44,15 @@ bool OutputFile::flush()
         return false;
     }
     const qint64 written = m_file.write(m_buffer);
-    const bool ok = written == m_buffer.size();
+    bool ok = written == m_buffer.size();
     m_buffer.clear();
+    // Writing on into a file whose name was removed stores nothing anyone
+    // can find again.
+    struct stat info {};
+    if (ok && ::fstat(m_file.handle(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 0) {
+        m_error = QStringLiteral("The output file was removed");
+        ok = false;
+    }
     return ok;
 }
 
@@ -52,6 +63,9 @@ void OutputFile::close()
         return;
     }
     flush();
+    // A finished recording is on the disk, not only in the page cache.
+    if (m_file.handle() >= 0)
+        ::fdatasync(m_file.handle());
     m_file.close();
 }
 

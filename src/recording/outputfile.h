@@ -1,6 +1,6 @@
 #pragma once
 // The output file of a recording: created empty, written in large batches,
-// closed on every way out.
+// flushed and synced to the disk when it is closed, on every way out.
 
 #include <QByteArray>
 #include <QDateTime>
@@ -25,18 +25,21 @@ public:
     QString path() const { return m_file.fileName(); }
 
     // Appends to the write buffer and writes the buffer once it holds more
-    // than WriteThreshold bytes. False when a write failed; the bytes that
-    // could not be written are dropped so that memory stays flat.
+    // than WriteThreshold bytes. False when a write failed or the file no
+    // longer has a name (its folder or the file itself was removed); the
+    // bytes that could not be written are dropped so that memory stays flat.
     bool write(const char *data, qsizetype size);
     bool flush();
+    // Writes what is buffered, syncs the data to the disk and closes.
     void close();
 
     qsizetype buffered() const { return m_buffer.size(); }
-    QString errorString() const { return m_file.errorString(); }
+    QString errorString() const { return m_error.isEmpty() ? m_file.errorString() : m_error; }
 
 private:
     QFile m_file;
     QByteArray m_buffer;
+    QString m_error;
 };
 
 // The name part of a path: what follows its last "/", or the whole text.

@@ -1,5 +1,6 @@
 #include "recorder.h"
 
+#include "audioframes.h"
 #include "dialogs.h"
 #include "programfolder.h"
 
@@ -8,44 +9,26 @@
 
 namespace plovet {
 
-namespace {
-const QString UnableToConnect = QStringLiteral("Plovet was unable to connect to this stream!\n\n");
-}
-
 Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     : QObject(parent), m_dialogs(dialogs), m_dataFolder(dataFolder),
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     m_capture.setListener(this);
-    connect(&m_capture, &StreamCapture::connectionError, this, &Recorder::onConnectionError);
-    connect(&m_capture, &StreamCapture::closedByServer, this, &Recorder::onClosedByServer);
-    connect(&m_capture, &StreamCapture::noStream, this, &Recorder::onNoStream);
-    connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
-        StopGettingStream(false);
-        emit connectionFailed(UnableToConnect + QStringLiteral("Reason: %1.").arg(reason));
+    connect(&m_capture, &StreamCapture::connectionError, this, [this](int number, const QString &description) {
+        stopWith(StopReason::ConnectionFailed, QStringLiteral("(%1) %2").arg(number).arg(description));
     });
+    connect(&m_capture, &StreamCapture::closedByServer, this, [this] { stopWith(StopReason::ServerClosed); });
+    connect(&m_capture, &StreamCapture::noStream, this, [this] { stopWith(StopReason::NoStream); });
+    connect(&m_capture, &StreamCapture::refused, this,
+            [this](const QString &reason) { stopWith(StopReason::Refused, reason); });
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
 }
 
 Recorder::~Recorder()
 {
     m_capture.setListener(nullptr);
-    m_file.close();
-}
-
-QString Recorder::connectionErrorMessage(int number, const QString &description)
-{
-    return UnableToConnect + QStringLiteral("Reason: (%1) %2.").arg(number).arg(description);
-}
-
-QString Recorder::noStreamMessage()
-{
-    return UnableToConnect + QStringLiteral("Reason: There is no stream available on this address.");
-}
-
-QString Recorder::serverClosedMessage()
-{
-    return UnableToConnect + QStringLiteral("Reason: Streaming Server closed the connection.");
+    m_file->close();
+    m_nextFile->close();
 }
 
 QString Recorder::bufferFilePath() const
@@ -64,10 +47,9 @@ void Recorder::setOutputPath(const QString &path)
 void Recorder::resetForNewRecording()
 {
     m_bytesReceivedSoFar = 0;
+    m_fileBytes = 0;
     m_titles = SongTitles();
-    StationInfo &station = m_capture.station();
-    station.name = QStringLiteral("[Unknown]");
-    station.genre = QStringLiteral("[Unknown]");
+    m_capture.station() = StationInfo();
     m_currentFilePath = m_outputPath;
     emit stationChanged();
     emit titleChanged();
@@ -75,7 +57,7 @@ void Recorder::resetForNewRecording()
 
 qint64 Recorder::totalAudioBytes() const
 {
-    return m_bytesReceivedSoFar + (m_connectionCounted ? 0 : m_capture.audioBytesReceived());
+    return m_bytesReceivedSoFar + m_fileBytes + m_cutHeld.size();
 }
 
 bool Recorder::StartGettingStream()
@@ -85,12 +67,12 @@ bool Recorder::StartGettingStream()
     if (!OpenFile())
         return false;
 
-    m_connectionCounted = false;
     switch (m_capture.StartStream(m_streamAddress)) {
     case StreamCapture::StartResult::Started:
         m_running = true;
         return true;
-    case StreamCapture::StartResult::Failed:
+    case StreamCapture::StartResult::InvalidAddress:
+        stopWith(StopReason::InvalidAddress);
         return false;
     case StreamCapture::StartResult::AlreadyConnecting:
         break;
@@ -112,16 +94,36 @@ void Recorder::StopGettingStream(bool keepRunning)
 {
     const bool wasStopping = m_stopping;
     m_stopping = true; // writes that fail from here on are ignored
-    m_capture.EndStream();
-    m_file.close();
-    if (!m_connectionCounted) {
-        m_bytesReceivedSoFar += m_capture.audioBytesReceived();
-        m_connectionCounted = true;
-    }
+    m_capture.EndStream(); // hands on what was received and not yet separated
+    if (m_cutPending)
+        settleCut(true);
+    closeCurrentFile();
+    m_nextFile->close();
     m_stopping = wasStopping;
     m_running = keepRunning;
     if (!keepRunning && m_makeANewFileForEachSong)
         setOutputPath(automaticallyGenerated());
+}
+
+void Recorder::closeCurrentFile()
+{
+    if (!m_file->isOpen())
+        return;
+    m_file->close();
+    m_bytesReceivedSoFar += m_fileBytes;
+    m_fileBytes = 0;
+}
+
+void Recorder::stopWith(StopReason reason, const QString &detail)
+{
+    StopGettingStream(false);
+    // A start that failed leaves no empty file of its own behind.
+    if (reason != StopReason::LimitReached && m_createdFile && totalAudioBytes() == 0) {
+        const QFileInfo info(m_currentFilePath);
+        if (info.isFile() && info.size() == 0)
+            QFile::remove(m_currentFilePath);
+    }
+    emit stopped(reason, detail);
 }
 
 bool Recorder::CheckIfOutputFileExists()
@@ -147,9 +149,12 @@ bool Recorder::OpenFile()
         path = bufferFilePath();
         QFile::remove(path);
     }
-    if (!m_file.open(path)) {
-        emit openFailed(QStringLiteral("Plovet was unable to create the output file!\n\nReason: %1.")
-                            .arg(m_file.errorString()));
+    m_createdFile = !QFileInfo::exists(path);
+    m_fileBytes = 0;
+    m_cutPending = false;
+    m_cutHeld.clear();
+    if (!m_file->open(path)) {
+        emit stopped(StopReason::OpenFailed, m_file->errorString());
         return false;
     }
     if (m_currentFilePath != path) {
@@ -161,13 +166,54 @@ bool Recorder::OpenFile()
 
 void Recorder::audioReceived(const char *data, qsizetype size)
 {
-    if (m_file.write(data, size) || m_stopping)
+    if (!m_file->isOpen())
         return;
+    if (m_byteLimit > 0) {
+        // The last write is cut so that the recording ends exactly at the limit.
+        const qint64 room = m_byteLimit - totalAudioBytes();
+        if (room <= 0)
+            return;
+        size = static_cast<qsizetype>(std::min<qint64>(size, room));
+    }
+    if (m_cutPending) {
+        m_cutHeld.append(data, size);
+        settleCut(false);
+    } else if (!writeAudio(data, size)) {
+        return;
+    }
+    if (m_byteLimit > 0 && totalAudioBytes() >= m_byteLimit && !m_stopping && m_running)
+        stopWith(StopReason::LimitReached);
+}
+
+bool Recorder::writeAudio(const char *data, qsizetype size)
+{
+    if (size <= 0)
+        return true;
+    m_fileBytes += size;
+    if (m_file->write(data, size) || m_stopping)
+        return true;
     // The disk refused the audio (full, removed, no right): end the
     // recording instead of losing the stream unseen.
-    const QString reason = m_file.errorString();
-    StopGettingStream(false);
-    emit writeFailed(QStringLiteral("Plovet was unable to write to the output file!\n\nReason: %1.").arg(reason));
+    stopWith(StopReason::WriteFailed, m_file->errorString());
+    return false;
+}
+
+void Recorder::settleCut(bool final)
+{
+    // The next song starts at the first frame after its title, so that both
+    // files end and begin with whole frames.
+    const auto cut = FrameAlignedCut(m_cutHeld, final);
+    if (!cut)
+        return;
+    const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+    m_cutPending = false;
+    if (!writeAudio(held.constData(), *cut))
+        return;
+    closeCurrentFile();
+    std::swap(m_file, m_nextFile);
+    m_currentFilePath = m_nextFilePath;
+    emit currentFileChanged(m_currentFilePath);
+    writeAudio(held.constData() + *cut, held.size() - *cut);
 }
 
 void Recorder::titleReceived(const QString &title)
@@ -175,35 +221,29 @@ void Recorder::titleReceived(const QString &title)
     if (!m_titles.apply(title))
         return;
     emit titleChanged();
-    if (m_makeANewFileForEachSong)
+    if (m_makeANewFileForEachSong && m_running && m_file->isOpen())
         MakeANewFileForEachSong();
 }
 
 void Recorder::MakeANewFileForEachSong()
 {
+    // One connection throughout: the audio before the title stays in the
+    // current file, the audio after it starts the next one.
+    if (m_cutPending)
+        settleCut(true); // titles in quick succession: settle the earlier cut first
+    if (!m_file->isOpen())
+        return;
     if (!QFileInfo(m_locationForOutputFiles).isDir())
         CreateFolderPath(m_locationForOutputFiles);
     setOutputPath(SongFilePath(m_locationForOutputFiles, m_titles.current));
-    StopGettingStream(true);
-    StartGettingStream();
-}
-
-void Recorder::onConnectionError(int number, const QString &description)
-{
-    StopGettingStream(false);
-    emit connectionFailed(connectionErrorMessage(number, description));
-}
-
-void Recorder::onClosedByServer()
-{
-    StopGettingStream(false);
-    emit serverClosed(serverClosedMessage());
-}
-
-void Recorder::onNoStream()
-{
-    StopGettingStream(false);
-    emit noStream(noStreamMessage());
+    CheckIfOutputFileExists();
+    if (!m_nextFile->open(m_outputPath)) {
+        stopWith(StopReason::OpenFailed, m_nextFile->errorString());
+        return;
+    }
+    m_nextFilePath = m_outputPath;
+    m_cutPending = true;
+    m_cutHeld.clear();
 }
 
 } // namespace plovet

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QObject>
 #include <functional>
+#include <memory>
 
 namespace plovet {
 
@@ -20,6 +21,20 @@ class Dialogs;
 class Recorder : public QObject, private CaptureListener {
     Q_OBJECT
 public:
+    // Why a recording ended by itself. The window turns these into its
+    // messages; `detail` of stopped() carries the failure's own words.
+    enum class StopReason {
+        ConnectionFailed, // detail: "(number) description" from the socket
+        NoStream,         // the server answered "ICY 404"
+        Refused,          // detail: the server's refusal or redirection, a sentence without a stop
+        InvalidAddress,   // the stream address cannot be used
+        ServerClosed,     // the server ended the stream (or went silent)
+        WriteFailed,      // detail: the file system's reason
+        OpenFailed,       // detail: the file system's reason; nothing was started
+        LimitReached,     // the megabyte limit was reached exactly
+    };
+    Q_ENUM(StopReason)
+
     // The output field's value while per-song files are on and no title has
     // come yet: the audio then goes to the buffer file.
     static QString automaticallyGenerated() { return QStringLiteral("<Automatically Generated>"); }
@@ -47,37 +62,39 @@ public:
     QString bufferFilePath() const;
 
     // Clears the counters and the station and song fields for a new
-    // recording (per-song reconnections keep them).
+    // recording.
     void resetForNewRecording();
 
-    // Decides and opens the output file, connects and sends the request.
-    // True when the recording runs; false when it was declined or failed
-    // (the reason then came as a signal or a question).
+    // Stops the recording once it holds exactly this many audio bytes (the
+    // last write is cut); 0: no limit.
+    void setAudioByteLimit(qint64 bytes) { m_byteLimit = bytes; }
+    qint64 audioByteLimit() const { return m_byteLimit; }
+
+    // Decides and opens the output file and starts connecting; the request
+    // is sent once the connection is up. True when the recording runs
+    // (connecting counts); false when it was declined or could not start.
+    // A connection that fails later ends it with stopped().
     bool StartGettingStream();
 
-    // Writes everything received, closes the connection and the file and
-    // counts this connection's audio. `keepRunning` keeps the recording
-    // counted as running across a per-song file change.
+    // Writes everything received, closes the connection and the file
+    // (synced to the disk) and counts its audio. `keepRunning` leaves the
+    // recording counted as running.
     void StopGettingStream(bool keepRunning);
 
     bool isRunning() const { return m_running; }
     int socketState() const { return m_capture.state(); }
-    // Audio bytes of the current (or last) connection, which is the current
-    // song file when per-song files are on.
-    qint64 audioBytesReceived() const { return m_capture.audioBytesReceived(); }
-    // Audio bytes of the whole recording across its connections.
+    // Audio bytes of the current (or last) file: the current song file when
+    // per-song files are on.
+    qint64 audioBytesReceived() const { return m_fileBytes + m_cutHeld.size(); }
+    // Audio bytes of the whole recording across its files.
     qint64 totalAudioBytes() const;
+    // Audio bytes of the files finished so far in this recording.
     qint64 bytesReceivedSoFar() const { return m_bytesReceivedSoFar; }
 
     const StationInfo &station() const { return m_capture.station(); }
     const SongTitles &titles() const { return m_titles; }
     QString currentFilePath() const { return m_currentFilePath; }
     StreamCapture &capture() { return m_capture; }
-
-    // The texts the window shows for the ways a recording can end.
-    static QString connectionErrorMessage(int number, const QString &description);
-    static QString noStreamMessage();
-    static QString serverClosedMessage();
 
 signals:
     // The output field was changed by the recorder (per-song names, the
@@ -87,14 +104,9 @@ signals:
     void currentFileChanged(const QString &path);
     void stationChanged();
     void titleChanged();
-    // Each of these comes after the recording was stopped: everything
-    // received is written and the file is closed.
-    void connectionFailed(const QString &message);
-    void noStream(const QString &message);
-    void serverClosed(const QString &message);
-    void writeFailed(const QString &message);
-    // The output file could not be created; nothing was started.
-    void openFailed(const QString &message);
+    // The recording ended by itself (or, for OpenFailed, could not start):
+    // everything received is written and the file is closed.
+    void stopped(plovet::Recorder::StopReason reason, const QString &detail);
     // "Already connecting" was answered Yes: the window starts anew.
     void restartRequested();
 
@@ -104,14 +116,21 @@ private:
     void MakeANewFileForEachSong();
     void audioReceived(const char *data, qsizetype size) override;
     void titleReceived(const QString &title) override;
-    void onConnectionError(int number, const QString &description);
-    void onClosedByServer();
-    void onNoStream();
+    bool writeAudio(const char *data, qsizetype size);
+    void settleCut(bool final);
+    void closeCurrentFile();
+    void stopWith(StopReason reason, const QString &detail = QString());
 
     Dialogs &m_dialogs;
     QString m_dataFolder;
     StreamCapture m_capture;
-    OutputFile m_file;
+    std::unique_ptr<OutputFile> m_file = std::make_unique<OutputFile>();
+    // A title change: the next song's file, open and waiting for the cut,
+    // and the audio after the title until the cut is found (a frame start).
+    std::unique_ptr<OutputFile> m_nextFile = std::make_unique<OutputFile>();
+    QString m_nextFilePath;
+    bool m_cutPending = false;
+    QByteArray m_cutHeld;
     SongTitles m_titles;
     std::function<QDateTime()> m_clock;
 
@@ -122,9 +141,11 @@ private:
     bool m_makeANewFileForEachSong = false;
 
     bool m_running = false;
-    bool m_connectionCounted = true; // this connection's audio is in the total
     bool m_stopping = false;
+    bool m_createdFile = false;   // this start created the output file
+    qint64 m_fileBytes = 0;       // audio written to the current file
     qint64 m_bytesReceivedSoFar = 0;
+    qint64 m_byteLimit = 0;
 };
 
 } // namespace plovet

@@ -160,26 +160,50 @@ void MainWindow::connectRecorder()
         m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
         m_label7->setText(m_recorder.titles().previous);
     });
-    // Failures come after the recorder stopped; the message waits for the
-    // event loop so that no box opens in the middle of the byte path.
-    connect(&m_recorder, &Recorder::connectionFailed, this, [this](const QString &message) {
-        ChangeViewMode(ModeGetStream);
-        showFailure(message);
-    }, Qt::QueuedConnection);
-    connect(&m_recorder, &Recorder::noStream, this, [this](const QString &message) {
-        ChangeViewMode(ModeGetStream);
-        showFailure(message);
-    }, Qt::QueuedConnection);
-    connect(&m_recorder, &Recorder::serverClosed, this, [this](const QString &message) {
-        btStop_Click();
-        showFailure(message);
-    }, Qt::QueuedConnection);
-    connect(&m_recorder, &Recorder::writeFailed, this, [this](const QString &message) {
-        btStop_Click();
-        showFailure(message);
-    }, Qt::QueuedConnection);
-    connect(&m_recorder, &Recorder::openFailed, this, &MainWindow::showFailure, Qt::QueuedConnection);
+    // The recorder reports why a recording ended after it stopped; the
+    // message waits for the event loop so that no box opens in the middle
+    // of the byte path.
+    connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
+}
+
+void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
+{
+    using Reason = Recorder::StopReason;
+    const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QStringLiteral("\n\n");
+    switch (reason) {
+    case Reason::ConnectionFailed:
+    case Reason::Refused:
+        ChangeViewMode(ModeGetStream);
+        setRecordingControlsEnabled(true);
+        showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
+        break;
+    case Reason::NoStream:
+        ChangeViewMode(ModeGetStream);
+        setRecordingControlsEnabled(true);
+        showFailure(unableToConnect + tr("Reason: There is no stream available on this address."));
+        break;
+    case Reason::InvalidAddress:
+        ChangeViewMode(ModeGetStream);
+        showFailure(unableToConnect + tr("Reason: The stream address is not valid."));
+        break;
+    case Reason::ServerClosed:
+        btStop_Click();
+        showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection."));
+        break;
+    case Reason::WriteFailed:
+        btStop_Click();
+        showFailure(tr("Plovet was unable to write to the output file!") + QStringLiteral("\n\n")
+                    + tr("Reason: %1.").arg(detail));
+        break;
+    case Reason::OpenFailed:
+        showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
+                    + tr("Reason: %1.").arg(detail));
+        break;
+    case Reason::LimitReached:
+        btStop_Click();
+        break;
+    }
 }
 
 void MainWindow::showFailure(const QString &message)
@@ -411,6 +435,10 @@ void MainWindow::btStart_Click()
     m_recorder.setOutputPath(m_txtSave->text());
     m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
     m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
+    const auto limitMB = parseNumber(m_xMB);
+    m_recorder.setAudioByteLimit(m_stopAfterXMB->isChecked() && limitMB && *limitMB > 0
+                                     ? qRound64(*limitMB * 1024 * 1024)
+                                     : 0);
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;

@@ -184,6 +184,7 @@ private:
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
     void showFailure(const QString &message);
+    void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     qint64 now() const;
 
     MainWindowEnvironment m_env;

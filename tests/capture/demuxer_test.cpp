@@ -10,25 +10,37 @@ namespace icy = plovet::test::icy;
 
 namespace {
 
-// Collects what the demuxer hands on; announces the header's interval as
-// the capture does.
-struct Collector : IcyDemuxerListener {
-    IcyDemuxer demuxer{*this};
+// Collects what the demuxer finds, as the capture does.
+struct Collector {
+    IcyDemuxer demuxer;
     QByteArray header;
     QByteArray audio;
     QList<QByteArray> blocks;
     int noStream = 0;
+    QList<IcyEvent::Kind> kinds; // every event, in order
 
-    void headerReceived(QByteArrayView h) override
+    void take(const std::vector<IcyEvent> &events)
     {
-        header = h.toByteArray();
-        for (const IcyLine &line : ParseIcyLines(h))
-            if (line.kind == IcyLine::MetaInterval)
-                demuxer.setMetaInterval(line.number);
+        for (const IcyEvent &e : events) {
+            kinds.append(e.kind);
+            switch (e.kind) {
+            case IcyEvent::Header:
+                header = e.bytes().toByteArray();
+                break;
+            case IcyEvent::Audio:
+                audio.append(e.bytes());
+                break;
+            case IcyEvent::Metadata:
+                blocks.append(e.bytes().toByteArray());
+                break;
+            case IcyEvent::NoStream:
+                ++noStream;
+                break;
+            }
+        }
     }
-    void audioReceived(const char *data, qsizetype size) override { audio.append(data, size); }
-    void metadataReceived(QByteArrayView block) override { blocks.append(block.toByteArray()); }
-    void noStreamReceived() override { ++noStream; }
+    void feed(QByteArrayView bytes) { take(demuxer.feed(bytes)); }
+    void finish() { take(demuxer.finish()); }
 
     void feedInPieces(const QByteArray &bytes, const std::vector<qsizetype> &sizes)
     {
@@ -36,7 +48,7 @@ struct Collector : IcyDemuxerListener {
         size_t i = 0;
         while (pos < bytes.size()) {
             const qsizetype n = std::min(sizes[i++ % sizes.size()], bytes.size() - pos);
-            demuxer.feed(bytes.constData() + pos, n);
+            take(demuxer.feed(bytes.constData() + pos, n));
             pos += n;
         }
     }
@@ -102,7 +114,7 @@ TEST(IcyDemuxer, TakesEveryCompleteIntervalAtOnce)
     const QByteArray audio = icy::audio(3 * 8192, 3);
     const QByteArray bytes = icy::header(8192) + icy::interleave(audio, 8192, {{0, icy::titleBlock("A - B")}});
     Collector c;
-    c.demuxer.feed(bytes);
+    c.feed(bytes);
     EXPECT_TRUE(c.audio == audio);
     EXPECT_EQ(c.blocks.size(), 1);
 }
@@ -114,10 +126,10 @@ TEST(IcyDemuxer, BlockIsHandedOnOnlyWhenComplete)
     ASSERT_EQ(block.size(), 1 + 48);
     const QByteArray body = audio + block;
     Collector c;
-    c.demuxer.feed(icy::header(8192));
-    c.demuxer.feed(body.left(body.size() - 1));
+    c.feed(icy::header(8192));
+    c.feed(body.left(body.size() - 1));
     EXPECT_TRUE(c.blocks.isEmpty());
-    c.demuxer.feed(body.right(1));
+    c.feed(body.right(1));
     ASSERT_EQ(c.blocks.size(), 1);
     EXPECT_EQ(c.blocks[0], block.mid(1));
     EXPECT_EQ(StreamTitlesIn(c.blocks[0]), QStringList{"A - B"});
@@ -126,10 +138,11 @@ TEST(IcyDemuxer, BlockIsHandedOnOnlyWhenComplete)
 TEST(IcyDemuxer, ResponseWithoutMetaIntervalIsAllAudio)
 {
     Collector c;
-    c.demuxer.setMetaInterval(8192); // left from an earlier connection
+    c.feed(icy::header(8192) + icy::audio(100, 1)); // an earlier connection
     c.demuxer.reset();
+    c.audio.clear();
     const QByteArray audio = icy::audio(50000, 5);
-    c.demuxer.feed(icy::header(0) + audio);
+    c.feed(icy::header(0) + audio);
     EXPECT_TRUE(c.audio == audio);
 }
 
@@ -143,12 +156,39 @@ TEST(IcyDemuxer, HeaderThatNeverEndsBecomesAudioAfter64KiB)
     EXPECT_TRUE(c.audio == junk);
 }
 
-TEST(IcyDemuxer, NoStreamAnswer)
+TEST(IcyDemuxer, NoStreamAnswerOnlyAsTheStatusLine)
 {
     Collector c;
-    c.demuxer.feed("ICY 404 Resource Not Found\r\n\r\n");
+    c.feed("ICY 404 Resource Not Found\r\n\r\n");
     EXPECT_EQ(c.noStream, 1);
     EXPECT_TRUE(c.audio.isEmpty());
+
+    // Cut after "ICY": still the status line once the rest arrives.
+    Collector split;
+    split.feed("ICY");
+    split.feed(" 404 Resource Not Found\r\n\r\n");
+    EXPECT_EQ(split.noStream, 1);
+
+    // "ICY 404" in a header line of a working stream is just text.
+    Collector working;
+    const QByteArray audio = icy::audio(3 * 8192, 15);
+    QByteArray header = icy::header(8192);
+    header.insert(header.indexOf("\r\n") + 2, "icy-description:Best of ICY 404 live\r\n");
+    working.feed(header + icy::interleave(audio, 8192));
+    EXPECT_EQ(working.noStream, 0);
+    EXPECT_TRUE(working.audio == audio);
+}
+
+TEST(IcyDemuxer, HeaderNamesInAnyLetterCase)
+{
+    const QByteArray audio = icy::audio(4 * 8192, 16);
+    const QByteArray bytes = "ICY 200 OK\r\nIcy-MetaInt:8192\r\n\r\n"
+                             + icy::interleave(audio, 8192, {{1, icy::titleBlock("A - B")}});
+    Collector c;
+    c.feed(bytes);
+    EXPECT_EQ(c.demuxer.metaInterval(), 8192);
+    EXPECT_TRUE(c.audio == audio);
+    EXPECT_EQ(c.blocks.size(), 1);
 }
 
 TEST(IcyDemuxer, TitleWithAccentsInPlaceIsTaken)
@@ -157,7 +197,7 @@ TEST(IcyDemuxer, TitleWithAccentsInPlaceIsTaken)
     const QByteArray bytes = icy::header(8192)
         + icy::interleave(audio, 8192, {{0, icy::titleBlock("Mot\xc3\xb6rhead - Ace ~ {Live}")}});
     Collector c;
-    c.demuxer.feed(bytes);
+    c.feed(bytes);
     EXPECT_TRUE(c.audio == audio);
     ASSERT_EQ(c.blocks.size(), 1);
     EXPECT_EQ(StreamTitlesIn(c.blocks[0]), QStringList{"Mot\u00f6rhead - Ace ~ {Live}"});
@@ -179,17 +219,50 @@ TEST(IcyDemuxer, RealignsOnTheNextTitleAfterADamagedBlock)
     EXPECT_EQ(StreamTitlesIn(c.blocks[0]), QStringList{"Back - In Step"});
 }
 
-TEST(IcyDemuxer, RealignmentKeepsMemoryFlatWithoutTitles)
+TEST(IcyDemuxer, BlocksInTheirPlaceAreBlocksWhateverTheyHold)
 {
-    // Out of step and no title ever comes: audio keeps flowing instead of
-    // piling up in memory.
-    QByteArray bytes = icy::header(8192) + icy::audio(8192, 11) + char(2) + QByteArray(32, '\t');
-    Collector c;
-    c.demuxer.feed(bytes);
-    EXPECT_TRUE(c.demuxer.resyncPending());
-    const QByteArray more = icy::audio(4 * 1024 * 1024, 12);
-    c.feedInPieces(more, {16384});
-    EXPECT_GT(c.audio.size(), 8192 + more.size() - 200 * 1024);
+    // A block that stands where a block belongs is taken out of the audio
+    // even when it does not read as plain text; no later "StreamTitle" is
+    // needed, and neither it nor any later length byte reaches the audio.
+    const QByteArray junk = QByteArray("\x01\x9c\xfe\x7f\t", 5) + QByteArray(27, '\x80');
+    const QByteArray cases[] = {
+        "StreamUrl='http://x/~y';",
+        "StreamTitle='A';StreamUrl='http://x/~y';",
+        "StreamUrl='{|}';StreamTitle='B';",
+        junk,
+    };
+    for (const QByteArray &text : cases) {
+        const int n = static_cast<int>((text.size() + 15) / 16);
+        const QByteArray block = char(n) + text + QByteArray(n * 16 - text.size(), '\0');
+        const QByteArray audio = icy::audio(40 * 8192, 17);
+        std::map<int, QByteArray> blocks;
+        for (int i = 0; i < 40; i += 4)
+            blocks[i] = block;
+        Collector c;
+        c.feedInPieces(icy::header(8192) + icy::interleave(audio, 8192, blocks), {3000, 9000, 1});
+        c.finish();
+        ASSERT_EQ(c.audio.size(), audio.size()) << text.toStdString();
+        EXPECT_TRUE(c.audio == audio) << text.toStdString();
+    }
+}
+
+TEST(IcyDemuxer, MemoryStaysBoundedWhateverTheIntervalAndDamage)
+{
+    // A server announcing a huge interval and then sending damage: what the
+    // demultiplexer holds stays under its constant limit.
+    for (const int metaInterval : {8192, 1000000, 300000000}) {
+        Collector c;
+        const qsizetype first = std::min(metaInterval, 1000000);
+        c.feed(icy::header(metaInterval) + icy::audio(first, 18));
+        if (first == metaInterval)
+            c.feed(QByteArray(1, char(2)) + QByteArray(32, '\t')); // a damaged block
+        std::mt19937 random(3);
+        for (int i = 0; i < 400; ++i) {
+            QByteArray junk = icy::audio(1 + random() % 30000, 100 + i);
+            c.feed(junk);
+            ASSERT_LE(c.demuxer.heldBytes(), IcyDemuxer::HeldLimit) << metaInterval << " arrival " << i;
+        }
+    }
 }
 
 TEST(IcyDemuxer, FinishSeparatesWhatIsLeft)
@@ -197,28 +270,117 @@ TEST(IcyDemuxer, FinishSeparatesWhatIsLeft)
     const QByteArray audio = icy::audio(8192 + 100, 13);
     const QByteArray body = icy::interleave(audio, 8192, {{0, icy::titleBlock("Title")}});
     Collector c;
-    c.demuxer.feed(icy::header(8192));
-    c.demuxer.feed(body.left(8192 + 5)); // audio, length byte, part of the block
-    c.demuxer.finish();
+    c.feed(icy::header(8192));
+    c.feed(body.left(8192 + 5)); // audio, length byte, part of the block
+    c.finish();
     EXPECT_TRUE(c.audio == audio.left(8192)); // the partial block is not audio
     EXPECT_FALSE(c.demuxer.headerReceived());
 }
 
-TEST(IcyDemuxer, FinishFromACallbackSeparatesTheRestOfTheArrival)
+TEST(IcyDemuxer, EventsComeInStreamOrder)
 {
-    // A title change ends the connection from inside the arrival that brought
-    // it: the audio after the block in that same arrival must not be lost.
-    struct Ending : Collector {
-        void metadataReceived(QByteArrayView block) override
-        {
-            Collector::metadataReceived(block);
-            demuxer.finish();
-        }
-    } c;
+    // One arrival with audio, a title and more audio: the title stands
+    // between the audio before its block and the audio after it, so that
+    // the caller can split exactly there.
     const QByteArray audio = icy::audio(3 * 8192, 14);
     const QByteArray bytes = icy::header(8192)
         + icy::interleave(audio, 8192, {{0, icy::titleBlock("One")}, {1, icy::titleBlock("Two")}});
-    c.demuxer.feed(bytes);
+    Collector c;
+    c.feed(bytes);
     EXPECT_TRUE(c.audio == audio);
-    EXPECT_EQ(c.blocks.size(), 1); // metadata after the end is dropped
+    using K = IcyEvent;
+    EXPECT_EQ(c.kinds, (QList<IcyEvent::Kind>{K::Header, K::Audio, K::Metadata, K::Audio, K::Metadata, K::Audio}));
+}
+
+// The property: whatever arrives and whatever the blocks hold, the audio
+// handed on is a subsequence of the stream's audio and holds no length byte
+// or block byte, and the memory held stays under a constant. (A length byte
+// that lies about its block is covered by RealignsAfterALengthByteThatLies.) Audio bytes here
+// are 128..255 and every length byte and block byte is below 128, so a
+// byte that is not audio cannot hide in the output.
+TEST(IcyDemuxer, PropertyAudioIsASubsequenceWithoutLengthOrBlockBytes)
+{
+    std::mt19937 random(2024);
+    for (int run = 0; run < 300; ++run) {
+        const int metaInterval = std::vector<int>{64, 100, 1000, 8192}[random() % 4];
+        const int intervals = 20 + static_cast<int>(random() % 60);
+        QByteArray stream = icy::header(metaInterval);
+        QByteArray audio;
+        bool onlyReadable = true; // no damage at all: the audio must be exact
+        for (int i = 0; i < intervals; ++i) {
+            QByteArray segment = icy::audio(metaInterval, run * 1000 + i);
+            for (char &b : segment)
+                b = static_cast<char>(static_cast<unsigned char>(b) | 0x80);
+            audio += segment;
+            stream += segment;
+            const int kind = static_cast<int>(random() % 10);
+            QByteArray text;
+            if (kind < 5) {
+                stream += '\0';
+                continue;
+            } else if (kind < 7) {
+                text = "StreamTitle='Song " + QByteArray::number(i) + "';";
+            } else if (kind == 7) {
+                text = "StreamUrl='http://x/~" + QByteArray::number(i) + "';";
+            } else {
+                // Junk of a random length: bytes 1..127, or a block that
+                // starts like a title and ends in junk.
+                text.resize(1 + random() % 60);
+                for (char &b : text)
+                    b = static_cast<char>(1 + random() % 127);
+                if (kind == 9)
+                    text.prepend("StreamTitle='");
+                onlyReadable = false;
+            }
+            const int n = static_cast<int>((text.size() + 15) / 16);
+            stream += char(n);
+            stream += text + QByteArray(n * 16 - text.size(), '\0');
+        }
+        Collector c;
+        qsizetype pos = 0;
+        while (pos < stream.size()) {
+            const qsizetype n = std::min<qsizetype>(1 + random() % (random() % 2 ? 50 : 20000), stream.size() - pos);
+            c.feed(QByteArrayView(stream.constData() + pos, n));
+            ASSERT_LE(c.demuxer.heldBytes(), IcyDemuxer::HeldLimit);
+            pos += n;
+        }
+        c.finish();
+        for (const char b : c.audio)
+            ASSERT_GE(static_cast<unsigned char>(b), 128) << "run " << run << ": a length or block byte in the audio";
+        qsizetype j = 0;
+        for (const char b : c.audio) {
+            while (j < audio.size() && audio[j] != b)
+                ++j;
+            ASSERT_LT(j, audio.size()) << "run " << run << ": audio out of order";
+            ++j;
+        }
+        if (onlyReadable)
+            ASSERT_TRUE(c.audio == audio) << "run " << run;
+    }
+}
+
+TEST(IcyDemuxer, RealignsAfterALengthByteThatLies)
+{
+    // A length byte that claims 48 bytes for a 16-byte block puts the stream
+    // out of step; the audio in doubt is dropped and the separation is exact
+    // again from the next title on.
+    auto high = [](QByteArray bytes) {
+        for (char &b : bytes)
+            b = static_cast<char>(static_cast<unsigned char>(b) | 0x80);
+        return bytes;
+    };
+    QList<QByteArray> a;
+    for (int i = 0; i < 6; ++i)
+        a.append(high(icy::audio(8192, 40 + i)));
+    const QByteArray lying = QByteArray(1, char(3)) + "StreamTitle='x';";
+    const QByteArray bytes = icy::header(8192) + a[0] + lying + a[1] + char(0) + a[2] + char(0) + a[3]
+                             + icy::titleBlock("Back - In Step") + a[4] + char(0) + a[5] + char(0);
+    Collector c;
+    c.feedInPieces(bytes, {1000, 7});
+    EXPECT_TRUE(c.audio.startsWith(a[0]));
+    EXPECT_TRUE(c.audio.endsWith(a[4] + a[5]));
+    for (const char b : c.audio)
+        ASSERT_GE(static_cast<unsigned char>(b), 128);
+    ASSERT_FALSE(c.blocks.isEmpty());
+    EXPECT_EQ(StreamTitlesIn(c.blocks.last()), QStringList{"Back - In Step"});
 }

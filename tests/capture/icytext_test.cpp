@@ -21,6 +21,11 @@ TEST(ParseAddress, SplitsHostPortAndPath)
         {"radio.example:65535", "radio.example", 65535, "/"},
         {"radio.example/live", "radio.example", 80, "/live"},     // no port: 80
         {"10.1.2.3", "10.1.2.3", 80, "/"},
+        {" http://127.0.0.1:8000/live ", "127.0.0.1", 8000, "/live"}, // blanks around a pasted address
+        {"\thttp://radio.example/x\t", "radio.example", 80, "/x"},
+        {"http://radio.example:/path", "radio.example", 80, "/path"},  // empty port: the scheme's
+        {"https://radio.example:/path", "radio.example", 443, "/path"},
+        {"http://[a/b]", "a/b", 80, "/"},
     };
     for (const Case &c : cases) {
         StreamAddress a;

@@ -36,6 +36,25 @@ ServerScript redirectScript(int code, const QString &location)
     return s;
 }
 
+// The failures the recorder reports, in the words the window shows them.
+struct Failures {
+    explicit Failures(Recorder &recorder)
+    {
+        QObject::connect(&recorder, &Recorder::stopped, &context, [this](Recorder::StopReason reason, const QString &detail) {
+            if (reason == Recorder::StopReason::NoStream)
+                messages << UnableToConnect + "Reason: There is no stream available on this address.";
+            else if (reason == Recorder::StopReason::ConnectionFailed || reason == Recorder::StopReason::Refused)
+                messages << UnableToConnect + "Reason: " + detail + ".";
+            else
+                messages << QStringLiteral("unexpected stop %1").arg(static_cast<int>(reason));
+        });
+    }
+    QObject context; // ends the connection with this object
+    qsizetype count() const { return messages.size(); }
+    void clear() { messages.clear(); }
+    QStringList messages;
+};
+
 class ModernAddressTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -105,10 +124,10 @@ TEST_F(ModernAddressTest, UntrustedCertificateIsRefusedWithTheReason)
     ASSERT_TRUE(server.listenTls("untrusted"));
     server.setScript(streamScript(icy::audio(8192, 32)));
     recorder.capture().setExtraCaCertificates(trustedTestCertificates()); // not this one
-    QSignalSpy failed(&recorder, &Recorder::connectionFailed);
+    Failures failed(recorder);
     record(server.address());
     ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
-    const QString message = failed[0][0].toString();
+    const QString message = failed.messages[0];
     EXPECT_TRUE(message.startsWith(UnableToConnect + "Reason: (13) ")) << message.toStdString();
     EXPECT_TRUE(message.contains("self-signed", Qt::CaseInsensitive)) << message.toStdString();
     EXPECT_TRUE(message.endsWith("."));
@@ -150,10 +169,10 @@ TEST_F(ModernAddressTest, RedirectLoopAndUnusableLocationsFail)
     FakeIcyServer server;
     ASSERT_TRUE(server.listen());
     server.setScript(redirectScript(302, "/again"));
-    QSignalSpy failed(&recorder, &Recorder::connectionFailed);
+    Failures failed(recorder);
     record(server.address());
     ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
-    EXPECT_EQ(failed[0][0].toString(), UnableToConnect + "Reason: The server redirected more than 5 times.");
+    EXPECT_EQ(failed.messages[0], UnableToConnect + "Reason: The server redirected more than 5 times.");
     EXPECT_EQ(server.connections, 6);
     EXPECT_TRUE(output().isEmpty());
 
@@ -163,7 +182,7 @@ TEST_F(ModernAddressTest, RedirectLoopAndUnusableLocationsFail)
         dialogs.answers = {Answer::Yes};
         record(server.address());
         ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
-        EXPECT_TRUE(failed[0][0].toString().startsWith(
+        EXPECT_TRUE(failed.messages[0].startsWith(
             UnableToConnect + "Reason: The server redirected to an address that cannot be used"));
         EXPECT_TRUE(output().isEmpty());
     }
@@ -188,12 +207,11 @@ TEST_F(ModernAddressTest, HttpRefusalsQuoteTheServersStatus)
         s.header = c.statusLine + "\r\nContent-Type: text/html\r\n\r\n";
         s.body = "<html>go away</html>" + icy::audio(20000, 35);
         server.setScript(s);
-        QSignalSpy failed(&recorder, &Recorder::connectionFailed);
-        QSignalSpy noStream(&recorder, &Recorder::noStream);
+        Failures failed(recorder);
         dialogs.answers = {Answer::Yes};
         record(server.address());
-        ASSERT_TRUE(waitUntil([&] { return failed.count() + noStream.count() == 1; }));
-        const QString message = failed.isEmpty() ? noStream[0][0].toString() : failed[0][0].toString();
+        ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
+        const QString message = failed.messages[0];
         EXPECT_EQ(message, UnableToConnect + c.reason);
         EXPECT_TRUE(output().isEmpty()) << c.statusLine.toStdString();
     }
@@ -220,9 +238,9 @@ TEST_F(ModernAddressTest, ConnectionThatNeverCompletesTimesOut)
     QTcpServer mute;
     ASSERT_TRUE(mute.listen(QHostAddress::LocalHost));
     recorder.capture().setTimeouts(300, 60000);
-    QSignalSpy failed(&recorder, &Recorder::connectionFailed);
+    Failures failed(recorder);
     record(QStringLiteral("https://127.0.0.1:%1/").arg(mute.serverPort()));
     ASSERT_TRUE(waitUntil([&] { return failed.count() == 1; }));
-    EXPECT_EQ(failed[0][0].toString(), UnableToConnect + "Reason: (5) Connection timed out.");
+    EXPECT_EQ(failed.messages[0], UnableToConnect + "Reason: (5) Connection timed out.");
     EXPECT_FALSE(recorder.isRunning());
 }

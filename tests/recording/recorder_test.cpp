@@ -1,5 +1,6 @@
 // The recorder end to end against a real ICY server on 127.0.0.1.
 
+#include "audioframes.h"
 #include "fakeicyserver.h"
 #include "recorder.h"
 #include "scripteddialogs.h"
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -27,6 +30,13 @@ bool isOpenHere(const QString &path)
         if (fd.symLinkTarget() == wanted)
             return true;
     return false;
+}
+
+using Reason = Recorder::StopReason;
+
+Reason reasonOf(const QSignalSpy &spy, int i = 0)
+{
+    return spy[i][0].value<Reason>();
 }
 
 class RecorderTest : public ::testing::Test {
@@ -138,11 +148,10 @@ TEST_F(RecorderTest, ServerClosingMidStreamKeepsEverythingAndClosesTheFile)
     const QByteArray audio = icy::audio(5 * 8192 + 3000, 2);
     script.body = icy::interleave(audio, 8192);
     server.setScript(script);
-    QSignalSpy closed(&recorder, &Recorder::serverClosed);
+    QSignalSpy closed(&recorder, &Recorder::stopped);
     ASSERT_TRUE(recordUntilEnd(path("closed.mp3")));
     ASSERT_EQ(closed.count(), 1);
-    EXPECT_EQ(closed[0][0].toString(),
-              "Plovet was unable to connect to this stream!\n\nReason: Streaming Server closed the connection.");
+    EXPECT_EQ(reasonOf(closed), Reason::ServerClosed);
     EXPECT_TRUE(readFile(path("closed.mp3")) == audio);
     EXPECT_FALSE(isOpenHere(path("closed.mp3")));
     EXPECT_EQ(recorder.totalAudioBytes(), audio.size());
@@ -153,13 +162,12 @@ TEST_F(RecorderTest, NoStreamAnswer)
     ServerScript script;
     script.header = "ICY 404 Resource Not Found\r\n\r\n";
     server.setScript(script);
-    QSignalSpy noStream(&recorder, &Recorder::noStream);
+    QSignalSpy noStream(&recorder, &Recorder::stopped);
     ASSERT_TRUE(recordUntilEnd(path("none.mp3")));
     ASSERT_TRUE(waitUntil([&] { return noStream.count() == 1; }));
-    EXPECT_EQ(noStream[0][0].toString(),
-              "Plovet was unable to connect to this stream!\n\nReason: There is no stream available on this address.");
-    EXPECT_EQ(QFileInfo(path("none.mp3")).size(), 0);
-    EXPECT_FALSE(isOpenHere(path("none.mp3")));
+    EXPECT_EQ(reasonOf(noStream), Reason::NoStream);
+    // The failed start leaves no empty file of its own behind.
+    EXPECT_FALSE(QFileInfo::exists(path("none.mp3")));
 }
 
 TEST_F(RecorderTest, RefusedAndUnknownHostsFailWithTheSocketsReason)
@@ -168,25 +176,40 @@ TEST_F(RecorderTest, RefusedAndUnknownHostsFailWithTheSocketsReason)
     ASSERT_TRUE(closedPort.listen(QHostAddress::LocalHost));
     const quint16 port = closedPort.serverPort();
     closedPort.close();
+    QFile existing(path("kept.mp3"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.close();
 
     struct Case {
         QString address;
-        QString message;
+        QString output;
+        Reason reason;
+        QString detail;
+        bool fileKept;
     } cases[] = {
-        {QStringLiteral("http://127.0.0.1:%1/").arg(port),
-         "Plovet was unable to connect to this stream!\n\nReason: (0) Connection refused."},
-        {"http://:8000/", "Plovet was unable to connect to this stream!\n\nReason: (2) Host not found."},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "refused.mp3", Reason::ConnectionFailed,
+         "(0) Connection refused", false},
+        {"http://:8000/", "refused.mp3", Reason::ConnectionFailed, "(2) Host not found", false},
+        // An empty file that was there before the start is the user's.
+        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "kept.mp3", Reason::ConnectionFailed,
+         "(0) Connection refused", true},
+        // A line break in the address would end the request line early.
+        {QStringLiteral("http://127.0.0.1:%1/a\r\nX-Evil: 1").arg(port), "refused.mp3",
+         Reason::InvalidAddress, "", false},
+        {QStringLiteral("http://127.0.0.1:%1/a\nb").arg(port), "refused.mp3", Reason::InvalidAddress, "", false},
     };
     for (const Case &c : cases) {
-        QSignalSpy failed(&recorder, &Recorder::connectionFailed);
+        QSignalSpy stopped(&recorder, &Recorder::stopped);
         recorder.setStreamAddress(c.address);
-        recorder.setOutputPath(path("refused.mp3"));
-        EXPECT_FALSE(recorder.StartGettingStream());
-        ASSERT_EQ(failed.count(), 1) << c.address.toStdString();
-        EXPECT_EQ(failed[0][0].toString(), c.message);
+        recorder.setOutputPath(path(c.output));
+        dialogs.answers = {Answer::Yes};
+        recorder.StartGettingStream(); // connecting runs on, or the address was refused at once
+        ASSERT_TRUE(waitUntil([&] { return stopped.count() == 1; })) << c.address.toStdString();
+        EXPECT_EQ(reasonOf(stopped), c.reason) << c.address.toStdString();
+        EXPECT_EQ(stopped[0][1].toString(), c.detail);
         EXPECT_FALSE(recorder.isRunning());
-        EXPECT_FALSE(isOpenHere(path("refused.mp3")));
-        QFile::remove(path("refused.mp3"));
+        EXPECT_EQ(QFileInfo::exists(path(c.output)), c.fileKept) << c.address.toStdString();
+        EXPECT_FALSE(isOpenHere(path(c.output)));
     }
 }
 
@@ -227,22 +250,24 @@ TEST_F(RecorderTest, WriteThatFailsEndsTheRecordingWithAMessage)
     script.body = icy::interleave(icy::audio(20 * 8192, 4), 8192);
     script.closeWhenDone = false;
     server.setScript(script);
-    QSignalSpy failed(&recorder, &Recorder::writeFailed);
+    QSignalSpy failed(&recorder, &Recorder::stopped);
     dialogs.answers = {Answer::Yes}; // /dev/full exists: overwrite it
     ASSERT_TRUE(recordUntilEnd("/dev/full"));
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_TRUE(failed[0][0].toString().startsWith(
-        "Plovet was unable to write to the output file!\n\nReason: "));
+    EXPECT_EQ(reasonOf(failed), Reason::WriteFailed);
+    EXPECT_FALSE(failed[0][1].toString().isEmpty());
+    EXPECT_TRUE(QFileInfo::exists("/dev/full"));
     EXPECT_FALSE(isOpenHere("/dev/full"));
 }
 
 TEST_F(RecorderTest, FileThatCannotBeCreatedStartsNothing)
 {
-    QSignalSpy openFailed(&recorder, &Recorder::openFailed);
+    QSignalSpy openFailed(&recorder, &Recorder::stopped);
     recorder.setStreamAddress(server.address());
     recorder.setOutputPath(path("missing/folder/x.mp3"));
     EXPECT_FALSE(recorder.StartGettingStream());
-    EXPECT_EQ(openFailed.count(), 1);
+    ASSERT_EQ(openFailed.count(), 1);
+    EXPECT_EQ(reasonOf(openFailed), Reason::OpenFailed);
     EXPECT_EQ(server.connections, 0);
 }
 
@@ -255,13 +280,14 @@ TEST_F(RecorderTest, SilentServerIsTakenAsClosed)
     script.closeWhenDone = false;
     server.setScript(script);
     recorder.capture().setTimeouts(20000, 300);
-    QSignalSpy closed(&recorder, &Recorder::serverClosed);
+    QSignalSpy closed(&recorder, &Recorder::stopped);
     recorder.setStreamAddress(server.address());
     recorder.setOutputPath(path("silent.mp3"));
     ASSERT_TRUE(recorder.StartGettingStream());
     EXPECT_TRUE(isOpenHere(path("silent.mp3"))); // while it records
     ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }));
-    EXPECT_EQ(closed.count(), 1);
+    ASSERT_EQ(closed.count(), 1);
+    EXPECT_EQ(reasonOf(closed), Reason::ServerClosed);
     EXPECT_TRUE(readFile(path("silent.mp3")) == audio);
 }
 
@@ -284,56 +310,266 @@ TEST_F(RecorderTest, StreamsWithoutMetadataOrWithoutHeaderEndAreAllAudio)
     EXPECT_TRUE(readFile(path("headerless.mp3")) == headerless.header + audio);
 }
 
-TEST_F(RecorderTest, NewFileForEachSongAcrossReconnections)
+
+TEST_F(RecorderTest, MegabyteLimitStopsAtExactlyTheLimit)
+{
+    ServerScript script;
+    script.header = icy::header(16000);
+    script.endless = true;
+    script.endlessMetaInterval = 16000;
+    script.endlessPacket = 65536;
+    script.endlessAudioLimit = 8 * 1024 * 1024;
+    server.setScript(script);
+    for (const qint64 limit : {qint64(1024 * 1024), qint64(1536 * 1024)}) {
+        QSignalSpy stopped(&recorder, &Recorder::stopped);
+        recorder.setAudioByteLimit(limit);
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(recordUntilEnd(path("limit.mp3")));
+        ASSERT_EQ(stopped.count(), 1);
+        EXPECT_EQ(reasonOf(stopped), Reason::LimitReached);
+        const QByteArray file = readFile(path("limit.mp3"));
+        ASSERT_EQ(file.size(), limit);
+        EXPECT_TRUE(server.sentAudio.startsWith(file));
+        EXPECT_EQ(recorder.totalAudioBytes(), limit);
+        server.sentAudio.clear();
+        server.endlessAudioSent = 0;
+    }
+}
+
+TEST_F(RecorderTest, BitRateFromTheHeaderTheAudioInfoOrTheFrames)
+{
+    // MPEG-1 layer III frames at 44100 Hz of the given bit rates.
+    auto frames = [](std::initializer_list<int> indexes, int repeat) {
+        static const int rates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320};
+        QByteArray bytes;
+        for (int r = 0; r < repeat; ++r)
+            for (const int index : indexes) {
+                QByteArray frame(144 * rates[index] * 1000 / 44100, '\x11');
+                frame[0] = '\xff';
+                frame[1] = '\xfb';
+                frame[2] = static_cast<char>(index << 4);
+                frame[3] = '\x64';
+                bytes += frame;
+            }
+        return bytes;
+    };
+    struct Case {
+        const char *name;
+        QByteArray headerLines;
+        QByteArray audio;
+        qint32 bitRate;
+    } cases[] = {
+        {"icy-br", "icy-br:128\r\n", icy::audio(40000, 1), 128},
+        {"ice-audio-info", "ice-audio-info:samplerate=44100;bitrate=96;channels=2\r\n", icy::audio(40000, 2), 96},
+        {"constant frames", "", frames({9}, 60), 128},
+        {"variable frames", "", frames({9, 11}, 30), 160},
+        // No bit rate anywhere: nothing of the earlier station is shown.
+        {"nothing", "", icy::audio(40000, 3), 0},
+    };
+    for (const Case &c : cases) {
+        ServerScript script;
+        script.header = "ICY 200 OK\r\nicy-name:Station\r\nicy-metaint:8192\r\n" + c.headerLines + "\r\n";
+        script.body = icy::interleave(c.audio, 8192);
+        server.setScript(script);
+        dialogs.answers = {Answer::Yes};
+        ASSERT_TRUE(recordUntilEnd(path("rate.mp3"))) << c.name;
+        EXPECT_EQ(recorder.station().bitRate, c.bitRate) << c.name;
+        EXPECT_TRUE(readFile(path("rate.mp3")) == c.audio) << c.name;
+    }
+}
+
+TEST_F(RecorderTest, TricklingServerIsTakenAsStalled)
+{
+    ServerScript script;
+    script.header = icy::header(8192);
+    script.body = icy::interleave(icy::audio(8192 + 500, 7), 8192) + icy::audio(100000, 8);
+    script.packets = {8192 + 1 + 500, 1}; // then a byte every 50 ms
+    script.pauseMs = 50;
+    script.closeWhenDone = false;
+    server.setScript(script);
+    recorder.capture().setTimeouts(20000, 400);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    recorder.setStreamAddress(server.address());
+    recorder.setOutputPath(path("trickle.mp3"));
+    ASSERT_TRUE(recorder.StartGettingStream());
+    ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }, 5000));
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_EQ(reasonOf(stopped), Reason::ServerClosed);
+}
+
+TEST_F(RecorderTest, RecordingIntoARemovedFileStops)
+{
+    ServerScript script;
+    script.header = icy::header(8192);
+    script.endless = true;
+    script.endlessMetaInterval = 8192;
+    script.endlessPacket = 8192;
+    script.pauseMs = 5;
+    server.setScript(script);
+    const QString folder = path("gone");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    recorder.setStreamAddress(server.address());
+    recorder.setOutputPath(folder + "/rec.mp3");
+    ASSERT_TRUE(recorder.StartGettingStream());
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() > 100000; }));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }));
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_EQ(reasonOf(stopped), Reason::WriteFailed);
+    EXPECT_EQ(stopped[0][1].toString(), "The output file was removed");
+    server.stopStreaming();
+}
+
+namespace {
+
+// A broadcast of `songs` songs of random audio, with the offsets where each
+// starts.
+struct Broadcast {
+    QByteArray audio;
+    std::map<qint64, QByteArray> titles;
+};
+
+Broadcast makeBroadcast(int songs, qsizetype songSize, quint32 seed)
+{
+    Broadcast b;
+    for (int i = 0; i < songs; ++i) {
+        b.titles[b.audio.size()] = "Artist - Song " + QByteArray::number(i);
+        b.audio += icy::audio(songSize + i * 777, seed + i);
+    }
+    return b;
+}
+
+QByteArray songFiles(const QString &folder, const QStringList &names)
+{
+    QByteArray all;
+    for (const QString &name : names)
+        all += readFile(folder + "/" + name);
+    return all;
+}
+
+} // namespace
+
+TEST_F(RecorderTest, SongFilesSplitInTheStreamAreExactlyTheBroadcast)
+{
+    // A live station: every connection joins at "now" minus a burst. One
+    // connection carries the whole recording; the buffer file and the song
+    // files laid end to end are exactly what was broadcast from the join on.
+    for (const bool randomPackets : {false, true}) {
+        QTemporaryDir songsDir;
+        const QString songs = songsDir.path();
+        recorder.setMakeANewFileForEachSong(true);
+        recorder.setLocationForOutputFiles(songs);
+        const Broadcast b = makeBroadcast(6, 150000, randomPackets ? 50 : 60);
+        server.setBroadcast(b.audio, b.titles, 1000000, 64 * 1024);
+        server.liveJoins.clear();
+        QThread::msleep(200); // the station has been on the air for a while
+        ServerScript script;
+        script.header = icy::header(8192);
+        script.live = true;
+        script.endlessMetaInterval = 8192;
+        script.pauseMs = 5;
+        script.randomPackets = randomPackets;
+        server.setScript(script);
+        const int connectionsBefore = server.connections;
+        QSignalSpy files(&recorder, &Recorder::currentFileChanged);
+        ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
+
+        EXPECT_EQ(server.connections, connectionsBefore + 1);
+        ASSERT_EQ(server.liveJoins.size(), 1);
+        const qint64 join = server.liveJoins[0];
+        EXPECT_GT(join, 0); // joined in the middle of the first song
+        QStringList names;
+        for (int i = 0; i < 6; ++i)
+            if (QFileInfo::exists(songs + QStringLiteral("/Artist - Song %1.mp3").arg(i)))
+                names << QStringLiteral("Artist - Song %1.mp3").arg(i);
+        ASSERT_GE(names.size(), 4) << "joined at " << join;
+        const QByteArray recorded = readFile(recorder.bufferFilePath()) + songFiles(songs, names);
+        ASSERT_EQ(recorded.size(), b.audio.size() - join);
+        EXPECT_TRUE(recorded == b.audio.mid(join));
+        // Each song file starts within one interval (and the cut search)
+        // after its song starts in the broadcast.
+        qint64 offset = join + QFileInfo(recorder.bufferFilePath()).size();
+        for (const QString &name : names) {
+            const int n = name.section(' ', -1).section('.', 0, 0).toInt();
+            const qint64 songStart = std::next(b.titles.begin(), n)->first;
+            EXPECT_GE(offset, songStart) << name.toStdString();
+            EXPECT_LE(offset, songStart + 8192 + 8192) << name.toStdString();
+            offset += QFileInfo(songs + "/" + name).size();
+        }
+        EXPECT_EQ(recorder.bytesReceivedSoFar(), recorded.size());
+        for (const QString &f : QDir(songs).entryList(QDir::Files))
+            EXPECT_FALSE(isOpenHere(songs + "/" + f)) << f.toStdString();
+    }
+}
+
+TEST_F(RecorderTest, SongFilesOfARealMp3StartAndEndWithWholeFrames)
+{
+    const QString ffmpeg = QStandardPaths::findExecutable("ffmpeg");
+    if (ffmpeg.isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const QString mp3 = path("tone.mp3");
+    QProcess make;
+    make.start(ffmpeg, {"-nostdin", "-v", "error", "-f", "lavfi", "-i", "sine=frequency=440:duration=12",
+                        "-f", "lavfi", "-i", "anoisesrc=duration=12:amplitude=0.1", "-filter_complex", "amix",
+                        "-ac", "2", "-c:a", "libmp3lame", "-q:a", "4", "-write_xing", "0", "-id3v2_version", "0",
+                        mp3});
+    ASSERT_TRUE(make.waitForFinished(60000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().toStdString();
+    const QByteArray audio = readFile(mp3);
+    ASSERT_GT(audio.size(), 100000);
+
+    const QString songs = path("Frames");
+    recorder.setMakeANewFileForEachSong(true);
+    recorder.setLocationForOutputFiles(songs);
+    std::map<int, QByteArray> blocks;
+    const int intervals = static_cast<int>(audio.size() / 8000);
+    for (int i = 2, n = 0; i < intervals; i += 5, ++n)
+        blocks[i] = icy::titleBlock("Tone - Part " + QByteArray::number(n));
+    ServerScript script;
+    script.header = icy::header(8000);
+    script.body = icy::interleave(audio, 8000, blocks);
+    script.packets = {1000, 5000, 333};
+    server.setScript(script);
+    ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
+
+    QStringList files = QDir(songs).entryList(QDir::Files, QDir::Name);
+    ASSERT_GE(files.size(), 3);
+    QByteArray all = readFile(recorder.bufferFilePath());
+    std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
+        return a.section(' ', -1).section('.', 0, 0).toInt() < b.section(' ', -1).section('.', 0, 0).toInt();
+    });
+    QStringList decoded = {recorder.bufferFilePath()};
+    for (const QString &f : files) {
+        const QByteArray bytes = readFile(songs + "/" + f);
+        all += bytes;
+        const auto header = ParseAudioFrameHeader(bytes);
+        ASSERT_TRUE(header) << f.toStdString() << " does not start with a frame";
+        decoded << songs + "/" + f;
+    }
+    EXPECT_TRUE(all == audio);
+    for (const QString &file : decoded) {
+        QProcess check;
+        check.start(ffmpeg, {"-nostdin", "-v", "error", "-i", file, "-f", "null", "-"});
+        ASSERT_TRUE(check.waitForFinished(60000));
+        EXPECT_EQ(check.exitCode(), 0);
+        const QByteArray errors = check.readAllStandardError() + check.readAllStandardOutput();
+        EXPECT_TRUE(errors.isEmpty()) << file.toStdString() << ": " << errors.toStdString();
+    }
+}
+
+TEST_F(RecorderTest, TitlesAreKeptAsSentInTheSongFileName)
 {
     const QString songs = path("Songs");
     recorder.setMakeANewFileForEachSong(true);
     recorder.setLocationForOutputFiles(songs);
-    QDir().mkpath(songs);
-    QFile existing(songs + "/Artist - Two.mp3");
-    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
-    existing.write("an earlier recording");
-    existing.close();
-
-    const QByteArray a1 = icy::audio(4 * 8192, 21), a2 = icy::audio(8 * 8192, 22),
-                     a3 = icy::audio(6 * 8192, 23), a4 = icy::audio(3 * 8192, 24);
-    auto script = [](const QByteArray &body) {
-        ServerScript s;
-        s.header = icy::header(8192);
-        s.body = body;
-        return s;
-    };
-    server.setScripts({
-        // Before any title: into the buffer file; the title ends it.
-        script(icy::interleave(a1, 8192, {{1, icy::titleBlock("Artist - One")}})),
-        // The new connection repeats the title (no new file), then a change.
-        script(icy::interleave(a2, 8192, {{0, icy::titleBlock("Artist - One")},
-                                          {5, icy::titleBlock("Artist - Two")}})),
-        script(icy::interleave(a3, 8192, {{0, icy::titleBlock("Artist - Two")},
-                                          {2, icy::titleBlock("AC/DC - T.N.T.")}})),
-        script(icy::interleave(a4, 8192, {{0, icy::titleBlock("AC/DC - T.N.T.")}})),
-    });
-    QSignalSpy paths(&recorder, &Recorder::outputPathChanged);
+    const QByteArray audio = icy::audio(6 * 8192, 61);
+    ServerScript script;
+    script.header = icy::header(8192);
+    script.body = icy::interleave(audio, 8192, {{1, icy::titleBlock("Guns N' Roses - Don't Cry")}});
+    server.setScript(script);
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-
-    EXPECT_EQ(server.connections, 4);
-    // Each file starts with its connection's audio and holds at least all of
-    // it up to the block that ended it.
-    auto holds = [](const QByteArray &file, const QByteArray &audio, qsizetype atLeast) {
-        return file.size() >= atLeast && audio.startsWith(file);
-    };
-    EXPECT_TRUE(holds(readFile(recorder.bufferFilePath()), a1, 2 * 8192));
-    EXPECT_TRUE(holds(readFile(songs + "/Artist - One.mp3"), a2, 6 * 8192));
-    EXPECT_EQ(readFile(songs + "/Artist - Two.mp3"), "an earlier recording");
-    EXPECT_TRUE(holds(readFile(songs + "/Artist - Two (05-03-2006 @ 14-07).mp3"), a3, 3 * 8192));
-    EXPECT_TRUE(readFile(songs + "/ACDC - T.N.T..mp3") == a4);
-    // The end of the recording puts the output field back.
-    EXPECT_EQ(recorder.outputPath(), Recorder::automaticallyGenerated());
-    EXPECT_EQ(recorder.bytesReceivedSoFar(),
-              QFileInfo(recorder.bufferFilePath()).size()
-                  + QFileInfo(songs + "/Artist - One.mp3").size()
-                  + QFileInfo(songs + "/Artist - Two (05-03-2006 @ 14-07).mp3").size()
-                  + QFileInfo(songs + "/ACDC - T.N.T..mp3").size());
-    for (const QString &f : QDir(songs).entryList(QDir::Files))
-        EXPECT_FALSE(isOpenHere(songs + "/" + f)) << f.toStdString();
+    EXPECT_EQ(recorder.titles().current, "Guns N' Roses - Don't Cry");
+    EXPECT_TRUE(QFileInfo::exists(songs + "/Guns N' Roses - Don't Cry.mp3"));
+    EXPECT_TRUE(readFile(recorder.bufferFilePath()) + readFile(songs + "/Guns N' Roses - Don't Cry.mp3") == audio);
 }

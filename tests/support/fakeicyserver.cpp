@@ -6,6 +6,7 @@
 #include <QSslKey>
 #include <QSslServer>
 #include <QTcpSocket>
+#include <QDateTime>
 #include <QTimer>
 #include <random>
 
@@ -78,6 +79,9 @@ struct FakeIcyServer::Client {
     QTimer *timer = nullptr;
     qint64 endlessInInterval = 0; // audio bytes since the last block
     quint32 endlessSeed = 7;
+    qint64 livePos = -1;          // next broadcast offset to send
+    QByteArray liveTitle;         // the title this connection was told last
+    std::mt19937 liveRandom{11};
 };
 
 FakeIcyServer::FakeIcyServer(QObject *parent) : QObject(parent) {}
@@ -183,11 +187,72 @@ void FakeIcyServer::startReply(Client *client)
     sendNext(client);
 }
 
+void FakeIcyServer::setBroadcast(const QByteArray &audio, const std::map<qint64, QByteArray> &titles,
+                                 int bytesPerSecond, qint64 burst)
+{
+    m_broadcast = audio;
+    m_broadcastTitles = titles;
+    m_broadcastRate = bytesPerSecond;
+    m_broadcastBurst = burst;
+    m_broadcastStartMs = QDateTime::currentMSecsSinceEpoch();
+}
+
+void FakeIcyServer::sendLive(Client *c)
+{
+    const ServerScript &s = c->script;
+    const qint64 now = std::min<qint64>(
+        m_broadcast.size(), (QDateTime::currentMSecsSinceEpoch() - m_broadcastStartMs) * m_broadcastRate / 1000);
+    if (c->livePos < 0) {
+        c->socket->write(s.header);
+        c->livePos = std::max<qint64>(0, now - m_broadcastBurst);
+        liveJoins.append(c->livePos);
+    }
+    qint64 budget = now - c->livePos;
+    if (s.randomPackets)
+        budget = std::min<qint64>(budget, 1 + c->liveRandom() % 20000);
+    QByteArray out;
+    while (budget > 0) {
+        qint64 take = budget;
+        if (s.endlessMetaInterval > 0)
+            take = std::min<qint64>(take, s.endlessMetaInterval - c->endlessInInterval);
+        out.append(m_broadcast.constData() + c->livePos, take);
+        c->livePos += take;
+        budget -= take;
+        c->endlessInInterval += take;
+        if (s.endlessMetaInterval > 0 && c->endlessInInterval == s.endlessMetaInterval) {
+            c->endlessInInterval = 0;
+            // The song playing at the next audio byte.
+            auto song = m_broadcastTitles.upper_bound(c->livePos);
+            QByteArray title = song == m_broadcastTitles.begin() ? QByteArray() : std::prev(song)->second;
+            if (!title.isEmpty() && title != c->liveTitle) {
+                c->liveTitle = title;
+                out += icy::titleBlock(title);
+            } else {
+                out += '\0';
+            }
+        }
+    }
+    if (!out.isEmpty()) {
+        c->socket->write(out);
+        c->socket->flush();
+    }
+    if (c->livePos >= m_broadcast.size()) {
+        if (s.closeWhenDone)
+            c->socket->disconnectFromHost();
+        return;
+    }
+    c->timer->start(s.pauseMs);
+}
+
 void FakeIcyServer::sendNext(Client *c)
 {
     if (!c->socket || c->socket->state() != QAbstractSocket::ConnectedState)
         return;
     const ServerScript &s = c->script;
+    if (s.live) {
+        sendLive(c);
+        return;
+    }
     if (c->sent < c->toSend.size()) {
         qsizetype size = c->toSend.size() - c->sent;
         if (!s.packets.empty()) {

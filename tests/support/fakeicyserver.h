@@ -58,6 +58,14 @@ struct ServerScript {
     int endlessMetaInterval = 0;
     int endlessPacket = 16384;
     qint64 endlessAudioLimit = -1;
+    // Live: serves the server's broadcast (setBroadcast), which advances
+    // with the clock. The connection joins at "now" minus the broadcast's
+    // burst and then gets the audio up to "now" every `pauseMs`, with a
+    // block after every `endlessMetaInterval` audio bytes that names the
+    // song playing there when it changed (else a zero length byte). With
+    // `randomPackets` each send is a random 1..20000 bytes.
+    bool live = false;
+    bool randomPackets = false;
 };
 
 class FakeIcyServer : public QObject {
@@ -78,6 +86,13 @@ public:
     void setScripts(const QList<ServerScript> &scripts) { m_scripts = scripts; }
     void setScript(const ServerScript &script) { m_scripts = {script}; }
 
+    // The live broadcast: `audio` plays at `bytesPerSecond` from now on;
+    // `titles` maps the audio offset where a song starts to its title.
+    void setBroadcast(const QByteArray &audio, const std::map<qint64, QByteArray> &titles,
+                      int bytesPerSecond, qint64 burst);
+    // Audio offset where each live connection joined.
+    QList<qint64> liveJoins;
+
     // Stops every endless stream (and closes its connection).
     void stopStreaming();
 
@@ -92,6 +107,12 @@ private:
     void onNewConnection();
     void startReply(Client *client);
     void sendNext(Client *client);
+    void sendLive(Client *client);
+    QByteArray m_broadcast;
+    std::map<qint64, QByteArray> m_broadcastTitles;
+    int m_broadcastRate = 0;
+    qint64 m_broadcastBurst = 0;
+    qint64 m_broadcastStartMs = 0;
 
     bool start(std::unique_ptr<QTcpServer> server, const QHostAddress &address);
 
