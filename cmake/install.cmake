@@ -28,3 +28,15 @@ install(CODE "
   message(STATUS \"Installing: \${dest}/plovet.desktop\")
 ")
 install(FILES resources/icons/plovet.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# The console recorder needs no data files: it goes straight onto the PATH,
+# with its manual page and the service examples.
+if(TARGET plovet-record)
+  install(TARGETS plovet-record RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES docs/plovet-record.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES docs/Dockerfile
+                docs/systemd/plovet-record.service
+                docs/systemd/plovet-record-show.service
+                docs/systemd/plovet-record-show.timer
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/plovet)
+endif()

@@ -4,7 +4,7 @@
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "scheduleragent.h"
-#include "shellservices.h"
+#include "desktopshellservices.h"
 #include "unloadsignals.h"
 
 #include <QApplication>

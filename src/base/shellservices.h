@@ -22,12 +22,7 @@ public:
                               const QString &workingFolder) = 0;
 };
 
-// The real thing: QDesktopServices and QProcess::startDetached.
-class DesktopShellServices : public ShellServices {
-public:
-    bool openWithDefaultHandler(const QString &fileOrAddress) override;
-    bool startProgram(const QString &program, const QStringList &arguments,
-                      const QString &workingFolder) override;
-};
+// The real thing, DesktopShellServices, lives with the widgets: it needs
+// QtGui, which the engine libraries do not link.
 
 } // namespace plovet

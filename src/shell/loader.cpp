@@ -7,7 +7,7 @@
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "settingsstore.h"
-#include "shellservices.h"
+#include "desktopshellservices.h"
 #include "signalwatcher.h"
 
 #ifdef PLOVET_HAVE_LISTS

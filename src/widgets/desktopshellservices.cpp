@@ -1,4 +1,4 @@
-#include "shellservices.h"
+#include "desktopshellservices.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>

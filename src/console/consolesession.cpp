@@ -1,0 +1,214 @@
+#include "consolesession.h"
+
+#include "outputfile.h"
+#include "programfolder.h"
+#include "recorder.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace plovet {
+
+QString OneLine(const QString &message)
+{
+    return message.simplified();
+}
+
+ConsoleSession::ConsoleSession(std::function<QDateTime()> clock, QObject *parent)
+    : QObject(parent), m_clock(std::move(clock))
+{
+    m_dialogs.setOnQuestion([this](const QString &question, Answer answer) {
+        static const char *const names[] = {"Ok", "Yes", "No", "Cancel"};
+        emit questionAnswered(OneLine(question), QString::fromLatin1(names[int(answer)]));
+    });
+}
+
+ConsoleSession::~ConsoleSession()
+{
+    // The Recorder closes its file when it goes.
+    if (m_recorder)
+        m_recorder->disconnect(this);
+}
+
+void ConsoleSession::setOutputFile(const QString &path)
+{
+    m_outputFile = path;
+    m_perSongFolder.clear();
+}
+
+void ConsoleSession::setPerSongFolder(const QString &folder)
+{
+    m_perSongFolder = folder;
+    m_outputFile.clear();
+}
+
+void ConsoleSession::setTimeouts(int connectMs, int stallMs)
+{
+    m_connectTimeoutMs = connectMs;
+    m_stallTimeoutMs = stallMs;
+}
+
+void ConsoleSession::start()
+{
+    if (m_active)
+        return;
+    const bool perSong = !m_perSongFolder.isEmpty();
+    const QString dataFolder = perSong ? m_perSongFolder : QFileInfo(m_outputFile).absolutePath();
+    if (!m_recorder) {
+        m_recorder = std::make_unique<Recorder>(dataFolder, m_dialogs);
+        m_recorder->setClock(m_clock);
+        if (m_connectTimeoutMs > 0)
+            m_recorder->capture().setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
+        Recorder *r = m_recorder.get();
+        connect(r, &Recorder::currentFileChanged, this, [this](const QString &path) {
+            if (m_active)
+                emit fileChanged(path);
+        });
+        // A new recording resets the fields to "[Unknown]": not news.
+        connect(r, &Recorder::stationChanged, this, [this] {
+            const QString name = stationName();
+            if (name != m_reportedStation && name != QLatin1String("[Unknown]"))
+                emit stationChanged(m_reportedStation = name);
+        });
+        connect(r, &Recorder::titleChanged, this, [this] {
+            const QString current = title();
+            if (current != m_reportedTitle && current != QLatin1String("[Unknown]"))
+                emit titleChanged(m_reportedTitle = current);
+        });
+        const auto cannotConnect = [this](const QString &message) {
+            finish(Ending::CouldNotConnect, OneLine(message));
+        };
+        connect(r, &Recorder::connectionFailed, this, cannotConnect);
+        connect(r, &Recorder::noStream, this, cannotConnect);
+        connect(r, &Recorder::serverClosed, this, [this] {
+            // A server that closes before any audio gave no recording.
+            if (audioBytes() == 0)
+                finish(Ending::CouldNotConnect,
+                       tr("The server closed the connection before sending any audio."));
+            else
+                finish(Ending::StreamEnded, tr("The server ended the stream."));
+        });
+        const auto cannotWrite = [this](const QString &message) {
+            finish(Ending::CouldNotWrite, OneLine(message));
+        };
+        connect(r, &Recorder::writeFailed, this, cannotWrite);
+        connect(r, &Recorder::openFailed, this, cannotWrite);
+    }
+
+    m_recorder->setMakeANewFileForEachSong(perSong);
+    m_recorder->setLocationForOutputFiles(m_perSongFolder);
+    m_recorder->setStreamAddress(m_address);
+    m_active = true;
+    m_createdFile.clear();
+    if (perSong) {
+        CreateFolderPath(m_perSongFolder);
+        keepEarlierBuffer();
+        m_recorder->setOutputPath(Recorder::automaticallyGenerated());
+        m_createdFile = m_recorder->bufferFilePath();
+    } else if (!chooseOutputFile()) {
+        return;
+    }
+    m_reportedStation.clear();
+    m_reportedTitle.clear();
+    m_recorder->resetForNewRecording();
+    const bool running = m_recorder->StartGettingStream();
+    m_dialogs.setYesNoAnswer(Answer::No);
+    if (!m_active)
+        return; // ended already, reported by a signal
+    if (!running) {
+        finish(Ending::CouldNotConnect, tr("Could not start the recording."));
+        return;
+    }
+    emit started(currentFile());
+}
+
+// Decides the file of a one-file recording: an existing file is never
+// overwritten; the recording goes to the dated name beside it instead.
+// Writing into a device (/dev/null, /dev/full) or a pipe is no overwrite.
+bool ConsoleSession::chooseOutputFile()
+{
+    QString path = m_outputFile;
+    const QFileInfo info(path);
+    if (OutputFileExists(path)) {
+        if (info.isFile()) {
+            const QString dated = DatedFileName(path, m_clock());
+            if (QFileInfo::exists(dated)) {
+                finish(Ending::CouldNotWrite,
+                       tr("%1 and %2 exist already; neither is overwritten.").arg(path, dated));
+                return false;
+            }
+            emit existingFileKept(path, dated);
+            path = dated;
+        } else {
+            m_dialogs.setYesNoAnswer(Answer::Yes);
+        }
+    }
+    if (!OutputFileExists(path))
+        m_createdFile = path;
+    m_recorder->setOutputPath(path);
+    return true;
+}
+
+// The engine restarts its buffer file for the audio before the first title
+// empty; what an earlier run left there is kept under a dated name.
+void ConsoleSession::keepEarlierBuffer()
+{
+    const QString buffer = m_recorder->bufferFilePath();
+    if (QFileInfo(buffer).size() <= 0)
+        return;
+    const QString dated = DatedFileName(buffer, m_clock());
+    if (!QFileInfo::exists(dated) && QFile::rename(buffer, dated))
+        emit existingFileKept(buffer, dated);
+}
+
+void ConsoleSession::stop()
+{
+    if (!m_active)
+        return;
+    finish(Ending::Stopped, QString());
+}
+
+void ConsoleSession::finish(Ending ending, const QString &detail)
+{
+    if (!m_active)
+        return;
+    m_active = false;
+    if (m_recorder)
+        m_recorder->StopGettingStream(false); // a second stop changes nothing
+    // A recording that never got through leaves no empty file behind (only
+    // one this start created: an existing file is never chosen).
+    const QFileInfo created(m_createdFile);
+    if (ending == Ending::CouldNotConnect && created.isFile() && created.size() == 0)
+        QFile::remove(m_createdFile);
+    m_createdFile.clear();
+    emit ended(ending, detail);
+}
+
+QString ConsoleSession::stationName() const
+{
+    return m_recorder ? m_recorder->station().name : QStringLiteral("[Unknown]");
+}
+
+QString ConsoleSession::title() const
+{
+    return m_recorder ? m_recorder->titles().current : QStringLiteral("[Unknown]");
+}
+
+QString ConsoleSession::currentFile() const
+{
+    if (!m_recorder)
+        return m_outputFile;
+    return m_recorder->currentFilePath();
+}
+
+qint64 ConsoleSession::audioBytes() const
+{
+    return m_recorder ? m_recorder->totalAudioBytes() : 0;
+}
+
+qint32 ConsoleSession::bitRate() const
+{
+    return m_recorder ? m_recorder->station().bitRate : 0;
+}
+
+} // namespace plovet

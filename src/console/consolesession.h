@@ -1,0 +1,97 @@
+#pragma once
+// One recording of the console recorder, and the only class here that talks
+// to the engine's Recorder: it turns the Recorder's signals into one
+// `ended(Ending, detail)` and answers its questions without a person (an
+// existing file is kept and the recording goes to the dated name beside it).
+// Everything else in the console program sees only this class.
+
+#include "consoledialogs.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <functional>
+#include <memory>
+
+namespace plovet {
+
+class Recorder;
+
+class ConsoleSession : public QObject {
+    Q_OBJECT
+public:
+    enum class Ending {
+        Stopped,        // stop() was called: everything received is written
+        StreamEnded,    // the server ended the stream after sending audio
+        CouldNotConnect,// no connection, a refusal, no stream, nothing sent
+        CouldNotWrite,  // the file could not be created or written
+    };
+    Q_ENUM(Ending)
+
+    explicit ConsoleSession(std::function<QDateTime()> clock, QObject *parent = nullptr);
+    ~ConsoleSession() override;
+
+    // Set before start().
+    void setAddress(const QString &address) { m_address = address; }
+    QString address() const { return m_address; }
+    // One file, or a new file named after each song in `folder`.
+    void setOutputFile(const QString &path);
+    void setPerSongFolder(const QString &folder);
+    // Accepted for the options --no-tags and --no-reconnect; the engine
+    // writes no tags and does not reconnect yet, so these change nothing
+    // until it offers them.
+    void setWriteTags(bool on) { m_writeTags = on; }
+    void setReconnect(bool on) { m_reconnect = on; }
+    void setTimeouts(int connectMs, int stallMs);
+
+    // Opens the file and connects. The outcome comes as signals, which may
+    // arrive before start() returns (a refused connection); `ended` comes
+    // exactly once per start.
+    void start();
+    // Writes everything received, closes the connection and the file, and
+    // emits ended(Stopped) unless the recording had ended already.
+    void stop();
+
+    bool isActive() const { return m_active; }
+    QString stationName() const;
+    QString title() const;
+    QString currentFile() const;
+    qint64 audioBytes() const;
+    qint32 bitRate() const;
+
+signals:
+    // The output file exists: it is kept and `used` is written instead.
+    void existingFileKept(const QString &wanted, const QString &used);
+    // A question the engine asked and the fixed answer it got.
+    void questionAnswered(const QString &question, const QString &answer);
+    void started(const QString &file);
+    void fileChanged(const QString &file);
+    void stationChanged(const QString &name);
+    void titleChanged(const QString &title);
+    void ended(plovet::ConsoleSession::Ending ending, const QString &detail);
+
+private:
+    bool chooseOutputFile();
+    void keepEarlierBuffer();
+    void finish(Ending ending, const QString &detail);
+
+    std::function<QDateTime()> m_clock;
+    ConsoleDialogs m_dialogs;
+    std::unique_ptr<Recorder> m_recorder;
+    QString m_address;
+    QString m_outputFile;
+    QString m_perSongFolder;
+    bool m_writeTags = true;
+    bool m_reconnect = true;
+    bool m_active = false;
+    int m_connectTimeoutMs = 0;
+    int m_stallTimeoutMs = 0;
+    QString m_createdFile; // the file this start created, if it did
+    QString m_reportedStation;
+    QString m_reportedTitle;
+};
+
+// The recorder's messages are written for a message box; a console line
+// wants them on one line.
+QString OneLine(const QString &message);
+
+} // namespace plovet

@@ -1,0 +1,52 @@
+// plovet-record, the recorder for machines without a desktop.
+
+#include "recordrunner.h"
+#include "reporter.h"
+#include "signalwatcher.h"
+#include "stationspec.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    // A closed pipe on the output must not kill a recording before its file
+    // is closed; a failed write of a status line is harmless.
+    std::signal(SIGPIPE, SIG_IGN);
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("plovet-record"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLOVET_VERSION));
+    QStringList arguments = QCoreApplication::arguments();
+    arguments.removeFirst();
+
+    const plovet::ParsedCommandLine parsed = plovet::ParseRecordCommandLine(arguments);
+    if (const auto *info = std::get_if<plovet::InformationRequest>(&parsed)) {
+        std::fputs(info->text.toLocal8Bit().constData(), stdout);
+        return plovet::ExitCode::Finished;
+    }
+    if (const auto *error = std::get_if<plovet::ArgumentError>(&parsed)) {
+        std::fprintf(stderr, "plovet-record: %s\n", error->message.toLocal8Bit().constData());
+        return plovet::ExitCode::BadArguments;
+    }
+    const auto &request = std::get<plovet::RecordRequest>(parsed);
+
+    using Form = plovet::Reporter::Form;
+    const Form form = request.form == plovet::OutputForm::Json    ? Form::Json
+                      : request.form == plovet::OutputForm::Quiet ? Form::Quiet
+                                                                  : plovet::Reporter::automaticForm();
+    plovet::Reporter reporter(form, stdout, stderr);
+    plovet::SignalWatcher watcher;
+    plovet::RecordRunner runner(request.stations, reporter, [] { return QDateTime::currentDateTime(); });
+    QObject::connect(&watcher, &plovet::SignalWatcher::terminationRequested, &runner,
+                     &plovet::RecordRunner::terminate);
+    QObject::connect(&runner, &plovet::RecordRunner::finished, &app, [](int code) {
+        QCoreApplication::exit(code);
+    });
+    QTimer::singleShot(0, &runner, &plovet::RecordRunner::start);
+    const int code = app.exec();
+    reporter.finish();
+    return code;
+}

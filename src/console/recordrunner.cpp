@@ -1,0 +1,128 @@
+#include "recordrunner.h"
+
+#include "reporter.h"
+#include "statistics.h"
+
+namespace plovet {
+
+RecordRunner::RecordRunner(const QList<StationSpec> &stations, Reporter &reporter,
+                           std::function<QDateTime()> clock, QObject *parent)
+    : QObject(parent), m_reporter(reporter), m_clock(std::move(clock))
+{
+    for (const StationSpec &spec : stations) {
+        auto job = std::make_unique<StationJob>(spec, m_clock);
+        StationJob *j = job.get();
+        connect(j, &StationJob::event, this, [this, j](const QString &kind, const QString &text, const QJsonObject &fields) {
+            m_reporter.event(j->spec().name, kind, text, fields);
+        });
+        connect(j, &StationJob::recordingEnded, this, [this](StationJob::Outcome outcome) {
+            if (outcome == StationJob::Outcome::CouldNotWrite)
+                m_worst = ExitCode::CouldNotWrite;
+            else if (outcome == StationJob::Outcome::CouldNotConnect && m_worst != ExitCode::CouldNotWrite)
+                m_worst = ExitCode::CouldNotConnect;
+            m_reporter.status(statusLine());
+            checkDone();
+        });
+        m_jobs.push_back(std::move(job));
+    }
+    // One timer for all stations: limits, windows and the status line need
+    // no finer steps than a second, and a server's process wakes up seldom.
+    m_ticker.setInterval(1000);
+    connect(&m_ticker, &QTimer::timeout, this, &RecordRunner::tick);
+}
+
+RecordRunner::~RecordRunner() = default;
+
+void RecordRunner::start()
+{
+    bool needsTicks = m_reporter.form() == Reporter::Form::Terminal;
+    for (const auto &job : m_jobs)
+        needsTicks = needsTicks || job->spec().hasLimit();
+    if (needsTicks)
+        m_ticker.start();
+    for (const auto &job : m_jobs) {
+        if (m_signal)
+            break;
+        job->start();
+    }
+    m_reporter.status(statusLine());
+    checkDone();
+}
+
+void RecordRunner::tick()
+{
+    for (const auto &job : m_jobs)
+        job->tick();
+    m_reporter.status(statusLine());
+}
+
+void RecordRunner::terminate(int signalNumber)
+{
+    if (m_signal)
+        return;
+    m_signal = signalNumber;
+    for (const auto &job : m_jobs)
+        job->interrupt();
+    checkDone();
+}
+
+int RecordRunner::exitCode() const
+{
+    return m_signal ? 128 + m_signal : m_worst;
+}
+
+QString RecordRunner::statusLine() const
+{
+    const QDateTime now = m_clock();
+    if (m_jobs.size() == 1) {
+        const StationJob &job = *m_jobs.front();
+        const ConsoleSession &s = job.session();
+        const QString state = job.isRecording() ? QStringLiteral("recording")
+                              : job.outcome() == StationJob::Outcome::None
+                                  ? (job.spec().window ? QStringLiteral("waiting") : QStringLiteral("connecting"))
+                                  : QStringLiteral("stopped");
+        const qint64 seconds = job.isRecording() ? job.startedAt().secsTo(now) : 0;
+        return QStringLiteral("%1 | %2 | %3 | %4 | %5 kbit/s | %6")
+            .arg(s.stationName(), s.title(), FormatStoredSize(double(s.audioBytes())), MakeTime(seconds))
+            .arg(s.bitRate())
+            .arg(state);
+    }
+    int recording = 0, waiting = 0, ended = 0;
+    qint64 bytes = 0;
+    for (const auto &job : m_jobs) {
+        bytes += job->session().audioBytes();
+        if (job->isRecording())
+            ++recording;
+        else if (job->isDone())
+            ++ended;
+        else
+            ++waiting;
+    }
+    return QStringLiteral("%1 stations | %2 recording | %3 waiting | %4 ended | %5")
+        .arg(m_jobs.size())
+        .arg(recording)
+        .arg(waiting)
+        .arg(ended)
+        .arg(FormatStoredSize(double(bytes)));
+}
+
+void RecordRunner::checkDone()
+{
+    if (m_finishing)
+        return;
+    bool done = true;
+    for (const auto &job : m_jobs) {
+        if (job->isRecording() || (!job->isDone() && !m_signal)) {
+            done = false;
+            break;
+        }
+    }
+    if (!done)
+        return;
+    m_finishing = true;
+    m_ticker.stop();
+    // Told from the event loop, never from inside a station's handler.
+    QTimer::singleShot(0, this, [this] { emit finished(exitCode()); });
+}
+
+} // namespace plovet

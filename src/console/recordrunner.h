@@ -1,0 +1,61 @@
+#pragma once
+// Runs the stations of one plovet-record process on one event loop: starts
+// them, ticks their limits and windows once a second, shows the status,
+// ends every recording cleanly on a termination signal and tells the exit
+// status once all is over.
+
+#include "stationjob.h"
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace plovet {
+
+class Reporter;
+
+// The exit statuses that scripts rely on.
+namespace ExitCode {
+constexpr int Finished = 0;
+constexpr int CouldNotConnect = 1;
+constexpr int BadArguments = 2;
+constexpr int CouldNotWrite = 3;
+} // namespace ExitCode
+
+class RecordRunner : public QObject {
+    Q_OBJECT
+public:
+    RecordRunner(const QList<StationSpec> &stations, Reporter &reporter,
+                 std::function<QDateTime()> clock, QObject *parent = nullptr);
+    ~RecordRunner() override;
+
+    void start();
+    // Ends every recording cleanly; finished() then carries 128 + signal.
+    void terminate(int signalNumber);
+    // What the one-second timer does; tests call it with a moved clock.
+    void tick();
+
+    // The exit status of what has ended so far: the worst ending wins.
+    int exitCode() const;
+    QString statusLine() const;
+    const std::vector<std::unique_ptr<StationJob>> &jobs() const { return m_jobs; }
+
+signals:
+    // Every station is done (or a signal ended them); the program ends with `code`.
+    void finished(int code);
+
+private:
+    void checkDone();
+
+    Reporter &m_reporter;
+    std::function<QDateTime()> m_clock;
+    std::vector<std::unique_ptr<StationJob>> m_jobs;
+    QTimer m_ticker;
+    int m_signal = 0;
+    int m_worst = ExitCode::Finished;
+    bool m_finishing = false;
+};
+
+} // namespace plovet

@@ -1,0 +1,156 @@
+#include "stationjob.h"
+
+#include "statistics.h"
+
+#include <QFileInfo>
+
+namespace plovet {
+
+StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock, QObject *parent)
+    : QObject(parent), m_spec(spec), m_clock(std::move(clock)), m_session(m_clock)
+{
+    m_session.setAddress(spec.address);
+    if (spec.perSongFolder.isEmpty())
+        m_session.setOutputFile(spec.file);
+    else
+        m_session.setPerSongFolder(spec.perSongFolder);
+    m_session.setWriteTags(spec.tags);
+    m_session.setReconnect(spec.reconnect);
+
+    connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
+        emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
+                   {{QStringLiteral("existing"), wanted}, {QStringLiteral("file"), used}});
+    });
+    connect(&m_session, &ConsoleSession::questionAnswered, this, [this](const QString &question, const QString &answer) {
+        emit event(QStringLiteral("question"), QStringLiteral("%1 -> %2").arg(question, answer),
+                   {{QStringLiteral("question"), question}, {QStringLiteral("answer"), answer}});
+    });
+    connect(&m_session, &ConsoleSession::started, this, [this](const QString &file) {
+        emit event(QStringLiteral("start"), QStringLiteral("%1 -> %2").arg(m_spec.address, file),
+                   {{QStringLiteral("url"), m_spec.address}, {QStringLiteral("file"), file}});
+    });
+    connect(&m_session, &ConsoleSession::fileChanged, this, [this](const QString &file) {
+        if (m_session.isActive())
+            emit event(QStringLiteral("file"), file, {{QStringLiteral("file"), file}});
+    });
+    connect(&m_session, &ConsoleSession::stationChanged, this, [this](const QString &name) {
+        emit event(QStringLiteral("station"), name, {{QStringLiteral("name"), name}});
+    });
+    connect(&m_session, &ConsoleSession::titleChanged, this, [this](const QString &title) {
+        emit event(QStringLiteral("title"), title, {{QStringLiteral("title"), title}});
+    });
+    connect(&m_session, &ConsoleSession::ended, this, &StationJob::onEnded);
+}
+
+void StationJob::start()
+{
+    if (m_spec.window)
+        tick();
+    else
+        startRecording();
+}
+
+bool StationJob::limitSet() const
+{
+    return m_spec.minutes || m_spec.megabytes || m_spec.window;
+}
+
+void StationJob::tick()
+{
+    const QDateTime now = m_clock();
+    if (m_session.isActive()) {
+        if (m_windowEnd.isValid() && now >= m_windowEnd)
+            stopRecording(Outcome::Finished, QStringLiteral("the time window is over"));
+        else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
+            stopRecording(Outcome::Finished, QStringLiteral("the minute limit is reached"));
+        else if (m_spec.megabytes
+                 && MegabyteLimitReached(m_session.audioBytes(), QString::number(*m_spec.megabytes, 'g', 15)))
+            stopRecording(Outcome::Finished, QStringLiteral("the megabyte limit is reached"));
+        return;
+    }
+    if (!m_spec.window)
+        return;
+    const QDateTime occurrence = m_spec.window->occurrenceAt(now);
+    if (!occurrence.isValid() || occurrence == m_lastOccurrence) {
+        if (!m_waitReported) {
+            m_waitReported = true;
+            emit event(QStringLiteral("wait"),
+                       QStringLiteral("waiting for %1 (%2 minutes)")
+                           .arg(m_spec.window->at.toString(QStringLiteral("HH:mm")))
+                           .arg(m_spec.window->minutes),
+                       {{QStringLiteral("at"), m_spec.window->at.toString(QStringLiteral("HH:mm"))},
+                        {QStringLiteral("for"), m_spec.window->minutes}});
+        }
+        return;
+    }
+    // One recording per window occurrence, also when it ended early.
+    m_lastOccurrence = occurrence;
+    m_windowEnd = occurrence.addMSecs(qint64(m_spec.window->minutes * 60000.0));
+    startRecording();
+}
+
+void StationJob::startRecording()
+{
+    m_outcome = Outcome::None;
+    m_stopOutcome = Outcome::None;
+    m_stopReason.clear();
+    m_waitReported = false;
+    m_startedAt = m_clock();
+    m_session.start();
+}
+
+void StationJob::interrupt()
+{
+    if (m_session.isActive())
+        stopRecording(Outcome::Interrupted, QStringLiteral("interrupted"));
+}
+
+void StationJob::stopRecording(Outcome outcome, const QString &reason)
+{
+    m_stopOutcome = outcome;
+    m_stopReason = reason;
+    m_session.stop();
+}
+
+void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
+{
+    Outcome outcome = Outcome::Finished;
+    QString reason = detail;
+    switch (ending) {
+    case ConsoleSession::Ending::Stopped:
+        outcome = m_stopOutcome;
+        reason = m_stopReason;
+        break;
+    case ConsoleSession::Ending::StreamEnded:
+        // Without a limit the stream's end is the recording's end; with one
+        // the recording is short of what was asked.
+        outcome = limitSet() ? Outcome::CouldNotConnect : Outcome::Finished;
+        reason = limitSet() ? QStringLiteral("the server ended the stream before the limit was reached")
+                            : QStringLiteral("the server ended the stream");
+        break;
+    case ConsoleSession::Ending::CouldNotConnect:
+        outcome = Outcome::CouldNotConnect;
+        break;
+    case ConsoleSession::Ending::CouldNotWrite:
+        outcome = Outcome::CouldNotWrite;
+        break;
+    }
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    m_outcome = outcome;
+    m_windowEnd = QDateTime();
+    const qint64 bytes = m_session.audioBytes();
+    const bool failed = outcome == Outcome::CouldNotConnect || outcome == Outcome::CouldNotWrite;
+    static const char *const names[] = {"none", "finished", "could-not-connect", "could-not-write", "interrupted"};
+    const QString where = QFileInfo::exists(m_session.currentFile())
+                              ? QStringLiteral("%1 of audio in %2").arg(FormatStoredSize(double(bytes)), m_session.currentFile())
+                              : QStringLiteral("no file written");
+    emit event(failed ? QStringLiteral("error") : QStringLiteral("stop"), QStringLiteral("%1; %2").arg(reason, where),
+               {{QStringLiteral("outcome"), QString::fromLatin1(names[int(outcome)])},
+                {QStringLiteral("reason"), reason},
+                {QStringLiteral("bytes"), bytes},
+                {QStringLiteral("file"), m_session.currentFile()}});
+    emit recordingEnded(outcome);
+}
+
+} // namespace plovet

@@ -1,0 +1,67 @@
+#pragma once
+// One station of the console recorder: its recording session, its limits and
+// its daily time window. The owner calls tick() about once a second; the
+// clock is handed in so that tests can move time.
+
+#include "consolesession.h"
+#include "stationspec.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QObject>
+#include <functional>
+
+namespace plovet {
+
+class StationJob : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome { None, Finished, CouldNotConnect, CouldNotWrite, Interrupted };
+    Q_ENUM(Outcome)
+
+    StationJob(const StationSpec &spec, std::function<QDateTime()> clock, QObject *parent = nullptr);
+
+    const StationSpec &spec() const { return m_spec; }
+    ConsoleSession &session() { return m_session; }
+    const ConsoleSession &session() const { return m_session; }
+
+    // Starts the recording, or waits for the window.
+    void start();
+    // Checks the limits and the window.
+    void tick();
+    // Ends a running recording cleanly (a termination signal).
+    void interrupt();
+
+    // A station without a window is done once its one recording ended.
+    bool isDone() const { return !m_spec.window && m_outcome != Outcome::None; }
+    bool isRecording() const { return m_session.isActive(); }
+    Outcome outcome() const { return m_outcome; }
+    // When the running recording started.
+    QDateTime startedAt() const { return m_startedAt; }
+
+signals:
+    // Something to report: an event name ("start", "title", "stop" ...), a
+    // line for people and the fields for JSON.
+    void event(const QString &kind, const QString &text, const QJsonObject &fields);
+    // A recording ended (for a window station, one of many).
+    void recordingEnded(plovet::StationJob::Outcome outcome);
+
+private:
+    void startRecording();
+    void stopRecording(Outcome outcome, const QString &reason);
+    void onEnded(ConsoleSession::Ending ending, const QString &detail);
+    bool limitSet() const;
+
+    StationSpec m_spec;
+    std::function<QDateTime()> m_clock;
+    ConsoleSession m_session;
+    Outcome m_outcome = Outcome::None;
+    QDateTime m_startedAt;
+    QDateTime m_windowEnd;       // the running recording's window ends here
+    QDateTime m_lastOccurrence;  // the window occurrence last recorded
+    Outcome m_stopOutcome = Outcome::None;
+    QString m_stopReason;
+    bool m_waitReported = false;
+};
+
+} // namespace plovet

@@ -1,0 +1,271 @@
+#include "stationspec.h"
+
+#include "number.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+
+namespace plovet {
+
+QDateTime DailyWindow::occurrenceAt(const QDateTime &now) const
+{
+    const qint64 length = qint64(minutes * 60000.0);
+    // Today's occurrence, or yesterday's when it passes midnight.
+    for (int daysBack = 0; daysBack <= 1; ++daysBack) {
+        const QDateTime start(now.date().addDays(-daysBack), at);
+        if (start <= now && now < start.addMSecs(length))
+            return start;
+    }
+    return {};
+}
+
+namespace {
+
+std::optional<double> positiveNumber(const QString &text)
+{
+    const auto value = parseNumber(text);
+    if (!value || !(*value > 0) || *value > 1e9)
+        return std::nullopt;
+    return value;
+}
+
+QString programName()
+{
+    return QStringLiteral("plovet-record");
+}
+
+} // namespace
+
+ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Records an internet radio stream (SHOUTcast/Icecast) to MP3 files, without a window.\n"
+        "Exit status: 0 finished, 1 could not connect, 2 bad arguments, 3 could not write,\n"
+        "130/143 ended by SIGINT/SIGTERM after closing the files."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Record into FILE (an existing file is kept; the "
+                                                   "recording then goes to a dated name beside it)."),
+                                    QStringLiteral("FILE"));
+    const QCommandLineOption perSong(QStringLiteral("per-song"),
+                                     QStringLiteral("Record a new file for each song into DIR."),
+                                     QStringLiteral("DIR"));
+    const QCommandLineOption minutes(QStringLiteral("minutes"),
+                                     QStringLiteral("Stop after N minutes."), QStringLiteral("N"));
+    const QCommandLineOption megabytes(QStringLiteral("megabytes"),
+                                       QStringLiteral("Stop after N megabytes of audio."), QStringLiteral("N"));
+    const QCommandLineOption noTags(QStringLiteral("no-tags"), QStringLiteral("Write no tags into the files."));
+    const QCommandLineOption noReconnect(QStringLiteral("no-reconnect"),
+                                         QStringLiteral("Do not reconnect when the stream breaks."));
+    const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
+                                   QStringLiteral("Print nothing but errors."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per event."));
+    const QCommandLineOption config(QStringLiteral("config"),
+                                    QStringLiteral("Record every station listed in FILE (see the manual)."),
+                                    QStringLiteral("FILE"));
+    parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, quiet,
+                       json, config});
+    parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
+                                 QStringLiteral("URL"));
+
+    if (!parser.parse(QStringList{programName()} + arguments))
+        return ArgumentError{parser.errorText()};
+    if (parser.isSet(help)) {
+        // The usage line names the program as it is installed, not the path it was started by.
+        QString text = parser.helpText();
+        const qsizetype end = text.indexOf(QLatin1String(" [options]"));
+        if (text.startsWith(QLatin1String("Usage: ")) && end > 0)
+            text.replace(7, end - 7, programName());
+        return InformationRequest{text};
+    }
+    if (parser.isSet(version))
+        return InformationRequest{programName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+                                  + QLatin1Char('\n')};
+    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &config}) {
+        if (parser.values(*single).size() > 1)
+            return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
+    }
+    if (parser.isSet(quiet) && parser.isSet(json))
+        return ArgumentError{QStringLiteral("--quiet and --json exclude each other.")};
+
+    RecordRequest request;
+    request.form = parser.isSet(json) ? OutputForm::Json
+                   : parser.isSet(quiet) ? OutputForm::Quiet
+                                         : OutputForm::Automatic;
+    const QStringList positional = parser.positionalArguments();
+
+    if (parser.isSet(config)) {
+        for (const QCommandLineOption *other : {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect}) {
+            if (parser.isSet(*other))
+                return ArgumentError{QStringLiteral("--config takes the stations' settings from its file; "
+                                                    "--%1 cannot be given with it.")
+                                         .arg(other->names().constLast())};
+        }
+        if (!positional.isEmpty())
+            return ArgumentError{QStringLiteral("--config takes no URL.")};
+        auto stations = ReadStationsFile(parser.value(config));
+        if (auto *error = std::get_if<ArgumentError>(&stations))
+            return *error;
+        request.stations = std::get<QList<StationSpec>>(stations);
+        return request;
+    }
+
+    if (positional.isEmpty())
+        return ArgumentError{QStringLiteral("No stream address given (plovet-record --help shows the usage).")};
+    if (positional.size() > 1)
+        return ArgumentError{QStringLiteral("One stream address only; \"%1\" is one too many.").arg(positional.at(1))};
+    StationSpec station;
+    station.address = positional.first().trimmed();
+    if (station.address.isEmpty())
+        return ArgumentError{QStringLiteral("The stream address is empty.")};
+    if (parser.isSet(output) == parser.isSet(perSong))
+        return ArgumentError{QStringLiteral("Give one output: -o FILE or --per-song DIR.")};
+    station.file = parser.value(output);
+    station.perSongFolder = parser.value(perSong);
+    if (parser.isSet(output) && station.file.isEmpty())
+        return ArgumentError{QStringLiteral("The output file name is empty.")};
+    if (parser.isSet(perSong) && station.perSongFolder.isEmpty())
+        return ArgumentError{QStringLiteral("The per-song folder name is empty.")};
+    if (parser.isSet(minutes) && !(station.minutes = positiveNumber(parser.value(minutes))))
+        return ArgumentError{QStringLiteral("--minutes wants a number greater than 0, not \"%1\".")
+                                 .arg(parser.value(minutes))};
+    if (parser.isSet(megabytes) && !(station.megabytes = positiveNumber(parser.value(megabytes))))
+        return ArgumentError{QStringLiteral("--megabytes wants a number greater than 0, not \"%1\".")
+                                 .arg(parser.value(megabytes))};
+    station.tags = !parser.isSet(noTags);
+    station.reconnect = !parser.isSet(noReconnect);
+    request.stations = {station};
+    return request;
+}
+
+namespace {
+
+std::optional<bool> yesNo(const QString &text)
+{
+    const QString t = text.trimmed().toLower();
+    if (t == QLatin1String("yes") || t == QLatin1String("true") || t == QLatin1String("1"))
+        return true;
+    if (t == QLatin1String("no") || t == QLatin1String("false") || t == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    const auto fail = [&](const QString &where, const QString &what) {
+        return ArgumentError{where.isEmpty() ? QStringLiteral("%1: %2").arg(fileName, what)
+                                             : QStringLiteral("%1: [%2]: %3").arg(fileName, where, what)};
+    };
+    const QFileInfo info(path);
+    if (!info.isFile() || !info.isReadable())
+        return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
+
+    QSettings ini(path, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError)
+        return fail(QString(), QStringLiteral("the file is not in the INI format."));
+    if (!ini.childKeys().isEmpty())
+        return fail(QString(), QStringLiteral("\"%1\" stands outside a [station] section.").arg(ini.childKeys().first()));
+    const QStringList sections = ini.childGroups();
+    if (sections.isEmpty())
+        return fail(QString(), QStringLiteral("no station is listed."));
+
+    const QDir base = info.absoluteDir();
+    const auto absolute = [&](const QString &p) { return QDir::cleanPath(base.absoluteFilePath(p)); };
+    static const QSet<QString> known = {
+        QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
+        QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
+        QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect")};
+
+    QList<StationSpec> stations;
+    QSet<QString> outputs;
+    for (const QString &section : sections) {
+        ini.beginGroup(section);
+        // A value with a comma reads as a list unless it is quoted: join it back.
+        const auto text = [&](const QString &key) {
+            const QVariant v = ini.value(key);
+            return v.typeId() == QMetaType::QStringList ? v.toStringList().join(QLatin1Char(','))
+                                                        : v.toString();
+        };
+        if (!ini.childGroups().isEmpty()) {
+            ini.endGroup();
+            return fail(section, QStringLiteral("a station name must not contain \"/\"."));
+        }
+        StationSpec s;
+        s.name = section;
+        for (const QString &key : ini.childKeys()) {
+            if (!known.contains(key)) {
+                ini.endGroup();
+                return fail(section, QStringLiteral("unknown key \"%1\".").arg(key));
+            }
+        }
+        s.address = text(QStringLiteral("url")).trimmed();
+        const QString file = text(QStringLiteral("file")).trimmed();
+        const QString folder = text(QStringLiteral("per-song")).trimmed();
+        const QString minutes = text(QStringLiteral("minutes"));
+        const QString megabytes = text(QStringLiteral("megabytes"));
+        const QString at = text(QStringLiteral("at")).trimmed();
+        const QString forMinutes = text(QStringLiteral("for"));
+        const bool hasTags = ini.contains(QStringLiteral("tags"));
+        const bool hasReconnect = ini.contains(QStringLiteral("reconnect"));
+        const QString tags = text(QStringLiteral("tags"));
+        const QString reconnect = text(QStringLiteral("reconnect"));
+        ini.endGroup();
+
+        if (s.address.isEmpty())
+            return fail(section, QStringLiteral("url= is missing."));
+        if (file.isEmpty() == folder.isEmpty())
+            return fail(section, QStringLiteral("give one of file= and per-song=."));
+        if (!file.isEmpty())
+            s.file = absolute(file);
+        else
+            s.perSongFolder = absolute(folder);
+        const QString out = s.file.isEmpty() ? s.perSongFolder : s.file;
+        if (outputs.contains(out))
+            return fail(section, QStringLiteral("%1 is already the output of another station.").arg(out));
+        outputs.insert(out);
+        if (!minutes.isEmpty() && !(s.minutes = positiveNumber(minutes)))
+            return fail(section, QStringLiteral("minutes= wants a number greater than 0."));
+        if (!megabytes.isEmpty() && !(s.megabytes = positiveNumber(megabytes)))
+            return fail(section, QStringLiteral("megabytes= wants a number greater than 0."));
+        if (at.isEmpty() != forMinutes.isEmpty())
+            return fail(section, QStringLiteral("a time window needs both at= and for=."));
+        if (!at.isEmpty()) {
+            DailyWindow window;
+            window.at = QTime::fromString(at, QStringLiteral("H:mm"));
+            if (!window.at.isValid())
+                return fail(section, QStringLiteral("at= wants a time of day such as 23:00."));
+            const auto length = positiveNumber(forMinutes);
+            if (!length || *length > 24 * 60)
+                return fail(section, QStringLiteral("for= wants minutes, more than 0 and at most 1440."));
+            window.minutes = *length;
+            s.window = window;
+        }
+        if (hasTags) {
+            const auto on = yesNo(tags);
+            if (!on)
+                return fail(section, QStringLiteral("tags= wants yes or no."));
+            s.tags = *on;
+        }
+        if (hasReconnect) {
+            const auto on = yesNo(reconnect);
+            if (!on)
+                return fail(section, QStringLiteral("reconnect= wants yes or no."));
+            s.reconnect = *on;
+        }
+        stations.append(s);
+    }
+    return stations;
+}
+
+} // namespace plovet

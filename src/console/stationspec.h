@@ -1,0 +1,66 @@
+#pragma once
+// What the console recorder is asked to record: the stations from the
+// command line or a stations file, checked before anything starts.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+#include <variant>
+
+namespace plovet {
+
+// A daily time window: from `at` for `minutes` minutes (it may pass
+// midnight).
+struct DailyWindow {
+    QTime at;
+    double minutes = 0;
+
+    // The start of the window occurrence that holds `now`, or an invalid
+    // date-time when `now` lies outside every occurrence.
+    QDateTime occurrenceAt(const QDateTime &now) const;
+};
+
+struct StationSpec {
+    QString name;          // the section name; empty on the command line
+    QString address;
+    QString file;          // one output file ...
+    QString perSongFolder; // ... or a new file per song in this folder
+    std::optional<double> minutes;
+    std::optional<double> megabytes;
+    bool tags = true;
+    bool reconnect = true;
+    std::optional<DailyWindow> window;
+
+    bool hasLimit() const { return minutes || megabytes || window; }
+};
+
+enum class OutputForm { Automatic, Quiet, Json };
+
+struct RecordRequest {
+    QList<StationSpec> stations;
+    OutputForm form = OutputForm::Automatic;
+};
+
+// Asked for --help or --version: the text to print; the program ends with 0.
+struct InformationRequest {
+    QString text;
+};
+
+// One line saying what is wrong; the program ends with 2.
+struct ArgumentError {
+    QString message;
+};
+
+using ParsedCommandLine = std::variant<RecordRequest, InformationRequest, ArgumentError>;
+
+// `arguments` without the program name.
+ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments);
+
+// Reads a stations file (format in the README, "On a server"); relative
+// paths in it are taken from the file's own folder. An error names the file
+// and the station.
+std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path);
+
+} // namespace plovet

@@ -1,0 +1,322 @@
+// The real plovet-record program against the fake server: exit statuses,
+// files, and what it prints with and without a terminal.
+
+#include "fakeicyserver.h"
+#include "testutil.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace plovet::test;
+
+namespace {
+
+QString program()
+{
+    return QDir(qEnvironmentVariable("PLOVET_PROGRAM_DIR")).filePath("plovet-record");
+}
+
+// An endless stream at a modest pace (about 800 KB/s).
+ServerScript endlessStream()
+{
+    ServerScript script;
+    script.header = icy::header(8000, "Test Radio");
+    script.endless = true;
+    script.endlessMetaInterval = 8000;
+    script.endlessPacket = 4000;
+    script.pauseMs = 5;
+    return script;
+}
+
+// A finished stream: the audio, a title after the first interval, then close.
+ServerScript finiteStream(const QByteArray &audio, const QByteArray &title = "Artist - Song A")
+{
+    ServerScript script;
+    script.header = icy::header(4000, "Test Radio");
+    script.body = icy::interleave(audio, 4000, {{0, icy::titleBlock(title)}});
+    script.packets = {3000};
+    script.pauseMs = 2;
+    return script;
+}
+
+class RecordProcess : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QFileInfo(program()).isExecutable()) << program().toStdString();
+        ASSERT_TRUE(server.listen());
+    }
+
+    void TearDown() override
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            waitUntil([&] { return process.state() == QProcess::NotRunning; });
+        }
+    }
+
+    void start(const QStringList &arguments)
+    {
+        process.start(program(), arguments);
+        ASSERT_TRUE(process.waitForStarted(10000));
+    }
+
+    // Runs to the end (the server lives in this process: no blocking wait).
+    int run(const QStringList &arguments, int timeoutMs = 60000)
+    {
+        start(arguments);
+        return finish(timeoutMs);
+    }
+
+    int finish(int timeoutMs = 60000)
+    {
+        if (!waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs))
+            return -1;
+        out += process.readAllStandardOutput();
+        err += process.readAllStandardError();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2;
+    }
+
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+    FakeIcyServer server;
+    QProcess process;
+    QByteArray out;
+    QByteArray err;
+};
+
+TEST_F(RecordProcess, BadArgumentsEndWithTwoAndOneLine)
+{
+    const QList<QStringList> cases = {
+        {},
+        {server.address()},
+        {server.address(), "-o", file("a.mp3"), "--minutes", "none"},
+        {server.address(), "--what", "-o", file("a.mp3")},
+        {"--config", file("missing.ini")},
+    };
+    for (const QStringList &arguments : cases) {
+        out.clear();
+        err.clear();
+        EXPECT_EQ(run(arguments), 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(err.startsWith("plovet-record: ")) << err.toStdString();
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(out.isEmpty());
+    }
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("a.mp3")));
+}
+
+TEST_F(RecordProcess, HelpShowsTheUsage)
+{
+    EXPECT_EQ(run({"--help"}), 0);
+    EXPECT_TRUE(out.startsWith("Usage: plovet-record [options] URL")) << out.toStdString();
+    for (const char *option : {"--output", "--per-song", "--minutes", "--megabytes", "--no-tags", "--no-reconnect",
+                               "--quiet", "--json", "--config"})
+        EXPECT_TRUE(out.contains(option)) << option;
+}
+
+TEST_F(RecordProcess, NoConnectionEndsWithOneAndLeavesNoFile)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+
+    ServerScript notFound;
+    notFound.header = "ICY 404 Resource Not Found\r\n\r\n";
+    server.setScript(notFound);
+
+    struct Case {
+        QString address;
+        QByteArray says;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "Connection refused"},
+        {server.address("/missing"), "no stream available"},
+    };
+    for (const Case &c : cases) {
+        err.clear();
+        EXPECT_EQ(run({c.address, "-o", file("none.mp3")}), 1) << c.address.toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(file("none.mp3"))) << "no empty file is left behind";
+    }
+}
+
+TEST_F(RecordProcess, ReachingTheLimitEndsWithZeroAndAByteExactFile)
+{
+    server.setScript(endlessStream());
+    EXPECT_EQ(run({server.address(), "-o", file("limit.mp3"), "--megabytes", "0.5"}), 0) << err.toStdString();
+    const QByteArray recorded = readFile(file("limit.mp3"));
+    // 0.5 MB is reached once the rounded total is 0.50.
+    EXPECT_GE(recorded.size(), 0.495 * 1024 * 1024);
+    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
+    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+}
+
+TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
+{
+    const QByteArray audio = icy::audio(100000, 3);
+    server.setScript(finiteStream(audio));
+    EXPECT_EQ(run({server.address(), "-o", file("whole.mp3")}), 0) << err.toStdString();
+    EXPECT_EQ(readFile(file("whole.mp3")), audio);
+}
+
+TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
+{
+    struct Case {
+        int signalNumber;
+        int exitCode;
+    };
+    for (const Case c : {Case{SIGTERM, 143}, Case{SIGINT, 130}}) {
+        FakeIcyServer live;
+        ASSERT_TRUE(live.listen());
+        live.setScript(endlessStream());
+        const QString path = file(QStringLiteral("signal%1.mp3").arg(c.signalNumber));
+        start({live.address(), "-o", path});
+        // Well past the first batch written to disk.
+        ASSERT_TRUE(waitUntil([&] { return live.endlessAudioSent > 400000; }, 30000));
+        ::kill(pid_t(process.processId()), c.signalNumber);
+        EXPECT_EQ(finish(), c.exitCode);
+        const QByteArray recorded = readFile(path);
+        EXPECT_GT(recorded.size(), 300000) << "what arrived is written, not only full batches";
+        EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
+    }
+}
+
+TEST_F(RecordProcess, AFileThatCannotBeWrittenEndsWithThree)
+{
+    server.setScript(endlessStream());
+    struct Case {
+        QString output;
+        QByteArray says;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("/dev/full"), "unable to write"},
+        {file("no/such/folder/a.mp3"), "unable to create"},
+    };
+    for (const Case &c : cases) {
+        err.clear();
+        EXPECT_EQ(run({server.address(), "-o", c.output}), 3) << c.output.toStdString();
+        EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
+    }
+}
+
+TEST_F(RecordProcess, AnExistingFileIsKeptAndTheRecordingGoesBesideIt)
+{
+    const QString path = file("show.mp3");
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("yesterday's show");
+    existing.close();
+    const QByteArray audio = icy::audio(50000, 4);
+    server.setScript(finiteStream(audio));
+
+    EXPECT_EQ(run({server.address(), "-o", path}), 0) << err.toStdString();
+    EXPECT_EQ(readFile(path), QByteArray("yesterday's show"));
+    const QStringList files = QDir(dir.path()).entryList({"show (*).mp3"});
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(readFile(file(files.first())), audio);
+    EXPECT_TRUE(out.contains("kept: " + path.toUtf8())) << out.toStdString();
+}
+
+TEST_F(RecordProcess, WithoutATerminalEachEventIsOneLine)
+{
+    const QByteArray audio = icy::audio(60000, 5);
+    server.setScript(finiteStream(audio));
+    EXPECT_EQ(run({server.address(), "-o", file("lines.mp3")}), 0);
+    EXPECT_FALSE(out.contains('\r'));
+    EXPECT_FALSE(out.contains('\033'));
+    const QList<QByteArray> lines = out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 4) << out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith("start: " + server.address().toUtf8() + " -> ")) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], "station: Test Radio");
+    EXPECT_EQ(lines[2], "title: Artist - Song A");
+    EXPECT_TRUE(lines[3].startsWith("stop: the server ended the stream; 58.59 KB of audio in ")) << lines[3].toStdString();
+}
+
+TEST_F(RecordProcess, WithJsonEachEventIsOneObject)
+{
+    const QByteArray audio = icy::audio(60000, 6);
+    server.setScript(finiteStream(audio));
+    EXPECT_EQ(run({server.address(), "-o", file("json.mp3"), "--json"}), 0);
+    QStringList kinds;
+    QJsonObject stop;
+    for (const QByteArray &line : out.trimmed().split('\n')) {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &error);
+        ASSERT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        ASSERT_TRUE(doc.isObject());
+        EXPECT_TRUE(doc.object().contains("time"));
+        kinds << doc.object().value("event").toString();
+        if (kinds.last() == "stop")
+            stop = doc.object();
+        if (kinds.last() == "title")
+            EXPECT_EQ(doc.object().value("title").toString(), "Artist - Song A");
+    }
+    EXPECT_EQ(kinds, (QStringList{"start", "station", "title", "stop"}));
+    EXPECT_EQ(stop.value("bytes").toInteger(), audio.size());
+    EXPECT_EQ(stop.value("file").toString(), file("json.mp3"));
+    EXPECT_EQ(stop.value("outcome").toString(), "finished");
+}
+
+TEST_F(RecordProcess, OnATerminalTheStatusLineIsRewrittenInPlace)
+{
+    server.setScript(endlessStream());
+    // `script` gives the program a terminal; its output arrives here.
+    const QString command = QStringLiteral("'%1' '%2' -o '%3' --minutes 0.05")
+                                .arg(program(), server.address(), file("tty.mp3"));
+    process.start("script", {"-qefc", command, "/dev/null"});
+    ASSERT_TRUE(process.waitForStarted(10000));
+    EXPECT_EQ(finish(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains("\r\033[KTest Radio | [Unknown] | ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("kbit/s | recording")) << out.toStdString();
+    EXPECT_GE(out.count("\r\033[K"), 3) << "rewritten at least once a second";
+    EXPECT_TRUE(out.contains("stop: the minute limit is reached")) << out.toStdString();
+    const QByteArray recorded = readFile(file("tty.mp3"));
+    EXPECT_GT(recorded.size(), 0);
+    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
+}
+
+TEST_F(RecordProcess, ManyStationsRecordIndependentlyWhenOneFails)
+{
+    FakeIcyServer second;
+    ASSERT_TRUE(second.listen());
+    ServerScript notFound;
+    notFound.header = "ICY 404 Resource Not Found\r\n\r\n";
+    server.setScript(notFound);
+    const QByteArray audioA = icy::audio(150000, 11);
+    const QByteArray audioC = icy::audio(120000, 12);
+    FakeIcyServer third;
+    ASSERT_TRUE(third.listen());
+    second.setScript(finiteStream(audioA, "Alpha"));
+    third.setScript(finiteStream(audioC, "Gamma"));
+
+    const QString ini = file("stations.ini");
+    QFile config(ini);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[Alpha]\nurl=%1\nfile=alpha.mp3\n\n"
+                                "[Broken]\nurl=%2\nfile=broken.mp3\n\n"
+                                "[Gamma]\nurl=%3\nfile=gamma.mp3\n")
+                     .arg(second.address(), server.address("/gone"), third.address())
+                     .toUtf8());
+    config.close();
+
+    EXPECT_EQ(run({"--config", ini}), 1) << err.toStdString();
+    EXPECT_EQ(readFile(file("alpha.mp3")), audioA);
+    EXPECT_EQ(readFile(file("gamma.mp3")), audioC);
+    EXPECT_FALSE(QFileInfo::exists(file("broken.mp3")));
+    EXPECT_TRUE(err.contains("[Broken] error: ")) << err.toStdString();
+    EXPECT_TRUE(out.contains("[Alpha] stop: ")) << out.toStdString();
+    EXPECT_TRUE(out.contains("[Gamma] stop: ")) << out.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// One station of the console recorder in the test process, against the fake
+// server, with the clock in the test's hand.
+
+#include "fakeicyserver.h"
+#include "stationjob.h"
+#include "testutil.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plovet;
+using namespace plovet::test;
+
+namespace {
+
+class StationJobTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(server.listen());
+        ServerScript script;
+        script.header = icy::header(8000);
+        script.endless = true;
+        script.endlessMetaInterval = 8000;
+        script.endlessPacket = 4000;
+        script.pauseMs = 5;
+        server.setScript(script);
+    }
+
+    std::unique_ptr<StationJob> makeJob(const StationSpec &spec)
+    {
+        auto job = std::make_unique<StationJob>(spec, [this] { return now; });
+        QObject::connect(job.get(), &StationJob::event, [this](const QString &kind, const QString &, const QJsonObject &fields) {
+            events.append(kind);
+            if (kind == "stop" || kind == "error")
+                stopFields = fields;
+        });
+        return job;
+    }
+
+    QTemporaryDir dir;
+    FakeIcyServer server;
+    QDateTime now{QDate(2026, 12, 15), QTime(22, 59, 0)};
+    QStringList events;
+    QJsonObject stopFields;
+};
+
+TEST_F(StationJobTest, ATimeWindowStartsAndStopsTheStationEveryDay)
+{
+    StationSpec spec;
+    spec.name = "Night";
+    spec.address = server.address("/night");
+    spec.file = dir.filePath("night.mp3");
+    spec.window = DailyWindow{QTime(23, 0), 2};
+    auto job = makeJob(spec);
+
+    job->start();
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_EQ(events, QStringList{"wait"});
+
+    now = QDateTime(QDate(2026, 12, 15), QTime(23, 0, 0));
+    job->tick();
+    ASSERT_TRUE(job->isRecording());
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 200000; }, 20000));
+
+    now = now.addSecs(119);
+    job->tick();
+    EXPECT_TRUE(job->isRecording()) << "a second before the window's end";
+    now = now.addSecs(1);
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
+    EXPECT_EQ(stopFields.value("outcome").toString(), "finished");
+    EXPECT_FALSE(job->isDone()) << "a window station waits for the next day";
+
+    const QByteArray first = readFile(spec.file);
+    ASSERT_GT(first.size(), 200000);
+    EXPECT_EQ(first, server.sentAudio.left(first.size()));
+    EXPECT_EQ(stopFields.value("bytes").toInteger(), first.size());
+
+    // Later the same night nothing starts again ...
+    now = now.addSecs(30);
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_EQ(server.connections, 1);
+
+    // ... the next night does, into a new file beside the first.
+    server.sentAudio.clear();
+    now = QDateTime(QDate(2026, 12, 16), QTime(23, 0, 30));
+    job->tick();
+    ASSERT_TRUE(job->isRecording());
+    EXPECT_EQ(server.connections, 2);
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 100000; }, 20000));
+    now = QDateTime(QDate(2026, 12, 16), QTime(23, 2, 0));
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_EQ(readFile(spec.file), first) << "the first night's file is kept";
+    const QString second = dir.filePath("night (16-12-2026 @ 23-00).mp3");
+    ASSERT_TRUE(QFileInfo::exists(second)) << events.join(',').toStdString();
+    const QByteArray secondAudio = readFile(second);
+    EXPECT_EQ(secondAudio, server.sentAudio.left(secondAudio.size()));
+    EXPECT_TRUE(events.contains("kept"));
+}
+
+TEST_F(StationJobTest, TheMinuteLimitCountsFromTheStart)
+{
+    StationSpec spec;
+    spec.address = server.address();
+    spec.file = dir.filePath("limit.mp3");
+    spec.minutes = 0.5;
+    auto job = makeJob(spec);
+    job->start();
+    ASSERT_TRUE(job->isRecording());
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 50000; }, 20000));
+    now = now.addSecs(29);
+    job->tick();
+    EXPECT_TRUE(job->isRecording());
+    now = now.addSecs(1);
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_TRUE(job->isDone());
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
+    const QByteArray file = readFile(spec.file);
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+}
+
+} // namespace

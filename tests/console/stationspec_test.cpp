@@ -1,0 +1,179 @@
+// What plovet-record accepts on its command line and in a stations file.
+
+#include "stationspec.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace plovet;
+
+namespace {
+
+const QString Url = QStringLiteral("http://127.0.0.1:8000/stream");
+
+TEST(RecordCommandLine, GoodArgumentsGiveTheStation)
+{
+    const auto parsed = ParseRecordCommandLine({Url, "-o", "/srv/a.mp3", "--minutes", "1.5", "--no-tags",
+                                                "--no-reconnect", "--json"});
+    const auto *request = std::get_if<RecordRequest>(&parsed);
+    ASSERT_TRUE(request);
+    ASSERT_EQ(request->stations.size(), 1);
+    const StationSpec &s = request->stations.first();
+    EXPECT_EQ(s.address, Url);
+    EXPECT_EQ(s.file, "/srv/a.mp3");
+    EXPECT_TRUE(s.perSongFolder.isEmpty());
+    EXPECT_EQ(s.minutes, 1.5);
+    EXPECT_FALSE(s.megabytes);
+    EXPECT_FALSE(s.tags);
+    EXPECT_FALSE(s.reconnect);
+    EXPECT_EQ(request->form, OutputForm::Json);
+
+    const auto perSong = ParseRecordCommandLine({"--per-song", "/srv/songs", "--megabytes", "700", "--quiet", Url});
+    ASSERT_TRUE(std::holds_alternative<RecordRequest>(perSong));
+    const StationSpec &p = std::get<RecordRequest>(perSong).stations.first();
+    EXPECT_EQ(p.perSongFolder, "/srv/songs");
+    EXPECT_EQ(p.megabytes, 700.0);
+    EXPECT_TRUE(p.tags);
+    EXPECT_TRUE(p.reconnect);
+    EXPECT_EQ(std::get<RecordRequest>(perSong).form, OutputForm::Quiet);
+}
+
+TEST(RecordCommandLine, BadArgumentsGiveOneLineSayingWhat)
+{
+    struct Case {
+        QStringList arguments;
+        QString says;
+    };
+    const QList<Case> cases = {
+        {{}, "No stream address"},
+        {{"-o", "a.mp3"}, "No stream address"},
+        {{Url}, "Give one output"},
+        {{Url, "-o", "a.mp3", "--per-song", "d"}, "Give one output"},
+        {{Url, "-o", ""}, "empty"},
+        {{Url, Url, "-o", "a.mp3"}, "one too many"},
+        {{Url, "-o", "a.mp3", "--minutes", "0"}, "--minutes"},
+        {{Url, "-o", "a.mp3", "--minutes", "ten"}, "--minutes"},
+        {{Url, "-o", "a.mp3", "--megabytes", "-3"}, "--megabytes"},
+        {{Url, "-o", "a.mp3", "--minutes"}, "Missing value"},
+        {{Url, "-o", "a.mp3", "-o", "b.mp3"}, "more than once"},
+        {{Url, "-o", "a.mp3", "--bogus"}, "Unknown option"},
+        {{Url, "-o", "a.mp3", "--quiet", "--json"}, "exclude"},
+        {{"--config", "/nonexistent/stations.ini"}, "cannot read"},
+        {{"--config", "/nonexistent/stations.ini", Url}, "no URL"},
+        {{"--config", "/nonexistent/stations.ini", "--minutes", "3"}, "--minutes"},
+    };
+    for (const Case &c : cases) {
+        const auto parsed = ParseRecordCommandLine(c.arguments);
+        const auto *error = std::get_if<ArgumentError>(&parsed);
+        ASSERT_TRUE(error) << c.arguments.join(' ').toStdString();
+        EXPECT_TRUE(error->message.contains(c.says)) << error->message.toStdString();
+        EXPECT_FALSE(error->message.contains('\n')) << error->message.toStdString();
+    }
+}
+
+class StationsFile : public ::testing::Test {
+protected:
+    QString write(const QByteArray &text)
+    {
+        const QString path = dir.filePath("stations.ini");
+        QFile file(path);
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(text);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
+{
+    const QString path = write("[Jazz One]\n"
+                               "url=http://127.0.0.1:8000/jazz\n"
+                               "file=recordings/jazz.mp3\n"
+                               "megabytes=100\n"
+                               "\n"
+                               "[Night Talk]\n"
+                               "url=http://127.0.0.1:8001/talk\n"
+                               "per-song=/srv/talk\n"
+                               "at=23:30\n"
+                               "for=90\n"
+                               "tags=no\n"
+                               "reconnect=yes\n"
+                               "\n"
+                               "[Comma]\n"
+                               "url=http://127.0.0.1:8002/a\n"
+                               "file=\"Artist, Song.mp3\"\n");
+    const auto read = ReadStationsFile(path);
+    ASSERT_TRUE(std::holds_alternative<QList<StationSpec>>(read)) << std::get<ArgumentError>(read).message.toStdString();
+    const auto stations = std::get<QList<StationSpec>>(read);
+    ASSERT_EQ(stations.size(), 3);
+    auto byName = [&](const QString &name) {
+        for (const StationSpec &s : stations)
+            if (s.name == name)
+                return s;
+        return StationSpec();
+    };
+    const StationSpec jazz = byName("Jazz One");
+    EXPECT_EQ(jazz.address, "http://127.0.0.1:8000/jazz");
+    EXPECT_EQ(jazz.file, dir.filePath("recordings/jazz.mp3"));
+    EXPECT_EQ(jazz.megabytes, 100.0);
+    EXPECT_FALSE(jazz.window);
+    const StationSpec talk = byName("Night Talk");
+    EXPECT_EQ(talk.perSongFolder, "/srv/talk");
+    ASSERT_TRUE(talk.window);
+    EXPECT_EQ(talk.window->at, QTime(23, 30));
+    EXPECT_EQ(talk.window->minutes, 90.0);
+    EXPECT_FALSE(talk.tags);
+    EXPECT_TRUE(talk.reconnect);
+    EXPECT_EQ(byName("Comma").file, dir.filePath("Artist, Song.mp3"));
+}
+
+TEST_F(StationsFile, MistakesNameTheStation)
+{
+    struct Case {
+        QByteArray text;
+        QString says;
+    };
+    const QList<Case> cases = {
+        {"", "no station"},
+        {"url=http://a/\n", "outside"},
+        {"[A]\nfile=a.mp3\n", "[A]: url= is missing"},
+        {"[A]\nurl=http://a/\n", "[A]: give one of"},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nper-song=d\n", "[A]: give one of"},
+        {"[A]\nurl=http://a/\nfile=a.mp3\n[B]\nurl=http://b/\nfile=a.mp3\n", "[B]: "},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nminutes=0\n", "[A]: minutes="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nat=23:00\n", "[A]: a time window"},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nat=25:00\nfor=10\n", "[A]: at="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nat=23:00\nfor=2000\n", "[A]: for="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\ntags=maybe\n", "[A]: tags="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nfiel=b.mp3\n", "[A]: unknown key \"fiel\""},
+    };
+    for (const Case &c : cases) {
+        const auto read = ReadStationsFile(write(c.text));
+        const auto *error = std::get_if<ArgumentError>(&read);
+        ASSERT_TRUE(error) << c.text.toStdString();
+        EXPECT_TRUE(error->message.startsWith("stations.ini: ")) << error->message.toStdString();
+        EXPECT_TRUE(error->message.contains(c.says)) << error->message.toStdString() << " / " << c.says.toStdString();
+    }
+}
+
+TEST(DailyWindowTest, FindsTheOccurrenceAlsoPastMidnight)
+{
+    const DailyWindow window{QTime(23, 0), 90};
+    const QDate day(2026, 12, 15);
+    struct Case {
+        QDateTime now;
+        QDateTime start;
+    };
+    const QList<Case> cases = {
+        {QDateTime(day, QTime(22, 59, 59)), {}},
+        {QDateTime(day, QTime(23, 0)), QDateTime(day, QTime(23, 0))},
+        {QDateTime(day.addDays(1), QTime(0, 29, 59)), QDateTime(day, QTime(23, 0))},
+        {QDateTime(day.addDays(1), QTime(0, 30)), {}},
+        {QDateTime(day, QTime(12, 0)), {}},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(window.occurrenceAt(c.now), c.start) << c.now.toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
