@@ -101,9 +101,11 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     m_list->header()->setStretchLastSection(false);
     m_list->setIconSize(QSize(16, 16));
     const QFontMetrics metrics(m_list->font());
-    m_list->setColumnWidth(StationResultsModel::Name, metrics.horizontalAdvance(QStringLiteral("A station name of some le")));
-    m_list->setColumnWidth(StationResultsModel::Country, metrics.horizontalAdvance(QStringLiteral("United King")));
-    m_list->setColumnWidth(StationResultsModel::Tags, metrics.horizontalAdvance(QStringLiteral("jazz, smooth ja")));
+    // The name takes the room the other columns leave.
+    m_list->header()->setSectionResizeMode(StationResultsModel::Name, QHeaderView::Stretch);
+    m_list->header()->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Votes")));
+    m_list->setColumnWidth(StationResultsModel::Country, metrics.horizontalAdvance(QStringLiteral("United Kingd")));
+    m_list->setColumnWidth(StationResultsModel::Tags, metrics.horizontalAdvance(QStringLiteral("jazz, smooth jazz, ch")));
     m_list->setColumnWidth(StationResultsModel::Codec, metrics.horizontalAdvance(QStringLiteral("Codec  ")));
     m_list->setColumnWidth(StationResultsModel::Bitrate, metrics.horizontalAdvance(QStringLiteral("kbit/s  ")));
     m_list->setColumnWidth(StationResultsModel::Votes, metrics.horizontalAdvance(QStringLiteral("Votes  ")));
@@ -229,8 +231,10 @@ void StationSearchView::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // The directory is asked only once the tab is seen: a first list of the
     // best-voted stations.
-    if (!m_searchedOnce)
+    if (!m_searchedOnce) {
+        m_name->setFocus();
         searchNow();
+    }
 }
 
 void StationSearchView::typed()
