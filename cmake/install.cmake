@@ -8,6 +8,10 @@ include(GNUInstallDirs)
 set(PLOVET_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/plovet)
 
 install(TARGETS Plovet plv_scheduler RUNTIME DESTINATION ${PLOVET_INSTALL_DIR})
+# The web view plugin lies beside the program, where it looks for it.
+if(TARGET plovet_webview)
+  install(TARGETS plovet_webview LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
+endif()
 install(FILES resources/Tips.ini resources/Plovet.html DESTINATION ${PLOVET_INSTALL_DIR})
 
 # The launcher: a link to the program in its folder (the program finds its

@@ -87,7 +87,16 @@ void FavoritesView::addToFavorites()
                           MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    const QString proposed = running ? m_control.stationName() : QString();
+    askNameAndAdd(address, running ? m_control.stationName() : QString());
+}
+
+void FavoritesView::addStation(const QString &address, const QString &proposedName)
+{
+    askNameAndAdd(address, proposedName);
+}
+
+void FavoritesView::askNameAndAdd(const QString &address, const QString &proposed)
+{
     const std::optional<QString> answer = m_dialogs.input(
         tr("Please, enter a name for your favorite:\n\n") + address, tr("Add To Favorites"),
         proposed);

@@ -31,6 +31,9 @@ public slots:
     // Edit > "&Add to Favorites" (Ctrl+D): asks for a name and appends the
     // address field's text under it.
     void addToFavorites();
+    // Adds a station found elsewhere (the station search): asks for a name,
+    // proposing `proposedName`, under the same rules.
+    void addStation(const QString &address, const QString &proposedName);
     void moveUp();     // UpButton
     void moveDown();   // DownButton
     void removeItem(); // DeleteButton
@@ -39,6 +42,8 @@ public slots:
     void getStream();
 
 private:
+    void askNameAndAdd(const QString &address, const QString &proposedName);
+
     FavoritesModel &m_model;
     RecordingControl &m_control;
     Dialogs &m_dialogs;

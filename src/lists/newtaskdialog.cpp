@@ -151,6 +151,12 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     m_address->setFocus();
 }
 
+void NewTaskDialog::setStreamAddress(const QString &address)
+{
+    m_address->setText(address);
+    m_address->setCursorPosition(int(m_address->text().size()));
+}
+
 TaskChoices NewTaskDialog::choices() const
 {
     TaskChoices c;

@@ -36,6 +36,8 @@ public:
     // The task built by "&New Task"; empty when the dialog was cancelled.
     const std::optional<ScheduledTask> &task() const { return m_task; }
     TaskChoices choices() const;
+    // Proposes another stream address (a station found by the search).
+    void setStreamAddress(const QString &address);
 
 public slots:
     // The stop-after prompts, run when a mouse button is released over

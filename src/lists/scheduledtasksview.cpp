@@ -103,9 +103,16 @@ void ScheduledTasksView::deleteTask()
 
 void ScheduledTasksView::newTask()
 {
+    newTaskFor(QString());
+}
+
+void ScheduledTasksView::newTaskFor(const QString &address)
+{
     std::optional<ScheduledTask> task;
     {
         NewTaskDialog dialog(m_control, m_dialogs, m_limits, m_clock(), window());
+        if (!address.isEmpty())
+            dialog.setStreamAddress(address);
         m_runDialog(dialog);
         task = dialog.task();
     }

@@ -50,6 +50,9 @@ public slots:
     // "&New Task": runs the dialog, adds its task (if any) to the file as it
     // now is, and starts the agent, also when the dialog was cancelled.
     void newTask();
+    // "&New Task" with the dialog proposing `address` (a station found by
+    // the search).
+    void newTaskFor(const QString &address);
 
 private:
     // The file is read again first, so tasks that the agent has started or

@@ -6,6 +6,9 @@
 #include "mainwindow.h"
 #include "programfolder.h"
 #include "scheduledtasksview.h"
+#include "dialogs.h"
+#include "shellservices.h"
+#include "stationsearchview.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -49,6 +52,33 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
     };
     hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
     window.setListsHooks(hooks);
+    connectStationSearch(window, dialogs, shell);
+}
+
+void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell)
+{
+    StationSearchView *search = window.stationSearch();
+    QObject::connect(search, &StationSearchView::recordRequested, &window,
+                     [&window, &dialogs](const QString &address, bool startNow) {
+                         // As taking a favourite: the address of a running
+                         // recording is not replaced.
+                         if (window.isRunning()) {
+                             dialogs.message(QObject::tr("You are already connected to a stream!\n\nClick "
+                                                         "the \"Get Stream\" button for more information."),
+                                             MessageIcon::Exclamation, MessageButtons::Ok);
+                             return;
+                         }
+                         window.setStreamAddress(address);
+                         window.ChangeViewMode(QStringLiteral("GetStream"));
+                         if (startNow)
+                             window.btStart_Click();
+                     });
+    QObject::connect(search, &StationSearchView::addToFavoritesRequested, m_favoritesView,
+                     &FavoritesView::addStation);
+    QObject::connect(search, &StationSearchView::addToSchedulerRequested, m_tasksView,
+                     &ScheduledTasksView::newTaskFor);
+    QObject::connect(search, &StationSearchView::openHomepageRequested, &window,
+                     [&shell](const QString &address) { shell.openWithDefaultHandler(address); });
 }
 
 void ListsWiring::seedEmptyLists(const QString &dataFolder)

@@ -30,6 +30,9 @@ public:
 
 private:
     static void seedEmptyLists(const QString &dataFolder);
+    // Record, Add to Favorites, Add to Scheduler and Open Homepage of the
+    // "Find Stations" tab.
+    void connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell);
 
     FavoritesModel m_favorites;
     QString m_favoritesFile;

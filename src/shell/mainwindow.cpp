@@ -13,6 +13,8 @@
 #include "programfolder.h"
 #include "shellservices.h"
 #include "stationbrowser.h"
+#include "stationdirectory.h"
+#include "stationsearchview.h"
 #include "statistics.h"
 #include "tipsdialog.h"
 
@@ -270,6 +272,7 @@ void MainWindow::load(const QStringList &arguments)
     LoadPreferences(settings, m_preferences, m_env.dataFolder);
     applyStoredStreamSettings(LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress()));
     m_webAddresses = LoadWebAddresses(settings);
+    m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
     applyCommandLine(arguments);
 }
@@ -667,7 +670,7 @@ void MainWindow::ListenNowButton_Click()
 
 void MainWindow::StationTabs_Click()
 {
-    if (m_stationTabs->currentIndex() == 1)
+    if (m_stationTabs->currentWidget() == m_stationBrowser)
         m_stationBrowser->navigate(m_webAddresses.stationDirectory);
 }
 

@@ -33,6 +33,7 @@ class LinkLabel;
 class PreferencesDialog;
 class ShellServices;
 class StationBrowser;
+class StationSearchView;
 class TipsDialog;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
@@ -139,6 +140,7 @@ public:
     PreferencesDialog *preferencesDialog() const { return m_preferencesDialog; }
     TipsDialog *tipsDialog() const;
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
+    StationSearchView *stationSearch() const { return m_stationSearch; }
     QTimer *statsTimer() const { return m_tmrStats; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
     QTimer *limitTimer() const { return m_stopRecordingAfter; }
@@ -241,6 +243,7 @@ private:
     QVBoxLayout *m_favoritesLayout = nullptr;
     QWidget *m_favoritesPlaceholder = nullptr;
     StationBrowser *m_stationBrowser = nullptr;
+    StationSearchView *m_stationSearch = nullptr;
     QVBoxLayout *m_schedulerLayout = nullptr;
     QWidget *m_schedulerPlaceholder = nullptr;
 

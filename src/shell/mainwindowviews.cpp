@@ -4,7 +4,9 @@
 #include "headerband.h"
 #include "linklabel.h"
 #include "mainwindow.h"
+#include "shellservices.h"
 #include "stationbrowser.h"
+#include "stationsearchview.h"
 
 #include <QAction>
 #include <QFrame>
@@ -235,6 +237,10 @@ QFrame *MainWindow::buildStationsView()
     m_stationTabs = new QTabWidget(view);
     m_stationTabs->setObjectName(QStringLiteral("StationTabs"));
 
+    // The station search comes first; it asks the directory only once shown.
+    m_stationSearch = new StationSearchView;
+    m_stationTabs->addTab(m_stationSearch, QStringLiteral("Find Stations"));
+
     auto *favorites = new QWidget;
     favorites->setObjectName(QStringLiteral("FavoritesTab"));
     m_favoritesLayout = new QVBoxLayout(favorites);
@@ -245,8 +251,10 @@ QFrame *MainWindow::buildStationsView()
     m_favoritesLayout->addWidget(placeholder, 1);
     m_stationTabs->addTab(favorites, QStringLiteral("Favorites"));
 
-    m_stationBrowser = new StationBrowser;
+    m_stationBrowser = new StationBrowser(m_env.programFolder);
     m_stationTabs->addTab(m_stationBrowser, QStringLiteral("Online Stations"));
+    connect(m_stationBrowser, &StationBrowser::openInBrowserRequested, this,
+            [this](const QString &address) { m_shell.openWithDefaultHandler(address); });
 
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -150,6 +150,7 @@ WebAddresses LoadWebAddresses(const IniFile &file)
                                     QStringLiteral("https://directory.shoutcast.com/"));
     a.productWebPage = file.value(Web, QStringLiteral("ProductWebPage"),
                                   QStringLiteral("https://plovet.example.org/"));
+    a.stationDirectoryApi = file.value(Web, QStringLiteral("StationDirectoryApi"), QString());
     return a;
 }
 
@@ -157,6 +158,7 @@ void SaveWebAddresses(IniFile &file, const WebAddresses &addresses)
 {
     file.setValue(Web, QStringLiteral("StationDirectory"), addresses.stationDirectory);
     file.setValue(Web, QStringLiteral("ProductWebPage"), addresses.productWebPage);
+    file.setValue(Web, QStringLiteral("StationDirectoryApi"), addresses.stationDirectoryApi);
 }
 
 } // namespace plovet

@@ -55,6 +55,7 @@ void SaveTipsSetting(IniFile &file, bool showAtStartup);
 struct WebAddresses {
     QString stationDirectory;
     QString productWebPage;
+    QString stationDirectoryApi; // the station search's server; empty: found by DNS
 };
 WebAddresses LoadWebAddresses(const IniFile &file);
 void SaveWebAddresses(IniFile &file, const WebAddresses &addresses);

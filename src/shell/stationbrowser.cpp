@@ -1,96 +1,117 @@
 #include "stationbrowser.h"
 
+#include "stationbrowserplugin.h"
+
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
-#include <QLibraryInfo>
+#include <QPluginLoader>
+#include <QPushButton>
 #include <QStackedLayout>
 #include <QUrl>
-
-#ifdef PLOVET_HAVE_WEBENGINE
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#endif
-
-#include <unistd.h>
+#include <QVBoxLayout>
 
 namespace plovet {
 
-StationBrowser::StationBrowser(QWidget *parent) : QWidget(parent)
+StationBrowser::StationBrowser(const QString &pluginFolder, QWidget *parent)
+    : QWidget(parent), m_pluginFolder(pluginFolder)
 {
     setObjectName(QStringLiteral("StationBrowser"));
-    m_text = new QLabel(this);
+    m_notice = new QWidget(this);
+    m_text = new QLabel(m_notice);
+    m_text->setObjectName(QStringLiteral("StationBrowserNotice"));
     m_text->setAlignment(Qt::AlignCenter);
     m_text->setWordWrap(true);
     m_text->setMargin(12);
+    m_text->setTextFormat(Qt::PlainText);
+    m_tryAgain = new QPushButton(tr("&Try again"), m_notice);
+    m_tryAgain->setObjectName(QStringLiteral("StationBrowserTryAgain"));
+    m_openInBrowser = new QPushButton(tr("Open in &browser"), m_notice);
+    m_openInBrowser->setObjectName(QStringLiteral("StationBrowserOpenInBrowser"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_tryAgain);
+    buttons->addWidget(m_openInBrowser);
+    buttons->addStretch();
+    auto *noticeLayout = new QVBoxLayout(m_notice);
+    noticeLayout->addStretch();
+    noticeLayout->addWidget(m_text);
+    noticeLayout->addLayout(buttons);
+    noticeLayout->addStretch();
+
     m_stack = new QStackedLayout(this);
     m_stack->setContentsMargins(0, 0, 0, 0);
-    m_stack->addWidget(m_text);
+    m_stack->addWidget(m_notice);
+    connect(m_tryAgain, &QPushButton::clicked, this, &StationBrowser::tryAgain);
+    connect(m_openInBrowser, &QPushButton::clicked, this, &StationBrowser::openInBrowser);
     // What the tab shows until the directory is first loaded.
-    showText(QStringLiteral("Loading Shoutcast Directory..."));
+    showNotice(QStringLiteral("Loading Shoutcast Directory..."), false);
+}
+
+QString StationBrowser::pluginFileName()
+{
+    return QStringLiteral("plovet-webview.so");
 }
 
 QString StationBrowser::placeholderText() const
 {
-    return m_stack->currentWidget() == m_text ? m_text->text() : QString();
+    return m_stack->currentWidget() == m_notice ? m_text->text() : QString();
 }
 
-void StationBrowser::showText(const QString &text)
+void StationBrowser::showNotice(const QString &text, bool offerChoices)
 {
     m_text->setText(text);
-    m_stack->setCurrentWidget(m_text);
+    m_tryAgain->setVisible(offerChoices);
+    m_openInBrowser->setVisible(offerChoices);
+    m_stack->setCurrentWidget(m_notice);
 }
 
-QString StationBrowser::unavailableReason()
+QString StationBrowser::loadPlugin()
 {
-#ifndef PLOVET_HAVE_WEBENGINE
-    return QStringLiteral("The online station directory cannot be shown: this copy of Plovet was built "
-                          "without a web view.");
-#else
-    // Chromium refuses to start as root with its sandbox on, and a missing
-    // helper process would end the whole program: look before creating.
-    const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
-        && !flags.contains("--no-sandbox")) {
-        return QStringLiteral("The online station directory cannot be shown: the web view does not run "
-                              "for the root user.");
-    }
-    QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
-    if (helper.isEmpty())
-        helper = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
-                 + QStringLiteral("/QtWebEngineProcess");
-    if (!QFileInfo(helper).isExecutable())
-        return QStringLiteral("The online station directory cannot be shown: the web view's helper "
-                              "program is not installed.");
+    if (m_plugin)
+        return QString();
+    const QString path = m_pluginFolder + QLatin1Char('/') + pluginFileName();
+    if (!QFileInfo::exists(path))
+        return tr("The online station directory cannot be shown: this copy of Plovet has no web view.");
+    QPluginLoader loader(path);
+    // The web engine cannot be unloaded; the plugin stays for the program's life.
+    auto *plugin = qobject_cast<StationBrowserPlugin *>(loader.instance());
+    if (!plugin)
+        return tr("The online station directory cannot be shown: the web view could not be loaded "
+                  "(%1).").arg(loader.errorString());
+    m_plugin = plugin;
     return QString();
-#endif
 }
 
 void StationBrowser::navigate(const QString &address)
 {
     m_lastAddress = address;
-    const QString reason = unavailableReason();
+    QString reason = loadPlugin();
+    if (reason.isEmpty())
+        reason = m_plugin->unavailableReason();
     if (!reason.isEmpty()) {
-        showText(reason);
+        showNotice(reason, true);
         return;
     }
-#ifdef PLOVET_HAVE_WEBENGINE
-    auto *view = static_cast<QWebEngineView *>(m_view);
-    if (!view) {
-        view = new QWebEngineView(this);
-        view->setObjectName(QStringLiteral("StationBrowserView"));
-        m_view = view;
-        m_stack->addWidget(view);
-        connect(view->page(), &QWebEnginePage::renderProcessTerminated, this,
-                [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                    if (status != QWebEnginePage::NormalTerminationStatus)
-                        showText(QStringLiteral("The online station directory stopped working. "
-                                                "Choose the tab again to reload it."));
-                });
+    if (!m_view) {
+        m_view = m_plugin->createView(this, [this](const QString &problem) { showNotice(problem, true); });
+        m_stack->addWidget(m_view);
     }
-    m_stack->setCurrentWidget(view);
-    view->load(QUrl::fromUserInput(address));
-#endif
+    m_stack->setCurrentWidget(m_view);
+    m_plugin->load(m_view, QUrl::fromUserInput(address));
+}
+
+void StationBrowser::tryAgain()
+{
+    navigate(m_lastAddress);
+}
+
+void StationBrowser::openInBrowser()
+{
+    const QUrl url = QUrl::fromUserInput(m_lastAddress);
+    const QString scheme = url.scheme().toLower();
+    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
+        emit openInBrowserRequested(url.toString());
 }
 
 } // namespace plovet

@@ -16,6 +16,10 @@ done
 [ -x "$prefix/bin/plovet" ] || fail "launcher not executable"
 grep -qx "Exec=\"$prefix/bin/plovet\"" "$prefix/share/applications/plovet.desktop" || fail "desktop entry Exec"
 grep -qx "Icon=plovet" "$prefix/share/applications/plovet.desktop" || fail "desktop entry Icon"
+# The web view plugin, where the build made one, lies beside the program.
+if [ -e "$build/bin/plovet-webview.so" ]; then
+  [ -e "$prefix/lib/plovet/plovet-webview.so" ] || fail "missing lib/plovet/plovet-webview.so"
+fi
 
 # The launcher runs the program from its own folder: the data files appear there.
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/plovet" &

@@ -516,8 +516,9 @@ TEST_F(MainWindowTest, SmallHandlersOfTheViews)
 
     // The online directory loads only when its tab is chosen.
     auto *tabs = child<QTabWidget>("StationTabs");
-    EXPECT_EQ(tabs->tabText(0), "Favorites");
-    EXPECT_EQ(tabs->tabText(1), "Online Stations");
+    EXPECT_EQ(tabs->tabText(0), "Find Stations");
+    EXPECT_EQ(tabs->tabText(1), "Favorites");
+    EXPECT_EQ(tabs->tabText(2), "Online Stations");
     EXPECT_EQ(window->stationBrowser()->placeholderText(), "Loading Shoutcast Directory...");
     EXPECT_FALSE(window->stationBrowser()->hasWebView());
 }
@@ -639,7 +640,7 @@ TEST_F(MainWindowTest, TheOnlineTabSaysWhyItCannotShowThePage)
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     makeWindow();
-    child<QTabWidget>("StationTabs")->setCurrentIndex(1);
+    child<QTabWidget>("StationTabs")->setCurrentIndex(2);
     const QString shown = window->stationBrowser()->placeholderText();
     if (!saved.isEmpty())
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);

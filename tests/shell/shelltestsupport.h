@@ -6,6 +6,8 @@
 #include "mainwindow.h"
 #include "scripteddialogs.h"
 #include "shellservices.h"
+#include "stationdirectory.h"
+#include "stationsearchview.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -48,6 +50,9 @@ protected:
         env.clock = [this] { return nowMs; };
         window = std::make_unique<MainWindow>(env);
         window->load(arguments);
+        // The station search never asks the real directory from a test: a
+        // closed port on this machine stands in for its servers.
+        window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
         return *window;
     }
 

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Idle memory (resident set) of Plovet, started on the offscreen platform and
+# left alone (the "Online Stations" tab never opened), against a bare Qt
+# Widgets window built here, measured in the same run.
+#
+#   bench/idle_memory.sh [BUILD_DIR]    (a build without sanitizers, e.g.
+#   cmake -B build-release -DCMAKE_BUILD_TYPE=Release -DPLOVET_TESTS=OFF;
+#   cmake --build build-release --target Plovet bench_bare_window)
+#
+# Environment: RUNS (default 5), SETTLE_SECONDS (default 3).
+set -euo pipefail
+build=${1:-build-release}
+runs=${RUNS:-5}
+settle=${SETTLE_SECONDS:-3}
+for f in "$build/bin/Plovet" "$build/bench/bench_bare_window"; do
+  [ -x "$f" ] || { echo "missing $f: build Plovet and bench_bare_window in $build first"; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Plovet in a program folder of its own, as installed, without the tips.
+mkdir -p "$work/plovet"
+cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$work/plovet/"
+[ -e "$build/bin/plovet-webview.so" ] && cp "$build/bin/plovet-webview.so" "$work/plovet/"
+printf '[Preferences]\r\nShowTipsAtStartup=0\r\n' > "$work/plovet/Settings.ini"
+printf 'PLV File v2\r\n' > "$work/plovet/Favorites.plv"
+printf 'PLV File v2\r\n' > "$work/plovet/ScheduledTasks.plv"
+
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# Starts the program, waits, prints its resident set in KiB (and whether the
+# web engine is mapped), then ends it.
+measure() {
+  "$@" >/dev/null 2>&1 &
+  local pid=$!
+  sleep "$settle"
+  local kb engine=no
+  kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
+  grep -q WebEngine "/proc/$pid/maps" && engine=yes
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$kb $engine"
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+bare=() plovet=()
+echo "run  bare window KiB  Plovet KiB  web engine mapped"
+for i in $(seq "$runs"); do
+  read -r b _ < <(measure "$build/bench/bench_bare_window")
+  read -r p engine < <(measure "$work/plovet/Plovet")
+  bare+=("$b") plovet+=("$p")
+  printf '%3d  %15d  %10d  %s\n' "$i" "$b" "$p" "$engine"
+done
+mb=$(printf '%s\n' "${bare[@]}" | median)
+mp=$(printf '%s\n' "${plovet[@]}" | median)
+awk -v b="$mb" -v p="$mp" 'BEGIN {
+  printf "median: bare window %.1f MiB, Plovet %.1f MiB, ratio %.2f\n", b/1024, p/1024, p/b }'

@@ -1,0 +1,409 @@
+#include "stationsearchview.h"
+
+#include "faviconcache.h"
+#include "stationdirectory.h"
+#include "stationresultsmodel.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QTreeView>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace plovet {
+
+namespace {
+
+// Countries by their names in the user's language, keyed by ISO code.
+void fillCountries(QComboBox *box)
+{
+    box->addItem(QObject::tr("Any country"), QString());
+    QList<QPair<QString, QString>> countries;
+    for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
+        const auto territory = QLocale::Territory(t);
+        const QString code = QLocale::territoryToCode(territory);
+        if (code.size() != 2 || !code.at(0).isLetter())
+            continue;
+        countries.append({QLocale::territoryToString(territory), code});
+    }
+    std::sort(countries.begin(), countries.end(),
+              [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
+    for (const auto &[name, code] : std::as_const(countries))
+        box->addItem(name, code);
+}
+
+bool isWebAddress(const QString &address)
+{
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+} // namespace
+
+StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFolder)
+    : QWidget(parent),
+      m_directory(new StationDirectory(this)),
+      m_favicons(new FaviconCache(faviconFolder.isEmpty() ? FaviconCache::defaultFolder() : faviconFolder,
+                                  this)),
+      m_model(new StationResultsModel(this)),
+      m_sorted(new QSortFilterProxyModel(this))
+{
+    setObjectName(QStringLiteral("FindStationsTab"));
+
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("txtSearchName"));
+    m_name->setPlaceholderText(tr("Station name"));
+    m_name->setClearButtonEnabled(true);
+    m_tag = new QLineEdit(this);
+    m_tag->setObjectName(QStringLiteral("txtSearchTag"));
+    m_tag->setPlaceholderText(tr("Genre or tag"));
+    m_tag->setClearButtonEnabled(true);
+    m_country = new QComboBox(this);
+    m_country->setObjectName(QStringLiteral("cboSearchCountry"));
+    fillCountries(m_country);
+    m_codec = new QComboBox(this);
+    m_codec->setObjectName(QStringLiteral("cboSearchCodec"));
+    m_codec->addItem(tr("Any codec"), QString());
+    for (const char *codec : {"MP3", "AAC", "AAC+", "OGG", "OPUS", "FLAC"})
+        m_codec->addItem(QLatin1String(codec), QLatin1String(codec));
+    m_bitrate = new QComboBox(this);
+    m_bitrate->setObjectName(QStringLiteral("cboSearchBitrate"));
+    m_bitrate->addItem(tr("Any bit rate"), 0);
+    for (int rate : {64, 96, 128, 192, 256, 320})
+        m_bitrate->addItem(tr("%1+ kbit/s").arg(rate), rate);
+
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(StationResultsModel::SortRole);
+    m_list = new QTreeView(this);
+    m_list->setObjectName(QStringLiteral("StationResultsList"));
+    m_list->setModel(m_sorted);
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setSortingEnabled(true);
+    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the directory's order: votes
+    m_list->header()->setStretchLastSection(false);
+    m_list->setIconSize(QSize(16, 16));
+    const QFontMetrics metrics(m_list->font());
+    // The name takes the room the other columns leave.
+    m_list->header()->setSectionResizeMode(StationResultsModel::Name, QHeaderView::Stretch);
+    m_list->header()->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Votes")));
+    m_list->setColumnWidth(StationResultsModel::Country, metrics.horizontalAdvance(QStringLiteral("United Kingd")));
+    m_list->setColumnWidth(StationResultsModel::Tags, metrics.horizontalAdvance(QStringLiteral("jazz, smooth jazz, ch")));
+    m_list->setColumnWidth(StationResultsModel::Codec, metrics.horizontalAdvance(QStringLiteral("Codec  ")));
+    m_list->setColumnWidth(StationResultsModel::Bitrate, metrics.horizontalAdvance(QStringLiteral("kbit/s  ")));
+    m_list->setColumnWidth(StationResultsModel::Votes, metrics.horizontalAdvance(QStringLiteral("Votes  ")));
+
+    auto button = [this](const QString &text, const char *name) {
+        auto *b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    m_record = button(tr("&Record"), "RecordStationButton");
+    m_addToFavorites = button(tr("Add to Fa&vorites"), "AddStationToFavoritesButton");
+    m_addToScheduler = button(tr("Add to &Scheduler"), "AddStationToSchedulerButton");
+    m_openHomepage = button(tr("&Open Homepage"), "OpenStationHomepageButton");
+    m_more = button(tr("&More results"), "MoreResultsButton");
+
+    m_busy = new QProgressBar(this);
+    m_busy->setObjectName(QStringLiteral("SearchBusy"));
+    m_busy->setRange(0, 0); // moving bar: the directory is being asked
+    m_busy->setTextVisible(false);
+    m_busy->setFixedWidth(80);
+    m_busy->setMaximumHeight(metrics.height());
+    m_busy->setVisible(false);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("SearchStatus"));
+    m_status->setTextFormat(Qt::PlainText);
+
+    m_errorRow = new QWidget(this);
+    m_errorLabel = new QLabel(m_errorRow);
+    m_errorLabel->setObjectName(QStringLiteral("SearchError"));
+    m_errorLabel->setTextFormat(Qt::PlainText);
+    m_errorLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    auto *tryAgain = button(tr("&Try again"), "TryAgainButton");
+    tryAgain->setParent(m_errorRow);
+    auto *errorLayout = new QHBoxLayout(m_errorRow);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    errorLayout->addWidget(m_errorLabel, 1);
+    errorLayout->addWidget(tryAgain);
+    m_errorRow->setVisible(false);
+
+    auto *filters = new QHBoxLayout;
+    filters->addWidget(m_tag, 1);
+    filters->addWidget(m_country, 1);
+    filters->addWidget(m_codec);
+    filters->addWidget(m_bitrate);
+
+    auto *statusRow = new QHBoxLayout;
+    statusRow->addWidget(m_busy);
+    statusRow->addWidget(m_status, 1);
+    statusRow->addWidget(m_more);
+
+    auto *actions = new QHBoxLayout;
+    actions->addWidget(m_record);
+    actions->addWidget(m_addToFavorites);
+    actions->addWidget(m_addToScheduler);
+    actions->addWidget(m_openHomepage);
+    actions->addStretch();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_name);
+    layout->addLayout(filters);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(m_errorRow);
+    layout->addLayout(statusRow);
+    layout->addLayout(actions);
+
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(TypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, &StationSearchView::searchNow);
+    for (QLineEdit *box : {m_name, m_tag}) {
+        connect(box, &QLineEdit::textEdited, this, &StationSearchView::typed);
+        // The clear button changes the text without an edit.
+        connect(box, &QLineEdit::textChanged, this, [this, box](const QString &text) {
+            if (text.isEmpty())
+                typed();
+        });
+        connect(box, &QLineEdit::returnPressed, this, &StationSearchView::searchNow);
+    }
+    for (QComboBox *box : {m_country, m_codec, m_bitrate})
+        connect(box, &QComboBox::currentIndexChanged, this, &StationSearchView::searchNow);
+
+    connect(m_directory, &StationDirectory::searchFinished, this, &StationSearchView::showResults);
+    connect(m_directory, &StationDirectory::searchFailed, this,
+            [this](const StationQuery &, const QString &reason) { showError(reason); });
+    connect(m_directory, &StationDirectory::clickFinished, this, &StationSearchView::clicked);
+    connect(m_favicons, &FaviconCache::iconReady, this, [this](const QString &address, const QByteArray &data) {
+        QPixmap picture;
+        if (picture.loadFromData(data))
+            m_model->setIcon(address, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+
+    connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
+    connect(m_more, &QPushButton::clicked, this, &StationSearchView::moreResults);
+    connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(false); });
+    connect(m_addToFavorites, &QPushButton::clicked, this, &StationSearchView::addSelectedToFavorites);
+    connect(m_addToScheduler, &QPushButton::clicked, this, &StationSearchView::addSelectedToScheduler);
+    connect(m_openHomepage, &QPushButton::clicked, this, &StationSearchView::openSelectedHomepage);
+    // Enter or a double click records at once.
+    connect(m_list, &QTreeView::activated, this, [this] { recordSelected(true); });
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StationSearchView::updateButtons);
+    connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &StationSearchView::fetchVisibleIcons);
+    connect(m_sorted, &QAbstractItemModel::layoutChanged, this, &StationSearchView::fetchVisibleIcons);
+
+    m_more->setEnabled(false);
+    updateButtons();
+}
+
+StationQuery StationSearchView::query() const
+{
+    StationQuery q;
+    q.name = m_name->text();
+    q.tag = m_tag->text();
+    q.countryCode = m_country->currentData().toString();
+    q.codec = m_codec->currentData().toString();
+    q.bitrateMin = m_bitrate->currentData().toInt();
+    return q;
+}
+
+void StationSearchView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The directory is asked only once the tab is seen: a first list of the
+    // best-voted stations.
+    if (!m_searchedOnce) {
+        m_name->setFocus();
+        searchNow();
+    }
+}
+
+void StationSearchView::typed()
+{
+    // The answer to the last request no longer fits what is typed.
+    m_directory->cancelSearch();
+    setBusy(false);
+    m_typingPause->start();
+}
+
+void StationSearchView::searchNow()
+{
+    m_typingPause->stop();
+    startSearch(query());
+}
+
+void StationSearchView::retry()
+{
+    startSearch(m_lastQuery);
+}
+
+void StationSearchView::moreResults()
+{
+    if (!m_morePossible)
+        return;
+    StationQuery next = m_shownQuery;
+    next.offset = m_shownQuery.offset + m_shownQuery.limit;
+    startSearch(next);
+}
+
+void StationSearchView::startSearch(const StationQuery &q)
+{
+    m_searchedOnce = true;
+    m_lastQuery = q;
+    m_errorRow->setVisible(false);
+    setBusy(true);
+    m_status->setText(tr("Searching..."));
+    m_directory->search(q);
+}
+
+void StationSearchView::showResults(const StationQuery &q, const QList<Station> &stations)
+{
+    setBusy(false);
+    m_errorRow->setVisible(false);
+    if (q.offset > 0) {
+        m_model->appendStations(stations);
+    } else {
+        m_favicons->clearQueue();
+        m_model->setStations(stations);
+    }
+    m_shownQuery = q;
+    // A full page says that the directory may hold more.
+    m_morePossible = stations.size() >= q.limit;
+    m_more->setEnabled(m_morePossible);
+    const int count = m_model->rowCount();
+    m_status->setText(count == 0 ? tr("No stations found.")
+                                 : count == 1 ? tr("1 station") : tr("%1 stations").arg(count));
+    updateButtons();
+    QTimer::singleShot(0, this, &StationSearchView::fetchVisibleIcons);
+}
+
+void StationSearchView::showError(const QString &reason)
+{
+    setBusy(false);
+    m_status->clear();
+    m_errorLabel->setText(reason + QStringLiteral(" \u2014"));
+    m_errorRow->setVisible(true);
+}
+
+void StationSearchView::setBusy(bool busy)
+{
+    m_busy->setVisible(busy);
+    if (!busy && m_status->text() == tr("Searching..."))
+        m_status->clear();
+}
+
+bool StationSearchView::isBusy() const
+{
+    return m_directory->isSearching();
+}
+
+QString StationSearchView::errorText() const
+{
+    return m_errorRow->isVisibleTo(this) ? m_errorLabel->text() : QString();
+}
+
+std::optional<Station> StationSearchView::selectedStation() const
+{
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    const QModelIndex source = m_sorted->mapToSource(rows.first());
+    if (!source.isValid())
+        return std::nullopt;
+    return m_model->station(source.row());
+}
+
+void StationSearchView::selectRow(int viewRow)
+{
+    m_list->selectionModel()->setCurrentIndex(m_sorted->index(viewRow, 0),
+                                              QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void StationSearchView::updateButtons()
+{
+    const std::optional<Station> station = selectedStation();
+    for (QPushButton *b : {m_record, m_addToFavorites, m_addToScheduler})
+        b->setEnabled(station.has_value());
+    m_openHomepage->setEnabled(station && isWebAddress(station->homepage));
+}
+
+void StationSearchView::recordSelected(bool startNow)
+{
+    const std::optional<Station> station = selectedStation();
+    if (!station)
+        return;
+    // The directory counts the click and may name a newer address; the
+    // address is handed on when it answers (or fails).
+    m_pendingRecord = PendingRecord{station->uuid, startNow};
+    m_record->setEnabled(false);
+    m_directory->click(*station);
+}
+
+void StationSearchView::clicked(const QString &uuid, const QString &address)
+{
+    if (!m_pendingRecord || m_pendingRecord->uuid != uuid)
+        return;
+    const bool startNow = m_pendingRecord->startNow;
+    m_pendingRecord.reset();
+    updateButtons();
+    emit recordRequested(address, startNow);
+}
+
+void StationSearchView::addSelectedToFavorites()
+{
+    if (const std::optional<Station> station = selectedStation())
+        emit addToFavoritesRequested(station->streamAddress(), station->name);
+}
+
+void StationSearchView::addSelectedToScheduler()
+{
+    if (const std::optional<Station> station = selectedStation())
+        emit addToSchedulerRequested(station->streamAddress());
+}
+
+void StationSearchView::openSelectedHomepage()
+{
+    const std::optional<Station> station = selectedStation();
+    if (station && isWebAddress(station->homepage))
+        emit openHomepageRequested(station->homepage);
+}
+
+void StationSearchView::fetchVisibleIcons()
+{
+    if (!isVisible() || m_sorted->rowCount() == 0)
+        return;
+    const QModelIndex first = m_list->indexAt(QPoint(1, 1));
+    const QModelIndex last = m_list->indexAt(QPoint(1, m_list->viewport()->height() - 2));
+    const int from = first.isValid() ? first.row() : 0;
+    const int to = last.isValid() ? last.row() : m_sorted->rowCount() - 1;
+    for (int row = from; row <= to; ++row) {
+        const Station &s = m_model->station(m_sorted->mapToSource(m_sorted->index(row, 0)).row());
+        if (s.favicon.isEmpty() || m_model->hasIcon(s.favicon))
+            continue;
+        const QByteArray cached = m_favicons->icon(s.favicon);
+        QPixmap picture;
+        if (!cached.isEmpty() && picture.loadFromData(cached))
+            m_model->setIcon(s.favicon, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    }
+}
+
+} // namespace plovet

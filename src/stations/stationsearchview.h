@@ -1,0 +1,114 @@
+#pragma once
+// The "Find Stations" tab: searches the community station directory as the
+// user types (a short pause first; a search under way is cancelled by the
+// next key), lists the stations found and hands a chosen station's stream
+// address on: to record it, to add it to the favourites or the scheduled
+// tasks, or to open its home page. Errors show as a line in the tab with
+// "Try again"; nothing here opens a message box.
+
+#include "station.h"
+
+#include <QWidget>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSortFilterProxyModel;
+class QTimer;
+class QTreeView;
+
+namespace plovet {
+
+class FaviconCache;
+class StationDirectory;
+class StationResultsModel;
+
+class StationSearchView : public QWidget {
+    Q_OBJECT
+public:
+    // How long typing must pause before the search starts.
+    static constexpr int TypingPauseMs = 300;
+
+    // Logos are cached in `faviconFolder` (default: the per-user cache).
+    explicit StationSearchView(QWidget *parent = nullptr, const QString &faviconFolder = QString());
+
+    StationDirectory &directory() { return *m_directory; }
+    FaviconCache &favicons() { return *m_favicons; }
+    StationResultsModel &results() { return *m_model; }
+    QTreeView *resultsList() const { return m_list; }
+
+    // The query the controls describe (first page).
+    StationQuery query() const;
+    // The station of the selected row.
+    std::optional<Station> selectedStation() const;
+    void selectRow(int viewRow);
+    bool isBusy() const;
+    QString errorText() const; // empty while there is no error
+
+public slots:
+    // Searches at once with what the controls say.
+    void searchNow();
+    void retry();       // "Try again": the last request again
+    void moreResults(); // the next page, added below
+    void recordSelected(bool startNow = false);
+    void addSelectedToFavorites();
+    void addSelectedToScheduler();
+    void openSelectedHomepage();
+
+signals:
+    // The address to record; `startNow` after Enter or a double click.
+    void recordRequested(const QString &address, bool startNow);
+    void addToFavoritesRequested(const QString &address, const QString &name);
+    void addToSchedulerRequested(const QString &address);
+    void openHomepageRequested(const QString &address);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void typed();
+    void startSearch(const StationQuery &query);
+    void showResults(const StationQuery &query, const QList<Station> &stations);
+    void showError(const QString &reason);
+    void setBusy(bool busy);
+    void updateButtons();
+    void fetchVisibleIcons();
+    void clicked(const QString &uuid, const QString &address);
+
+    StationDirectory *m_directory;
+    FaviconCache *m_favicons;
+    StationResultsModel *m_model;
+    QSortFilterProxyModel *m_sorted;
+
+    QLineEdit *m_name;
+    QLineEdit *m_tag;
+    QComboBox *m_country;
+    QComboBox *m_codec;
+    QComboBox *m_bitrate;
+    QTreeView *m_list;
+    QPushButton *m_record;
+    QPushButton *m_addToFavorites;
+    QPushButton *m_addToScheduler;
+    QPushButton *m_openHomepage;
+    QPushButton *m_more;
+    QProgressBar *m_busy;
+    QLabel *m_status;
+    QWidget *m_errorRow;
+    QLabel *m_errorLabel;
+    QTimer *m_typingPause;
+
+    bool m_searchedOnce = false;
+    StationQuery m_lastQuery; // the request last sent (for "Try again")
+    StationQuery m_shownQuery; // the query whose results are listed
+    bool m_morePossible = false;
+    struct PendingRecord {
+        QString uuid;
+        bool startNow = false;
+    };
+    std::optional<PendingRecord> m_pendingRecord;
+};
+
+} // namespace plovet

@@ -1,0 +1,104 @@
+// The "Find Stations" tab in the main window: Record, Add to Favorites, Add
+// to Scheduler and Open Homepage reach the address view, the favourites, the
+// New Task dialog and the desktop.
+
+#include "fakedirectoryserver.h"
+#include "favoritesview.h"
+#include "listfile.h"
+#include "listswiring.h"
+#include "newtaskdialog.h"
+#include "scheduledtasksview.h"
+#include "shelltestsupport.h"
+#include "stationdirectory.h"
+#include "stationsearchview.h"
+#include "stationresultsmodel.h"
+#include "testutil.h"
+
+#include <QTabWidget>
+#include <QPushButton>
+
+using namespace plovet;
+using namespace plovet::test;
+
+namespace {
+
+class StationWiringTest : public WindowTest {
+protected:
+    StationSearchView &openSearch()
+    {
+        makeWindow();
+        lists = std::make_unique<ListsWiring>(*window, dialogs, shell, dir.path(), dir.path());
+        server.stations = QJsonArray{stationObject("Jazz One", "uuid-1")};
+        search = window->stationSearch();
+        search->directory().setServers({server.baseAddress()});
+        window->show();
+        window->ChangeViewMode("Stations");
+        EXPECT_EQ(child<QTabWidget>("StationTabs")->currentWidget(), search);
+        EXPECT_TRUE(waitUntil([&] { return search->results().rowCount() == 1; }));
+        search->selectRow(0);
+        return *search;
+    }
+    void press(const char *name) { child<QPushButton>(name)->click(); }
+
+    FakeDirectoryServer server;
+    std::unique_ptr<ListsWiring> lists;
+    StationSearchView *search = nullptr;
+};
+
+} // namespace
+
+TEST_F(StationWiringTest, RecordPutsTheAddressIntoTheAddressView)
+{
+    openSearch();
+    press("RecordStationButton");
+    ASSERT_TRUE(waitUntil([&] { return window->currentViewMode() == "GetStream"; }));
+    EXPECT_EQ(text("txtStream"), server.clickAddress);
+    EXPECT_FALSE(window->isRunning()); // Get Stream! starts it
+    EXPECT_EQ(server.requests.last().path, "/json/url/uuid-1");
+}
+
+TEST_F(StationWiringTest, AddToFavoritesAsksForTheNameProposingTheStations)
+{
+    openSearch();
+    dialogs.inputs.push_back(QString("My jazz"));
+    press("AddStationToFavoritesButton");
+    ASSERT_EQ(dialogs.inputPrompts.size(), 1);
+    EXPECT_EQ(dialogs.inputPrompts[0].proposed, "Jazz One");
+    EXPECT_EQ(dialogs.inputPrompts[0].prompt,
+              "Please, enter a name for your favorite:\n\nhttp://127.0.0.1:1/uuid-1");
+    ASSERT_EQ(lists->favorites().rowCount(), 1);
+    EXPECT_EQ(lists->favorites().name(0), "My jazz");
+    EXPECT_EQ(lists->favorites().address(0), "http://127.0.0.1:1/uuid-1");
+    EXPECT_EQ(dialogs.messages.last().text, "\"My jazz\" has been added to your favorites!");
+
+    // A name the list file cannot hold is refused.
+    dialogs.inputs.push_back(QString("Jazz | Blues"));
+    press("AddStationToFavoritesButton");
+    EXPECT_EQ(lists->favorites().rowCount(), 1);
+    EXPECT_TRUE(dialogs.messages.last().text.startsWith("Unable to add Favorite!"));
+}
+
+TEST_F(StationWiringTest, AddToSchedulerOpensNewTaskWithTheAddress)
+{
+    openSearch();
+    QString proposed;
+    lists->scheduledTasksView()->setNewTaskDialogRunner([&](NewTaskDialog &dialog) {
+        proposed = dialog.findChild<QLineEdit *>("txtStreamAddress")->text();
+        dialog.addTask();
+        return int(dialog.result());
+    });
+    press("AddStationToSchedulerButton");
+    EXPECT_EQ(proposed, "http://127.0.0.1:1/uuid-1");
+    ListRows rows;
+    ASSERT_TRUE(LoadListFile(rows, 4, path("ScheduledTasks.plv")));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].value(0), "http://127.0.0.1:1/uuid-1");
+    EXPECT_EQ(shell.started.size(), 1); // the agent, as after every New Task
+}
+
+TEST_F(StationWiringTest, OpenHomepageOpensItInTheBrowser)
+{
+    openSearch();
+    press("OpenStationHomepageButton");
+    EXPECT_EQ(shell.opened, QStringList{"https://uuid-1.example/"});
+}
