@@ -4,6 +4,7 @@
 #include "headerband.h"
 #include "playlist.h"
 #include "recordingcontrol.h"
+#include "themecolors.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -53,11 +54,12 @@ ImportPlaylistDialog::ImportPlaylistDialog(RecordingControl &control, Dialogs &d
     QFont headingFont = frame->font();
     headingFont.setBold(true);
     frame->setFont(headingFont);
-    QPalette headingPalette = frame->palette();
-    headingPalette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    frame->setPalette(headingPalette);
+    useThemeColor(frame, ThemeColor::Heading);
     m_entries = new QListWidget(frame);
-    m_entries->setFont(font());
+    // Every attribute named, or the list would take the heading's weight.
+    QFont entriesFont = frame->font();
+    entriesFont.setBold(false);
+    m_entries->setFont(entriesFont);
     m_entries->setObjectName(QStringLiteral("PlayListEntries"));
     m_entries->setSelectionMode(QAbstractItemView::SingleSelection);
     auto *frameLayout = new QVBoxLayout(frame);
@@ -125,7 +127,7 @@ void ImportPlaylistDialog::selectEntry(int position)
 void ImportPlaylistDialog::openPlaylist()
 {
     const QString path =
-        m_dialogs.openFileName(tr("Open Playlist"), tr("Playlist Files (*.pls *.m3u)"));
+        m_dialogs.openFileName(tr("Open Playlist"), tr("Playlist Files (*.pls *.m3u *.m3u8)"));
     if (path.isEmpty())
         return;
     readPlaylist(path);

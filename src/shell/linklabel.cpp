@@ -1,18 +1,18 @@
 #include "linklabel.h"
 
+#include "themecolors.h"
+
 #include <QMouseEvent>
 
 namespace plovet {
 
-LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : ElidedLabel(text, parent)
 {
     setCursor(Qt::PointingHandCursor);
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(pal);
+    useThemeColor(this, ThemeColor::Link);
 }
 
 void LinkLabel::mouseReleaseEvent(QMouseEvent *event)

@@ -1,11 +1,12 @@
 #pragma once
-// A label shown as a link (blue, underlined, hand cursor) that reports clicks.
+// A label shown as a link (the desktop's link colour, underlined, hand
+// cursor) that reports clicks. A text too long for it ends in "…".
 
-#include <QLabel>
+#include "elidedlabel.h"
 
 namespace plovet {
 
-class LinkLabel : public QLabel {
+class LinkLabel : public ElidedLabel {
     Q_OBJECT
 public:
     explicit LinkLabel(const QString &text = QString(), QWidget *parent = nullptr);

@@ -26,6 +26,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -70,8 +71,8 @@ QString plainToolTip(const QString &text)
 
 MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
-                              | Qt::MSWindowsFixedSizeDialogHint),
+                              | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
+                              | Qt::WindowCloseButtonHint),
       m_env(environment),
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
@@ -101,6 +102,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    buildTray();
 
     m_tmrStats = new QTimer(this);
     m_tmrStats->setObjectName(QStringLiteral("tmrStats"));
@@ -217,15 +219,19 @@ void MainWindow::showFailure(const QString &message)
 
 void MainWindow::fixWindowSize()
 {
-    // The views share one place; it is as large as the largest of them.
+    // The views share one place; it is at least as large as the largest of
+    // them, and the window may be made larger (the station lists and the
+    // online directory use the room).
     QSize area;
     for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
-    m_viewArea->setFixedSize(area);
+    m_viewArea->setMinimumSize(area);
     if (QLayout *l = layout())
         l->activate();
-    setFixedSize(sizeHint().expandedTo(minimumSizeHint()));
+    const QSize least = sizeHint().expandedTo(minimumSizeHint());
+    setMinimumSize(least);
+    resize(isVisible() ? size().expandedTo(least) : least);
 }
 
 void MainWindow::setFavoritesView(QWidget *view)
@@ -275,6 +281,7 @@ void MainWindow::load(const QStringList &arguments)
     m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
     applyCommandLine(arguments);
+    dropLimitWithoutNumber();
 }
 
 void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
@@ -382,6 +389,27 @@ void MainWindow::askForLimit(bool minutes)
                                      "\"Never Stop\" setting will be selected."),
                       MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Plovet"));
     setOption(m_neverStop, true);
+}
+
+void MainWindow::dropLimitWithoutNumber()
+{
+    // A limit without a number would never fire and only show "(?)".
+    if ((m_stopAfterXMinutes->isChecked() && !isPositiveNumber(m_xMinutes))
+        || (m_stopAfterXMB->isChecked() && !isPositiveNumber(m_xMB)))
+        setOption(m_neverStop, true);
+}
+
+void MainWindow::onLimitOptionClicked(bool minutes)
+{
+    // A left click, Space, the arrow keys or the mnemonic selected the
+    // option: ask after the selection has happened.
+    QMetaObject::invokeMethod(this, [this, minutes] { askForLimit(minutes); }, Qt::QueuedConnection);
+}
+
+void MainWindow::fieldReturnPressed()
+{
+    if (!isRunning())
+        btStart_Click();
 }
 
 void MainWindow::stopAfterXMinutes_MouseUp()
@@ -499,6 +527,7 @@ RecordingFigures MainWindow::currentFigures() const
 void MainWindow::tmrStats_Timer()
 {
     showStatistics(currentFigures());
+    updateRecordingCaption();
 }
 
 void MainWindow::showStatistics(const RecordingFigures &f)
@@ -612,7 +641,8 @@ void MainWindow::mnuHelpIndex_Click()
     const QString manual = joinPath(m_env.programFolder, QStringLiteral("Plovet.html"));
     const QFileInfo info(manual);
     if (info.exists() && !info.isDir()) {
-        m_shell.openWithDefaultHandler(manual);
+        openOrTell(manual, QStringLiteral("Unable to open the Help Manual!\n\n"
+                                          "Please, make sure that a web browser is installed."));
         return;
     }
     m_dialogs.message(QStringLiteral("Unable to find Help Manual!\n\nPlease, re-install Plovet."),
@@ -645,10 +675,14 @@ void MainWindow::mnuHelpAbout_Click()
 
 void MainWindow::btSave_Click()
 {
-    const QString file = m_dialogs.saveFileName(QStringLiteral("Save Stream As"),
-                                                QStringLiteral("MP3 File (*.mp3)|*.mp3"));
-    if (!file.isEmpty())
-        m_txtSave->setText(file);
+    QString file = m_dialogs.saveFileName(QStringLiteral("Save Stream As"),
+                                          QStringLiteral("MP3 File (*.mp3)|*.mp3"));
+    if (file.isEmpty())
+        return;
+    // The chooser offers MP3 files only; a bare name becomes one.
+    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/')))
+        file += QStringLiteral(".mp3");
+    m_txtSave->setText(file);
 }
 
 void MainWindow::lbStream_Click()
@@ -660,12 +694,22 @@ void MainWindow::lbStream_Click()
     const QUrl url = QUrl::fromUserInput(m_stationHomePage);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        m_shell.openWithDefaultHandler(url.toString());
+        openOrTell(url.toString(), QStringLiteral("Unable to open the station's home page!\n\n"
+                                                  "Please, make sure that a web browser is installed."));
 }
 
 void MainWindow::ListenNowButton_Click()
 {
-    m_shell.openWithDefaultHandler(m_lbLocation->toolTip());
+    openOrTell(m_lbLocation->toolTip(), QStringLiteral("Unable to open the output file!\n\n"
+                                                       "Please, make sure that a program that plays "
+                                                       "MP3 files is installed."));
+}
+
+void MainWindow::openOrTell(const QString &target, const QString &failure)
+{
+    // The desktop may have no program for it: say so rather than do nothing.
+    if (!m_shell.openWithDefaultHandler(target))
+        m_dialogs.message(failure, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
 void MainWindow::StationTabs_Click()
@@ -707,20 +751,89 @@ void MainWindow::changeEvent(QEvent *event)
     }
 }
 
+void MainWindow::buildTray()
+{
+    m_tray = new QSystemTrayIcon(windowIcon(), this);
+    m_tray->setObjectName(QStringLiteral("TrayIcon"));
+    m_trayMenu = new QMenu(this);
+    m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
+    m_trayRestore = m_trayMenu->addAction(QStringLiteral("&Restore"), this, &MainWindow::restoreFromTray);
+    m_trayRestore->setObjectName(QStringLiteral("mnuTrayRestore"));
+    m_trayStopRecording = m_trayMenu->addAction(QStringLiteral("&Stop recording"), this, &MainWindow::btStop_Click);
+    m_trayStopRecording->setObjectName(QStringLiteral("mnuTrayStopRecording"));
+    m_trayMenu->addSeparator();
+    m_trayExit = m_trayMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    m_trayExit->setObjectName(QStringLiteral("mnuTrayExit"));
+    m_tray->setContextMenu(m_trayMenu);
+    // Offered only while there is something to stop.
+    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] { m_trayStopRecording->setVisible(isRunning()); });
+    m_trayStopRecording->setVisible(false);
+    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
+    connect(&m_recorder, &Recorder::titleChanged, this, &MainWindow::updateRecordingCaption);
+    connect(&m_recorder, &Recorder::stationChanged, this, &MainWindow::updateRecordingCaption);
+    updateRecordingCaption();
+}
+
+void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // StatusNotifierItem trays report every click as Trigger and never a
+    // double click; the menu (Context) opens by itself.
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick
+        || reason == QSystemTrayIcon::MiddleClick)
+        restoreFromTray();
+}
+
+namespace {
+
+// A server text worth showing: not empty and not the "[Unknown]" of a new
+// recording.
+QString known(const QString &text)
+{
+    const QString t = text.trimmed();
+    return t == QLatin1String("[Unknown]") ? QString() : t;
+}
+
+} // namespace
+
+QString MainWindow::recordingCaption() const
+{
+    if (!isRunning())
+        return QString();
+    const QString song = known(m_recorder.titles().current);
+    return song.isEmpty() ? known(m_recorder.station().name) : song;
+}
+
+void MainWindow::updateRecordingCaption()
+{
+    const QString caption = recordingCaption();
+    const QString title = caption.isEmpty() ? QStringLiteral("Plovet")
+                                            : caption + QStringLiteral(" \u2014 Plovet");
+    if (windowTitle() != title)
+        setWindowTitle(title);
+    QString tip = QStringLiteral("Plovet");
+    if (isRunning()) {
+        const QString station = known(m_recorder.station().name);
+        const QString song = known(m_recorder.titles().current);
+        tip += QStringLiteral("\nRecording");
+        if (!station.isEmpty())
+            tip += QStringLiteral(": ") + station;
+        if (!song.isEmpty())
+            tip += QStringLiteral("\n") + song;
+    } else {
+        tip += QStringLiteral("\n<Click to Restore>");
+    }
+    if (m_tray->toolTip() != tip)
+        m_tray->setToolTip(tip);
+    m_trayStopRecording->setVisible(isRunning());
+}
+
 void MainWindow::hideToTray()
 {
     // Without a notification area the window stays on the task bar: hiding
     // it would leave no way back.
     if (!m_preferences.minimizeToSystemTray() || !QSystemTrayIcon::isSystemTrayAvailable())
         return;
-    if (!m_tray) {
-        m_tray = new QSystemTrayIcon(windowIcon(), this);
-        m_tray->setToolTip(QStringLiteral("Plovet\n<Double Click to Restore>"));
-        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            if (reason == QSystemTrayIcon::DoubleClick)
-                restoreFromTray();
-        });
-    }
+    updateRecordingCaption();
     m_tray->show();
     hide();
 }
@@ -730,13 +843,12 @@ void MainWindow::restoreFromTray()
     showNormal();
     raise();
     activateWindow();
-    if (m_tray)
-        m_tray->hide();
+    m_tray->hide();
 }
 
 bool MainWindow::isInTray() const
 {
-    return m_tray && m_tray->isVisible();
+    return m_tray->isVisible();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -763,8 +875,7 @@ void MainWindow::closingSequence()
     SavePreferences(settings, m_preferences);
     SaveWebAddresses(settings, m_webAddresses);
     settings.save();
-    if (m_tray)
-        m_tray->hide();
+    m_tray->hide();
     emit closed();
 }
 
@@ -777,7 +888,9 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
                && event->type() == QEvent::MouseButtonRelease) {
         auto *mouse = static_cast<QMouseEvent *>(event);
         auto *option = static_cast<QWidget *>(watched);
-        if (option->rect().contains(mouse->position().toPoint())) {
+        // The left button selects the option and asks through its click;
+        // the other buttons only ask.
+        if (mouse->button() != Qt::LeftButton && option->rect().contains(mouse->position().toPoint())) {
             // Asked after the click has selected the option.
             const bool minutes = watched == m_stopAfterXMinutes;
             QMetaObject::invokeMethod(this, [this, minutes] { askForLimit(minutes); }, Qt::QueuedConnection);

@@ -12,6 +12,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QSystemTrayIcon>
 #include <functional>
 
 class QAction;
@@ -20,7 +21,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QSystemTrayIcon;
+class QMenu;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -118,10 +119,18 @@ public:
     bool isClosed() const { return m_closed; }
 
     // Tray: hides the window to the notification area when the preference
-    // says so and the desktop has one; a double click restores it.
+    // says so and the desktop has one. Any activation of the icon (a click,
+    // as StatusNotifierItem trays report it, or a double click) restores it;
+    // its menu offers Restore, Stop recording (while recording) and Exit.
     void hideToTray();
     void restoreFromTray();
     bool isInTray() const;
+    void trayActivated(QSystemTrayIcon::ActivationReason reason);
+    QSystemTrayIcon *trayIcon() const { return m_tray; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+    // What is being recorded: "Artist - Song", else the station's name;
+    // empty when nothing records.
+    QString recordingCaption() const;
 
     // --- state -----------------------------------------------------------
     QString currentViewMode() const; // the visible view's mode, or empty
@@ -185,6 +194,12 @@ private:
     void askForLimit(bool minutes);
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
+    void fieldReturnPressed();
+    void onLimitOptionClicked(bool minutes);
+    void dropLimitWithoutNumber();
+    void buildTray();
+    void updateRecordingCaption();
+    void openOrTell(const QString &target, const QString &failure);
     void showFailure(const QString &message);
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     qint64 now() const;
@@ -270,6 +285,10 @@ private:
     PreferencesDialog *m_preferencesDialog = nullptr;
     QPointer<TipsDialog> m_tips;
     QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QAction *m_trayRestore = nullptr;
+    QAction *m_trayStopRecording = nullptr;
+    QAction *m_trayExit = nullptr;
 };
 
 } // namespace plovet

@@ -1,6 +1,7 @@
 // Building the main window's widgets: views, menus, toolbar and status bar.
 
 #include "artwork.h"
+#include "elidedlabel.h"
 #include "headerband.h"
 #include "linklabel.h"
 #include "mainwindow.h"
@@ -55,15 +56,14 @@ QLayout *makeSection(artwork::Picture picture, const QString &title, const QStri
     return row;
 }
 
-QLabel *makeValueLabel(const QString &name, QWidget *parent)
+QLabel *makeValueLabel(const QString &name, QWidget *parent, int lines = 1)
 {
-    auto *label = new QLabel(QStringLiteral("[Unknown]"), parent);
-    label->setObjectName(name);
     // The texts come from the server: shown as they are, never as markup
-    // that could load local files.
-    label->setTextFormat(Qt::PlainText);
-    // Long station names and titles must not widen the fixed window.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // that could load local files; a long one ends in "…" at a fixed height.
+    auto *label = new ElidedLabel(QStringLiteral("[Unknown]"), parent, lines);
+    label->setObjectName(name);
+    // Long station names and titles must not widen the window.
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     label->setMinimumWidth(200);
     return label;
 }
@@ -104,10 +104,15 @@ QFrame *MainWindow::buildAddressView()
     m_neverStop->setChecked(true);
     m_stopAfterXMinutes->installEventFilter(this);
     m_stopAfterXMB->installEventFilter(this);
+    connect(m_stopAfterXMinutes, &QRadioButton::clicked, this, [this] { onLimitOptionClicked(true); });
+    connect(m_stopAfterXMB, &QRadioButton::clicked, this, [this] { onLimitOptionClicked(false); });
 
     m_btStart = new QPushButton(QStringLiteral("&Get Stream!"), view);
     m_btStart->setObjectName(QStringLiteral("btStart"));
     m_btStart->setDefault(true);
+    // Enter in either field presses the default button, as in a dialog.
+    for (QLineEdit *field : {m_txtStream, m_txtSave})
+        connect(field, &QLineEdit::returnPressed, this, &MainWindow::fieldReturnPressed);
 
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(m_txtSave, 1);
@@ -153,13 +158,10 @@ QFrame *MainWindow::buildRecordingView()
     m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
     m_lbStream->setObjectName(QStringLiteral("lbStream"));
     m_lbStream->setTextFormat(Qt::PlainText);
-    m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_lbStream->setMinimumWidth(200);
-    m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view);
-    m_lbSong->setWordWrap(true);
-    // Room for a title on two lines.
-    m_lbSong->setMinimumHeight(m_lbSong->fontMetrics().lineSpacing() * 2);
-    m_lbSong->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A title wraps onto a second line and no further.
+    m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view, 2);
     m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
     m_lbBitrate = new QLabel(QStringLiteral("[Unknown]"), view);
     m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
@@ -384,7 +386,7 @@ void MainWindow::buildStatusBar()
 {
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setSizeGripEnabled(false);
+    bar->setSizeGripEnabled(true);
     m_statusVersion = new QLabel(QStringLiteral("Version: 2.0"), bar);
     m_statusVersion->setObjectName(QStringLiteral("StatusBarVersion"));
     m_statusText = new QLabel(QStringLiteral("Status: Idle"), bar);

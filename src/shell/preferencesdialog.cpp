@@ -4,6 +4,7 @@
 #include "headerband.h"
 #include "dialogs.h"
 #include "preferences.h"
+#include "themecolors.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,26 +16,23 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace plovet {
 
 void SetAlwaysOnTop(QWidget *window, bool onTop)
 {
-    if (!window || window->testAttribute(Qt::WA_WState_Created) == false) {
-        if (window)
-            window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (!window)
         return;
-    }
-    if (window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == onTop)
+    const Qt::WindowFlags flags = window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (flags == window->windowFlags())
         return;
-    // Changing a window flag hides the window; put it back where it was.
-    const bool visible = window->isVisible();
-    const QRect geometry = window->geometry();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (visible) {
-        window->setGeometry(geometry);
-        window->show();
-    }
+    // Changing the widget's flags would recreate its native window: it would
+    // vanish for a moment and an open modal dialog would lose its owner and
+    // hide behind it. The native window takes the new flag as it is.
+    window->overrideWindowFlags(flags);
+    if (QWindow *native = window->windowHandle())
+        native->setFlags(flags);
 }
 
 PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs, QWidget *owner)
@@ -84,9 +82,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     note->setObjectName(QStringLiteral("Label1"));
     note->setWordWrap(true);
     note->setFont(noteFont());
-    QPalette grey = note->palette();
-    grey.setColor(QPalette::WindowText, QColor(0x60, 0x60, 0x60));
-    note->setPalette(grey);
+    useThemeColor(note, ThemeColor::Note);
     auto *locationRow = new QHBoxLayout;
     locationRow->addWidget(m_location, 1);
     locationRow->addWidget(m_chooseLocation);

@@ -6,6 +6,7 @@
 #include "number.h"
 #include "programfolder.h"
 #include "settingsstore.h"
+#include "themecolors.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -81,9 +82,7 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
     m_tipText->setObjectName(QStringLiteral("TipText"));
     m_tipText->setReadOnly(true);
     m_tipText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette pal = m_tipText->palette();
-    pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-    m_tipText->setPalette(pal);
+    useThemeColor(m_tipText, ThemeColor::Heading, QPalette::Text);
     m_tipText->setMinimumSize(420, 120);
 
     m_showAtStartup = new QCheckBox(QStringLiteral("&Show at startup"), this);

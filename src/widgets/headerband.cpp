@@ -1,5 +1,7 @@
 #include "headerband.h"
 
+#include "themecolors.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFrame>
@@ -46,9 +48,7 @@ QLabel *makeSectionTitle(const QString &text, QWidget *parent)
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    label->setPalette(pal);
+    useThemeColor(label, ThemeColor::Heading);
     return label;
 }
 

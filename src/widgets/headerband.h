@@ -17,7 +17,8 @@ QFont programFont();
 // A smaller note font (8.25 pt) of the same family.
 QFont noteFont();
 
-// Dark blue bold section titles of the views.
+// Bold section titles of the views: dark blue on a light window, the
+// desktop's link colour on a dark one.
 QLabel *makeSectionTitle(const QString &text, QWidget *parent);
 
 // Fixed single border without minimise and maximise buttons, as all the

@@ -96,7 +96,10 @@ QString QtDialogs::qtFilter(const QString &filter)
 
 QString QtDialogs::saveFileName(const QString &title, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFilter(filter));
+    // The caller asks about an existing file when it is about to write it;
+    // asking here too would put the same question twice.
+    return QFileDialog::getSaveFileName(owner(), title, QString(), qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString QtDialogs::openFileName(const QString &title, const QString &filter)

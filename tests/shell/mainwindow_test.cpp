@@ -401,11 +401,13 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     EXPECT_TRUE(checked("NeverStop"));
     EXPECT_EQ(dialogs.messages.size(), 1);
 
-    // The keyboard selects without asking.
+    // The keyboard selects and asks as the left button does.
     minutes->setFocus();
+    dialogs.inputs.push_back(QStringLiteral("4"));
     QTest::keyClick(minutes, Qt::Key_Space);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialogs.inputPrompts.size(), 3);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 4; }));
+    EXPECT_TRUE(minutes->isChecked());
+    EXPECT_EQ(minutes->text(), "(4) Minutes");
 }
 
 TEST_F(MainWindowTest, ChangeViewModeWithEveryModeString)
@@ -541,9 +543,10 @@ TEST_F(MainWindowTest, TheWindowLooksAsDesigned)
     MainWindow &w = makeWindow();
     EXPECT_EQ(w.windowTitle(), "Plovet");
     EXPECT_EQ(w.objectName(), "frmMain");
-    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    // Resizable, never smaller than the views need.
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
-    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.minimumSize(), w.size());
     EXPECT_DOUBLE_EQ(w.font().pointSizeF(), 9.75);
     EXPECT_EQ(text("StatusBarVersion"), "Version: 2.0");
     EXPECT_EQ(w.statusText(), "Status: Idle");

@@ -136,9 +136,10 @@ TEST_F(SettingsTest, AHandEditedFileWithOddValuesLoads)
                     "[PREFERENCES]\nMakeANewFileForEachSong=maybe\nMinimizeToSysTray=2\n"
                     "AlwaysOnTop=\nRememberLastUsedStreamAddress=1\n");
     MainWindow &w = makeWindow();
-    // Unusable values change nothing; usable ones apply.
-    EXPECT_TRUE(checked("stopAfterXMB"));
-    EXPECT_FALSE(checked("NeverStop"));
+    // Unusable values change nothing; usable ones apply. The megabyte limit
+    // has no usable number, so "Never Stop" is selected instead.
+    EXPECT_FALSE(checked("stopAfterXMB"));
+    EXPECT_TRUE(checked("NeverStop"));
     EXPECT_EQ(w.xMB(), "");
     EXPECT_EQ(text("stopAfterXMB"), "(?) Mega&bytes");
     EXPECT_EQ(w.xMinutes(), "");

@@ -23,7 +23,7 @@ public:
     bool openWithDefaultHandler(const QString &fileOrAddress) override
     {
         opened.append(fileOrAddress);
-        return true;
+        return canOpen;
     }
     bool startProgram(const QString &program, const QStringList &arguments, const QString &) override
     {
@@ -32,6 +32,7 @@ public:
     }
     QStringList opened;
     QStringList started;
+    bool canOpen = true; // false: the desktop has no program for it
 };
 
 class WindowTest : public ::testing::Test {

@@ -35,15 +35,17 @@ static QString nextFileName(std::deque<QString> &names)
     return name;
 }
 
-QString ScriptedDialogs::saveFileName(const QString &title, const QString &)
+QString ScriptedDialogs::saveFileName(const QString &title, const QString &filter)
 {
     fileDialogTitles.append(title);
+    fileDialogFilters.append(filter);
     return nextFileName(fileNames);
 }
 
-QString ScriptedDialogs::openFileName(const QString &title, const QString &)
+QString ScriptedDialogs::openFileName(const QString &title, const QString &filter)
 {
     fileDialogTitles.append(title);
+    fileDialogFilters.append(filter);
     return nextFileName(fileNames);
 }
 

@@ -41,6 +41,7 @@ public:
     QList<ShownMessage> messages;
     QList<ShownInput> inputPrompts;
     QStringList fileDialogTitles;
+    QStringList fileDialogFilters; // of the file choosers, not the folder browser
 };
 
 } // namespace plovet::test

@@ -1,0 +1,140 @@
+#include "themecolors.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+#include <cmath>
+
+namespace plovet {
+
+namespace {
+
+constexpr double ReadableRatio = 4.5;
+
+double channel(double c)
+{
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &c)
+{
+    const QColor rgb = c.toRgb();
+    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+bool isDark(const QColor &background)
+{
+    return luminance(background) < 0.18;
+}
+
+QColor colorFor(ThemeColor which, const QPalette &palette)
+{
+    switch (which) {
+    case ThemeColor::Heading:
+        return headingColor(palette);
+    case ThemeColor::Link:
+        return linkColor(palette);
+    case ThemeColor::Note:
+        return noteColor(palette);
+    }
+    return palette.color(QPalette::WindowText);
+}
+
+// Re-applies the colour when the desktop's palette changes; the widget's own
+// palette keeps every other colour of the new one.
+class ThemeColorKeeper : public QObject {
+public:
+    ThemeColorKeeper(QWidget *widget, ThemeColor which, QPalette::ColorRole role)
+        : QObject(widget), m_which(which), m_role(role)
+    {
+        apply(widget);
+        widget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // After the widget has taken in the new palette itself. Setting the
+        // colour changes the palette once more, but then nothing differs.
+        if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+            auto *widget = static_cast<QWidget *>(watched);
+            QMetaObject::invokeMethod(this, [this, widget] { apply(widget); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void apply(QWidget *widget)
+    {
+        QPalette pal = widget->palette();
+        // The background the text lies on: the window, or the text field's base.
+        const QPalette::ColorRole background = m_role == QPalette::Text ? QPalette::Base : QPalette::Window;
+        QPalette reference = pal;
+        reference.setColor(QPalette::Window, pal.color(background));
+        const QColor color = colorFor(m_which, reference);
+        if (pal.color(m_role) == color)
+            return;
+        for (auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, m_role, color);
+        widget->setPalette(pal);
+    }
+
+    ThemeColor m_which;
+    QPalette::ColorRole m_role;
+};
+
+} // namespace
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor readableColor(const QColor &preferred, const QColor &background)
+{
+    if (contrastRatio(preferred, background) >= ReadableRatio)
+        return preferred;
+    // Move the lightness away from the background, keeping hue and saturation.
+    const bool lighten = isDark(background);
+    QColor c = preferred.toHsl();
+    const int hue = c.hslHue();
+    const int saturation = c.hslSaturation();
+    for (int lightness = c.lightness(); lighten ? lightness <= 255 : lightness >= 0; lightness += lighten ? 5 : -5) {
+        const QColor candidate = QColor::fromHsl(hue, saturation, lightness);
+        if (contrastRatio(candidate, background) >= ReadableRatio)
+            return candidate.toRgb();
+    }
+    return lighten ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+QColor headingColor(const QPalette &palette)
+{
+    const QColor window = palette.color(QPalette::Window);
+    if (!isDark(window))
+        return readableColor(QColor(0x00, 0x00, 0x80), window);
+    return readableColor(palette.color(QPalette::Link), window);
+}
+
+QColor linkColor(const QPalette &palette)
+{
+    return readableColor(palette.color(QPalette::Link), palette.color(QPalette::Window));
+}
+
+QColor noteColor(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::WindowText);
+    const QColor window = palette.color(QPalette::Window);
+    // A third of the way from the text towards the background.
+    const QColor mixed = QColor::fromRgbF(text.redF() * 2 / 3 + window.redF() / 3,
+                                          text.greenF() * 2 / 3 + window.greenF() / 3,
+                                          text.blueF() * 2 / 3 + window.blueF() / 3);
+    return readableColor(mixed, window);
+}
+
+void useThemeColor(QWidget *widget, ThemeColor color, QPalette::ColorRole role)
+{
+    new ThemeColorKeeper(widget, color, role);
+}
+
+} // namespace plovet

@@ -1,0 +1,35 @@
+#pragma once
+// Colours taken from the desktop's palette rather than fixed, so that section
+// headings, links, tips and notes read on light, dark and high-contrast
+// themes alike.
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+namespace plovet {
+
+// WCAG contrast ratio of two colours, from 1 (same) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+
+// `preferred` when it reads on `background` (ratio of at least 4.5), else the
+// same hue made lighter or darker until it does.
+QColor readableColor(const QColor &preferred, const QColor &background);
+
+// The dark blue of headings on a light window; the palette's link colour,
+// made readable, on any other.
+QColor headingColor(const QPalette &palette);
+// The link colour of the palette, readable on the window background.
+QColor linkColor(const QPalette &palette);
+// A subdued text colour for notes, still readable on the window background.
+QColor noteColor(const QPalette &palette);
+
+// Which colour a widget takes from the palette.
+enum class ThemeColor { Heading, Link, Note };
+
+// Gives `widget` the colour for `role` (WindowText, or Text for text
+// editors) now and again whenever the desktop's palette changes.
+void useThemeColor(QWidget *widget, ThemeColor color, QPalette::ColorRole role = QPalette::WindowText);
+
+} // namespace plovet
