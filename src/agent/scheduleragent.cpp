@@ -3,6 +3,7 @@
 #include "programfolder.h"
 #include "scheduledtask.h"
 
+#include <QFileInfo>
 #include <QIcon>
 #include <QPainter>
 #include <QPixmap>
@@ -40,6 +41,11 @@ SchedulerAgent::SchedulerAgent(const QString &programFolder, const QString &data
       m_runner(programFolder, dataFolder, dialogs, shell, m_autostart,
                clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
 {
+    m_runner.setReporter([this](const QString &summary, const QString &body) {
+        if (m_tray)
+            m_tray->showMessage(summary, body, QSystemTrayIcon::Warning);
+        emit taskReported(summary, body);
+    });
     m_timer.setInterval(TickInterval);
     connect(&m_timer, &QTimer::timeout, this, &SchedulerAgent::tick);
 }
@@ -54,6 +60,10 @@ bool SchedulerAgent::start()
 {
     if (!m_instance.tryAcquire())
         return false;
+    if (!QFileInfo::exists(m_runner.tasksFilePath())) {
+        m_autostart.remove();
+        return false;
+    }
     // Without a notification area the agent runs unseen.
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         m_tray = new QSystemTrayIcon(agentIcon(), this);

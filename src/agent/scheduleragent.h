@@ -29,14 +29,18 @@ public:
     ~SchedulerAgent() override;
 
     // Starts the agent: false (and nothing done) when another copy runs.
-    // Otherwise shows the icon, writes the autostart entry and starts the
-    // timer; the first tick comes one interval later.
+    // False also when there is no task file: the autostart entry is then
+    // removed, so a logon start ends quietly. Otherwise shows the icon,
+    // writes the autostart entry and starts the timer; the first tick comes
+    // one interval later.
     bool start();
     bool hasTrayIcon() const { return m_tray != nullptr; }
 
 signals:
     // The agent is done; the program should end.
     void finished();
+    // A task was missed, failed or started late: for a desktop notification.
+    void taskReported(const QString &summary, const QString &body);
 
 public slots:
     void tick();

@@ -6,7 +6,39 @@
 #include "scheduledtask.h"
 #include "shellservices.h"
 
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
 namespace plovet {
+
+namespace {
+
+QString describe(const ScheduledTask &task)
+{
+    return task.ServerAddress + QStringLiteral(" → ") + task.OutputFile;
+}
+
+QString shownMoment(const QDateTime &moment)
+{
+    return QLocale().toString(moment, QLocale::ShortFormat);
+}
+
+// Whether a task in the file waits for a later tick: unmarked tasks do (a
+// task the recorder just added is looked at next tick), and so does a
+// repeating task that can run.
+bool stillWaits(const QStringList &row)
+{
+    const ScheduledTask task = ScheduledTask::fromRow(row);
+    if (task.Status.isEmpty())
+        return true;
+    const std::optional<TaskRepeat> repeat = parseRepeat(task.Repeat);
+    return repeat && repeat->kind != RepeatKind::Once && parseTaskDateTime(task.DateTime)
+           && taskArgumentProblem(task).isEmpty();
+}
+
+} // namespace
 
 TaskRunner::TaskRunner(const QString &programFolder, const QString &dataFolder, Dialogs &dialogs,
                        ShellServices &shell, Autostart &autostart,
@@ -20,35 +52,142 @@ TaskRunner::TaskRunner(const QString &programFolder, const QString &dataFolder, 
 {
 }
 
+void TaskRunner::setReporter(std::function<void(const QString &, const QString &)> reporter)
+{
+    m_reporter = std::move(reporter);
+}
+
 QString TaskRunner::tasksFilePath() const
 {
     return joinPath(m_dataFolder, QLatin1String(ScheduledTasksFileName));
 }
 
-void TaskRunner::dropUnsaved(ListRows &rows) const
+void TaskRunner::report(const QString &summary, const QString &body)
 {
-    for (const QStringList &task : m_unsaved)
-        removeFirstRow(rows, task);
+    if (m_reporter)
+        m_reporter(summary, body);
 }
 
-void TaskRunner::removeTask(ListRows &rows, const QStringList &task)
+void TaskRunner::applyPending(ListRows &rows) const
 {
+    for (const Change &change : m_unsaved) {
+        const qsizetype at = rows.indexOf(change.from);
+        if (at < 0)
+            continue;
+        if (change.to)
+            rows[at] = *change.to;
+        else
+            rows.removeAt(at);
+    }
+}
+
+void TaskRunner::replaceTask(ListRows &rows, const QStringList &from,
+                             const std::optional<QStringList> &to)
+{
+    m_unsaved.append({from, to});
     bool saved = false;
-    rows = changeTaskFile(
-        tasksFilePath(), rows,
-        [&](ListRows &current) {
-            dropUnsaved(current);
-            removeFirstRow(current, task);
-        },
-        &saved);
+    rows = changeTaskFile(tasksFilePath(), rows, [&](ListRows &current) { applyPending(current); },
+                          &saved);
     if (saved)
         m_unsaved.clear();
     else
-        m_unsaved.append(task);
+        applyPending(rows);
+}
+
+std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const QDateTime &now)
+{
+    const std::optional<TaskRepeat> repeat = parseRepeat(task.Repeat);
+    const bool repeating = repeat && repeat->kind != RepeatKind::Once;
+    // A one-off task marked missed or failed waits for the user to edit or
+    // delete it.
+    if (!task.Status.isEmpty() && !repeating)
+        return std::nullopt;
+
+    auto marked = [&](const QString &status) {
+        ScheduledTask changed = task;
+        changed.Status = status;
+        return changed.toRow();
+    };
+
+    const std::optional<QDateTime> moment = parseTaskDateTime(task.DateTime);
+    QString problem;
+    if (!repeat)
+        problem = QStringLiteral("its repetition \"%1\" cannot be read").arg(task.Repeat);
+    else if (!moment)
+        problem = QStringLiteral("its date and time \"%1\" cannot be read").arg(task.DateTime);
+    else
+        problem = taskArgumentProblem(task);
+    if (!problem.isEmpty()) {
+        const QString status = QStringLiteral("failed: ") + problem;
+        if (task.Status == status)
+            return std::nullopt; // already reported
+        report(QStringLiteral("Scheduled recording failed"),
+               describe(task) + QStringLiteral(": ") + problem + QLatin1Char('.'));
+        return marked(status);
+    }
+
+    if (moment->secsTo(now) <= 0)
+        return std::nullopt;
+
+    // Due. Started late, or not at all, when the agent was not running at
+    // the moment.
+    const qint64 late = moment->secsTo(now);
+    std::optional<int> minutesLeft;
+    QString status;
+    bool start = true;
+    if (late > LateAfterSeconds) {
+        const std::optional<double> limit = taskMinuteLimit(task);
+        const QDateTime end = limit ? moment->addSecs(qint64(*limit * 60)) : QDateTime();
+        if (limit && end > now) {
+            minutesLeft = int(std::ceil(now.secsTo(end) / 60.0));
+            report(QStringLiteral("Scheduled recording started late"),
+                   describe(task)
+                       + QStringLiteral(" was due at %1; it records the remaining %2 min.")
+                             .arg(shownMoment(*moment))
+                             .arg(*minutesLeft));
+        } else {
+            start = false;
+            status = QStringLiteral("missed: it was due at %1, when the scheduler was not running")
+                         .arg(taskMomentText(*moment));
+            report(QStringLiteral("Scheduled recording missed"),
+                   describe(task) + QStringLiteral(" was due at %1, when the scheduler was not "
+                                                   "running.")
+                                        .arg(shownMoment(*moment)));
+        }
+    }
+    if (start) {
+        const QString output =
+            repeating ? datedOutputFile(task.OutputFile, moment->date()) : task.OutputFile;
+        if (!m_shell.startProgram(joinPath(m_programFolder, QLatin1String(RecorderProgramName)),
+                                  recorderArguments(task, output, minutesLeft), m_programFolder)) {
+            status = QStringLiteral("failed: the recorder \"%1\" could not be started")
+                         .arg(joinPath(m_programFolder, QLatin1String(RecorderProgramName)));
+            report(QStringLiteral("Scheduled recording failed"),
+                   describe(task) + QStringLiteral(": the recorder could not be started."));
+        }
+    }
+
+    if (!repeating) {
+        if (status.isEmpty())
+            return QStringList(); // started: removed
+        return marked(status);
+    }
+    // A repeating task moves on to its next time; the status tells what
+    // happened to the last one.
+    ScheduledTask next = task;
+    next.DateTime = taskMomentText(nextOccurrence(*repeat, moment->time(), now));
+    next.Status = status;
+    return next.toRow();
 }
 
 TaskRunner::Outcome TaskRunner::tick()
 {
+    // No task file at all: nothing was ever scheduled here (or the list was
+    // removed); end quietly and do not come back at the next logon.
+    if (!QFileInfo::exists(tasksFilePath())) {
+        m_autostart.remove();
+        return Outcome::NoTasks;
+    }
     ListRows rows = m_rows;
     if (!LoadListFile(rows, ScheduledTaskColumns, tasksFilePath())) {
         m_dialogs.message(QStringLiteral("Unexpected Error Occured!\n\n"
@@ -56,10 +195,10 @@ TaskRunner::Outcome TaskRunner::tick()
                           MessageIcon::Critical, MessageButtons::Ok, QLatin1String(AgentTitle));
         return Outcome::Unreadable;
     }
-    dropUnsaved(rows);
+    applyPending(rows);
     if (!m_unsaved.isEmpty()) {
         bool saved = false;
-        rows = changeTaskFile(tasksFilePath(), rows, [this](ListRows &r) { dropUnsaved(r); },
+        rows = changeTaskFile(tasksFilePath(), rows, [this](ListRows &r) { applyPending(r); },
                               &saved);
         if (saved)
             m_unsaved.clear();
@@ -72,23 +211,17 @@ TaskRunner::Outcome TaskRunner::tick()
     // in reverse list order.
     const ListRows snapshot = rows;
     for (qsizetype i = snapshot.size() - 1; i >= 0; --i) {
-        const ScheduledTask task = ScheduledTask::fromRow(snapshot[i]);
-        const std::optional<QDateTime> moment = parseTaskDateTime(task.DateTime);
-        if (!moment) {
-            // Nothing can ever make such a task due; dropped so that it
-            // keeps the agent neither busy nor alive.
-            removeTask(rows, snapshot[i]);
-        } else if (moment->date().daysTo(now.date()) >= 1) {
-            removeTask(rows, snapshot[i]);
-        } else if (moment->secsTo(now) > 0) {
-            m_shell.startProgram(joinPath(m_programFolder, QLatin1String(RecorderProgramName)),
-                                 recorderArguments(task), m_programFolder);
-            removeTask(rows, snapshot[i]);
-        }
+        const std::optional<QStringList> changed = handle(ScheduledTask::fromRow(snapshot[i]), now);
+        if (!changed)
+            continue;
+        if (changed->isEmpty())
+            replaceTask(rows, snapshot[i], std::nullopt);
+        else
+            replaceTask(rows, snapshot[i], *changed);
     }
     m_rows = rows;
 
-    if (rows.isEmpty()) {
+    if (std::none_of(rows.cbegin(), rows.cend(), stillWaits)) {
         m_autostart.remove();
         return Outcome::NoTasks;
     }

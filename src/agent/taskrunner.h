@@ -1,39 +1,61 @@
 #pragma once
-// The agent's work at every tick: read "ScheduledTasks.plv", drop the tasks
-// whose day is over, start the recorder for each task whose moment has
-// passed, remove it, and tell the caller to end once no task is left.
+// The agent's work at every tick: read "ScheduledTasks.plv", start the
+// recorder for each task whose moment has passed, then remove a one-off
+// task or move a repeating one to its next time. Nothing is dropped in
+// silence: a task that cannot be read or started, or that was missed while
+// the agent was not running, stays in the file marked "missed" or "failed"
+// with the reason, and is reported. The caller ends the agent once no task
+// is waiting any more.
 
 #include "listfile.h"
 
 #include <QDateTime>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace plovet {
 
 class Autostart;
 class Dialogs;
 class ShellServices;
+struct ScheduledTask;
 
 class TaskRunner {
 public:
     enum class Outcome {
-        Continue,   // tasks remain; tick again later
+        Continue,   // tasks are waiting; tick again later
         Unreadable, // the task file could not be read; the user was told; end
-        NoTasks,    // the list is empty; the autostart entry is removed; end
+        NoTasks,    // nothing waits (or no task file); the autostart entry is removed; end
     };
+
+    // A task started later than this after its moment was missed: the agent
+    // was not running (machine off, no session) rather than between ticks.
+    static constexpr int LateAfterSeconds = 120;
 
     // `programFolder` holds "Plovet"; `dataFolder` holds the task file.
     // `clock` gives the local date and time of each tick.
     TaskRunner(const QString &programFolder, const QString &dataFolder, Dialogs &dialogs,
                ShellServices &shell, Autostart &autostart, std::function<QDateTime()> clock);
 
+    // Called with a one-line summary and a longer text for each task that
+    // was missed, failed or started late.
+    void setReporter(std::function<void(const QString &summary, const QString &body)> reporter);
+
     Outcome tick();
     QString tasksFilePath() const;
 
 private:
-    void dropUnsaved(ListRows &rows) const;
-    void removeTask(ListRows &rows, const QStringList &task);
+    struct Change {
+        QStringList from;
+        std::optional<QStringList> to; // nothing: removed
+    };
+    // What one tick does with one task: nothing, the changed row, or an
+    // empty row for a task to remove.
+    std::optional<QStringList> handle(const ScheduledTask &task, const QDateTime &now);
+    void report(const QString &summary, const QString &body);
+    void applyPending(ListRows &rows) const;
+    void replaceTask(ListRows &rows, const QStringList &from, const std::optional<QStringList> &to);
 
     QString m_programFolder;
     QString m_dataFolder;
@@ -41,11 +63,12 @@ private:
     ShellServices &m_shell;
     Autostart &m_autostart;
     std::function<QDateTime()> m_clock;
+    std::function<void(const QString &, const QString &)> m_reporter;
     // What the last tick held: a file without any line keeps it.
     ListRows m_rows;
-    // Tasks removed (and, if due, started) whose removal could not be
-    // written yet: without this, each tick would start them again.
-    ListRows m_unsaved;
+    // Changes (starts, moves, marks) that could not be written yet: without
+    // them, each tick would start the same task again.
+    QList<Change> m_unsaved;
 };
 
 } // namespace plovet

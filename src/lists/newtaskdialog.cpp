@@ -6,6 +6,10 @@
 #include "recordingcontrol.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QElapsedTimer>
+#include <QTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -62,16 +66,34 @@ QLabel *label(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTaskLimits &limits,
-                             const QDateTime &now, QWidget *parent)
-    : QDialog(parent), m_control(control), m_dialogs(dialogs), m_limits(limits)
+// The next full quarter hour after `now`.
+static QDateTime proposedStart(const QDateTime &now)
 {
+    const int quarter = 15 * 60;
+    const int next = (now.time().msecsSinceStartOfDay() / 1000 / quarter + 1) * quarter;
+    if (next >= 24 * 3600)
+        return localMoment(now.date().addDays(1), QTime(0, 0));
+    return localMoment(now.date(), QTime::fromMSecsSinceStartOfDay(next * 1000));
+}
+
+NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTaskLimits &limits,
+                             const QDateTime &now, QWidget *parent, const ScheduledTask *editing)
+    : QDialog(parent), m_control(control), m_dialogs(dialogs), m_limits(limits),
+      m_editing(editing != nullptr)
+{
+    // The clock runs on from `now` while the dialog is open.
+    QElapsedTimer sinceOpening;
+    sinceOpening.start();
+    m_clock = [now, sinceOpening] { return now.addMSecs(sinceOpening.elapsed()); };
+
     setObjectName(QStringLiteral("frmNewTask"));
-    setWindowTitle(tr("Plovet - New Task"));
+    setWindowTitle(m_editing ? tr("Plovet - Edit Task") : tr("Plovet - New Task"));
 
     const QIcon picture = style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-    auto *header = new HeaderBand(picture.pixmap(32, 32), tr("New Task"),
-                                  tr("Schedule a new task..."), this);
+    auto *header = new HeaderBand(picture.pixmap(32, 32), m_editing ? tr("Edit Task") : tr("New Task"),
+                                  m_editing ? tr("Change a scheduled task...")
+                                            : tr("Schedule a new task..."),
+                                  this);
 
     auto *stream = frame(tr("Stream Information"), "StreamInformationFrame", this);
     m_address = new QLineEdit(QStringLiteral("http://"), stream);
@@ -108,21 +130,66 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     settingsLayout->addRow(m_ignorePerSong);
 
     auto *schedule = frame(tr("Date/Time"), "ScheduleTaskFrame", this);
-    m_date = new QLineEdit(taskDateText(now.date()), schedule);
+    const QDateTime proposed = proposedStart(now);
+    m_date = new QDateEdit(proposed.date(), schedule);
     m_date->setObjectName(QStringLiteral("txtDate"));
-    m_time = new QLineEdit(taskTimeText(now.time()), schedule);
+    m_date->setCalendarPopup(true);
+    // The user's own date form, with the whole year so it is never guessed.
+    m_date->setDisplayFormat(taskDateFormat(locale()));
+    m_time = new QTimeEdit(proposed.time(), schedule);
     m_time->setObjectName(QStringLiteral("txtTime"));
-    auto *scheduleLayout = new QHBoxLayout(schedule);
-    scheduleLayout->addWidget(label(tr("Date:"), "DateLabel", schedule));
-    scheduleLayout->addWidget(m_date);
-    scheduleLayout->addWidget(label(tr("Time:"), "TimeLabel", schedule));
-    scheduleLayout->addWidget(m_time);
+    m_time->setDisplayFormat(QStringLiteral("HH:mm"));
+    m_startsIn = new QLabel(schedule);
+    m_startsIn->setObjectName(QStringLiteral("lbStartsIn"));
+    m_repeat = new QComboBox(schedule);
+    m_repeat->setObjectName(QStringLiteral("cmbRepeat"));
+    m_repeat->addItem(tr("Once"), int(RepeatKind::Once));
+    m_repeat->addItem(tr("Daily"), int(RepeatKind::Daily));
+    m_repeat->addItem(tr("On weekdays"), int(RepeatKind::Weekdays));
+    m_repeat->addItem(tr("Weekly on"), int(RepeatKind::Weekly));
+    auto *days = new QHBoxLayout;
+    for (int d = 1; d <= 7; ++d) {
+        auto *day = new QCheckBox(locale().dayName(d, QLocale::ShortFormat), schedule);
+        day->setObjectName(QStringLiteral("chkDay%1").arg(d));
+        day->setEnabled(false);
+        connect(day, &QCheckBox::toggled, this, &NewTaskDialog::updateStartsIn);
+        days->addWidget(day);
+        m_days.append(day);
+    }
+    days->addStretch();
+    auto *when = new QHBoxLayout;
+    when->addWidget(label(tr("Date:"), "DateLabel", schedule));
+    when->addWidget(m_date);
+    when->addWidget(label(tr("Time:"), "TimeLabel", schedule));
+    when->addWidget(m_time);
+    when->addWidget(m_startsIn, 1);
+    auto *repeatRow = new QHBoxLayout;
+    repeatRow->addWidget(label(tr("Repeat:"), "RepeatLabel", schedule));
+    repeatRow->addWidget(m_repeat);
+    repeatRow->addLayout(days);
+    auto *scheduleLayout = new QVBoxLayout(schedule);
+    scheduleLayout->addLayout(when);
+    scheduleLayout->addLayout(repeatRow);
+    connect(m_date, &QDateEdit::dateChanged, this, &NewTaskDialog::updateStartsIn);
+    connect(m_time, &QTimeEdit::timeChanged, this, &NewTaskDialog::updateStartsIn);
+    connect(m_repeat, &QComboBox::currentIndexChanged, this, [this] {
+        // A weekly task proposes the chosen date's weekday.
+        const bool weekly = chosenRepeat().kind == RepeatKind::Weekly;
+        bool any = false;
+        for (QCheckBox *day : m_days) {
+            day->setEnabled(weekly);
+            any = any || day->isChecked();
+        }
+        if (weekly && !any)
+            m_days[m_date->date().dayOfWeek() - 1]->setChecked(true);
+        updateStartsIn();
+    });
 
     auto *cancelButton = new QPushButton(tr("&Cancel"), this);
     cancelButton->setObjectName(QStringLiteral("CancelButton"));
     cancelButton->setAutoDefault(false);
     connect(cancelButton, &QPushButton::clicked, this, &NewTaskDialog::cancel);
-    auto *addButton = new QPushButton(tr("&New Task"), this);
+    auto *addButton = new QPushButton(m_editing ? tr("&Save Task") : tr("&New Task"), this);
     addButton->setObjectName(QStringLiteral("NewTaskButton"));
     addButton->setDefault(true);
     connect(addButton, &QPushButton::clicked, this, &NewTaskDialog::addTask);
@@ -144,9 +211,34 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     layout->addWidget(body);
     makeFixedDialog(this);
 
-    updateCaptions();
-    if (m_control.isRunning())
+    if (editing) {
+        m_address->setText(editing->ServerAddress);
+        m_outputFile->setText(editing->OutputFile);
+        const TaskChoices c = taskChoicesFromOptions(editing->Options);
+        (c.stopAfter == StopAfter::Minutes     ? m_minutes
+         : c.stopAfter == StopAfter::Megabytes ? m_megabytes
+                                               : m_never)
+            ->setChecked(true);
+        if (!c.xMinutes.isEmpty())
+            m_limits.xMinutes = c.xMinutes;
+        if (!c.xMB.isEmpty())
+            m_limits.xMB = c.xMB;
+        m_ignorePerSong->setChecked(c.ignorePerSongSetting);
+        m_startMinimized->setChecked(c.startMinimized);
+        if (const auto moment = parseTaskDateTime(editing->DateTime)) {
+            m_date->setDate(moment->date());
+            m_time->setTime(QTime(moment->time().hour(), moment->time().minute()));
+        }
+        if (const auto repeat = parseRepeat(editing->Repeat)) {
+            for (int d : repeat->days)
+                m_days[d - 1]->setChecked(true);
+            m_repeat->setCurrentIndex(m_repeat->findData(int(repeat->kind)));
+        }
+    } else if (m_control.isRunning()) {
         m_address->setText(m_control.streamAddress());
+    }
+    updateCaptions();
+    updateStartsIn();
     m_address->setCursorPosition(int(m_address->text().size()));
     m_address->setFocus();
 }
@@ -168,6 +260,75 @@ TaskChoices NewTaskDialog::choices() const
     c.ignorePerSongSetting = m_ignorePerSong->isChecked();
     c.startMinimized = m_startMinimized->isChecked();
     return c;
+}
+
+void NewTaskDialog::setClock(std::function<QDateTime()> clock)
+{
+    m_clock = std::move(clock);
+    updateStartsIn();
+}
+
+TaskRepeat NewTaskDialog::chosenRepeat() const
+{
+    TaskRepeat repeat;
+    repeat.kind = RepeatKind(m_repeat->currentData().toInt());
+    if (repeat.kind == RepeatKind::Weekly) {
+        for (int d = 1; d <= 7; ++d) {
+            if (m_days[d - 1]->isChecked())
+                repeat.days.append(d);
+        }
+    }
+    return repeat;
+}
+
+QDateTime NewTaskDialog::chosenMoment() const
+{
+    return localMoment(m_date->date(), QTime(m_time->time().hour(), m_time->time().minute()));
+}
+
+QDateTime NewTaskDialog::firstStart() const
+{
+    const TaskRepeat repeat = chosenRepeat();
+    const QDateTime chosen = chosenMoment();
+    if (repeat.kind == RepeatKind::Once || repeatsOn(repeat, chosen.date()))
+        return chosen;
+    return nextOccurrence(repeat, chosen.time(), chosen);
+}
+
+QString NewTaskDialog::startsInText() const
+{
+    const QDateTime start = firstStart();
+    QDateTime now = m_clock();
+    if (!start.isValid())
+        return QString();
+    const qint64 seconds = now.secsTo(start);
+    if (seconds <= 0)
+        return tr("This moment has passed");
+    // Whole minutes, rounded up: a start 30 s away is "in 1 min".
+    const qint64 minutes = (seconds + 59) / 60;
+    const qint64 days = minutes / (24 * 60);
+    const qint64 hours = minutes / 60 % 24;
+    const qint64 mins = minutes % 60;
+    QString text = tr("Starts in");
+    if (days > 0)
+        text += QLatin1Char(' ') + (days == 1 ? tr("1 day") : tr("%1 days").arg(days));
+    if (days > 0 || hours > 0)
+        text += QStringLiteral(" %1 h %2 min").arg(hours).arg(mins, 2, 10, QLatin1Char('0'));
+    else
+        text += QStringLiteral(" %1 min").arg(mins);
+    return text;
+}
+
+void NewTaskDialog::updateStartsIn()
+{
+    if (m_startsIn)
+        m_startsIn->setText(startsInText());
+}
+
+void NewTaskDialog::refuse(const QString &reason)
+{
+    m_dialogs.message(tr("Unable to create the task!\n\n") + reason, MessageIcon::Exclamation,
+                      MessageButtons::Ok);
 }
 
 void NewTaskDialog::updateCaptions()
@@ -212,22 +373,41 @@ void NewTaskDialog::promptMegabytes()
 void NewTaskDialog::addTask()
 {
     // The task file has no escaping; such a field would split the task.
-    const QStringList fields{m_address->text(), m_outputFile->text(), m_date->text(),
-                             m_time->text()};
-    for (const QString &field : fields) {
+    for (const QString &field : {m_address->text(), m_outputFile->text()}) {
         if (!fitsListField(field)) {
-            m_dialogs.message(tr("Unable to create the task!\n\nThe stream address, the output "
-                                 "file, the date and the time must not contain \"|\" or a line "
-                                 "break."),
-                              MessageIcon::Exclamation, MessageButtons::Ok);
+            refuse(tr("The stream address and the output file must not contain \"|\" or a line "
+                      "break."));
             return;
         }
     }
+    // The recorder is started with these as its arguments: only a web
+    // address and a file path, never something that reads as an option.
+    if (!isStreamAddress(m_address->text().trimmed())) {
+        refuse(tr("The stream address must be a web address beginning with http:// or "
+                  "https://."));
+        return;
+    }
+    if (!isOutputPath(m_outputFile->text())) {
+        refuse(tr("The output file must be a file path, such as /home/you/Music/show.mp3; it "
+                  "must not begin with \"-\"."));
+        return;
+    }
+    const TaskRepeat repeat = chosenRepeat();
+    if (repeat.kind == RepeatKind::Weekly && repeat.days.isEmpty()) {
+        refuse(tr("Please choose at least one day of the week."));
+        return;
+    }
+    const QDateTime start = firstStart();
+    if (!start.isValid() || start <= m_clock()) {
+        refuse(tr("The start lies in the past. Please choose a later date or time."));
+        return;
+    }
     ScheduledTask task;
-    task.ServerAddress = m_address->text();
+    task.ServerAddress = m_address->text().trimmed();
     task.OutputFile = m_outputFile->text();
     task.Options = buildTaskOptions(choices());
-    task.DateTime = m_date->text() + QLatin1Char(' ') + m_time->text();
+    task.DateTime = taskMomentText(start);
+    task.Repeat = repeatText(repeat);
     m_task = task;
     accept();
 }

@@ -1,16 +1,22 @@
 #pragma once
-// "Plovet - New Task": schedules a recording. The task is built from the
-// dialog's fields when "&New Task" is pressed; the owner writes it to the
-// task file after the dialog has closed.
+// "Plovet - New Task": schedules a recording (and, as "Plovet - Edit Task",
+// changes one). The address, the output file and the start are checked when
+// "&New Task" is pressed; the task is then built from the dialog's fields and
+// the owner writes it to the task file after the dialog has closed.
 
 #include "scheduledtask.h"
 
 #include <QDialog>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
+class QTimeEdit;
 
 namespace plovet {
 
@@ -27,11 +33,20 @@ struct NewTaskLimits {
 class NewTaskDialog : public QDialog {
     Q_OBJECT
 public:
-    // Proposes the date and time of `now`; while a recording runs it
-    // proposes the recording's address. Everything passed in must outlive
+    // Proposes the date of `now` and the next full quarter hour after it;
+    // while a recording runs it proposes the recording's address. With
+    // `editing` it shows that task instead. Everything passed in must outlive
     // the dialog.
     NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTaskLimits &limits,
-                  const QDateTime &now, QWidget *parent = nullptr);
+                  const QDateTime &now, QWidget *parent = nullptr,
+                  const ScheduledTask *editing = nullptr);
+
+    // Where "now" comes from while the dialog is open (default: `now` as
+    // given, then the clock running on from it).
+    void setClock(std::function<QDateTime()> clock);
+    // The start as chosen, and the text "Starts in 2 h 05 min" shown for it.
+    QDateTime chosenMoment() const;
+    QString startsInText() const;
 
     // The task built by "&New Task"; empty when the dialog was cancelled.
     const std::optional<ScheduledTask> &task() const { return m_task; }
@@ -56,6 +71,12 @@ protected:
 private:
     bool promptLimit(const QString &prompt, QString &value);
     void updateCaptions();
+    void updateStartsIn();
+    void refuse(const QString &reason);
+    TaskRepeat chosenRepeat() const;
+    // The first start at or after the chosen moment on which the chosen
+    // repetition runs.
+    QDateTime firstStart() const;
 
     RecordingControl &m_control;
     Dialogs &m_dialogs;
@@ -69,8 +90,13 @@ private:
     QRadioButton *m_never;
     QCheckBox *m_startMinimized;
     QCheckBox *m_ignorePerSong;
-    QLineEdit *m_date;
-    QLineEdit *m_time;
+    QDateEdit *m_date;
+    QTimeEdit *m_time;
+    QLabel *m_startsIn;
+    QComboBox *m_repeat;
+    QList<QCheckBox *> m_days; // Monday … Sunday
+    std::function<QDateTime()> m_clock;
+    bool m_editing = false;
 };
 
 } // namespace plovet

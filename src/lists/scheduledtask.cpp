@@ -1,16 +1,39 @@
 #include "scheduledtask.h"
 
+#include "number.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cmath>
+
 namespace plovet {
+
+namespace {
+
+const char *const DayNames[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+
+bool hasControlCharacter(const QString &text)
+{
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 QStringList scheduledTaskHeaders()
 {
     return {QStringLiteral("Server Address"), QStringLiteral("Output File"),
-            QStringLiteral("Options"), QStringLiteral("Date/Time")};
+            QStringLiteral("Options"), QStringLiteral("Date/Time"), QStringLiteral("Repeat"),
+            QStringLiteral("Status")};
 }
 
 ScheduledTask ScheduledTask::fromRow(const QStringList &row)
 {
-    return {row.value(0), row.value(1), row.value(2), row.value(3)};
+    return {row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5)};
 }
 
 QString buildTaskOptions(const TaskChoices &choices)
@@ -27,12 +50,136 @@ QString buildTaskOptions(const TaskChoices &choices)
     return options;
 }
 
-QStringList recorderArguments(const ScheduledTask &task)
+TaskChoices taskChoicesFromOptions(const QString &options)
 {
-    QStringList arguments{QStringLiteral("-u"), task.ServerAddress, QStringLiteral("-f"),
-                          task.OutputFile};
-    arguments += task.Options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return arguments;
+    TaskChoices c;
+    c.startMinimized = false;
+    const QStringList tokens = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QString next = tokens.value(i + 1);
+        if (tokens[i] == QLatin1String("-m")) {
+            c.stopAfter = StopAfter::Minutes;
+            c.xMinutes = isPositiveNumber(next) ? next : QString();
+        } else if (tokens[i] == QLatin1String("-s")) {
+            c.stopAfter = StopAfter::Megabytes;
+            c.xMB = isPositiveNumber(next) ? next : QString();
+        } else if (tokens[i] == QLatin1String("-i")) {
+            c.ignorePerSongSetting = true;
+        } else if (tokens[i] == QLatin1String("-v")) {
+            c.startMinimized = true;
+        }
+    }
+    return c;
+}
+
+// ---- Repetition --------------------------------------------------------
+
+QString repeatText(const TaskRepeat &repeat)
+{
+    switch (repeat.kind) {
+    case RepeatKind::Once:
+        return {};
+    case RepeatKind::Daily:
+        return QStringLiteral("daily");
+    case RepeatKind::Weekdays:
+        return QStringLiteral("weekdays");
+    case RepeatKind::Weekly: {
+        QStringList names;
+        for (int d : repeat.days)
+            names << QLatin1String(DayNames[d - 1]);
+        return QStringLiteral("weekly:") + names.join(QLatin1Char(','));
+    }
+    }
+    return {};
+}
+
+std::optional<TaskRepeat> parseRepeat(const QString &text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return TaskRepeat{};
+    if (t == QLatin1String("daily"))
+        return TaskRepeat{RepeatKind::Daily, {}};
+    if (t == QLatin1String("weekdays"))
+        return TaskRepeat{RepeatKind::Weekdays, {}};
+    if (!t.startsWith(QLatin1String("weekly:")))
+        return std::nullopt;
+    TaskRepeat repeat{RepeatKind::Weekly, {}};
+    for (const QString &name : t.mid(7).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        int day = 0;
+        for (int d = 1; d <= 7; ++d) {
+            if (name.trimmed().compare(QLatin1String(DayNames[d - 1]), Qt::CaseInsensitive) == 0)
+                day = d;
+        }
+        if (day == 0)
+            return std::nullopt;
+        if (!repeat.days.contains(day))
+            repeat.days.append(day);
+    }
+    if (repeat.days.isEmpty())
+        return std::nullopt;
+    std::sort(repeat.days.begin(), repeat.days.end());
+    return repeat;
+}
+
+bool repeatsOn(const TaskRepeat &repeat, const QDate &date)
+{
+    switch (repeat.kind) {
+    case RepeatKind::Once:
+        return false;
+    case RepeatKind::Daily:
+        return true;
+    case RepeatKind::Weekdays:
+        return date.dayOfWeek() <= 5;
+    case RepeatKind::Weekly:
+        return repeat.days.contains(date.dayOfWeek());
+    }
+    return false;
+}
+
+QDateTime nextOccurrence(const TaskRepeat &repeat, const QTime &time, const QDateTime &after)
+{
+    if (repeat.kind == RepeatKind::Once)
+        return {};
+    for (int offset = 0; offset <= 8; ++offset) {
+        const QDate day = after.date().addDays(offset);
+        if (!repeatsOn(repeat, day))
+            continue;
+        const QDateTime candidate = localMoment(day, time);
+        if (candidate.isValid() && candidate > after)
+            return candidate;
+    }
+    return {};
+}
+
+QString repeatDisplayText(const QString &stored, const QLocale &locale)
+{
+    const std::optional<TaskRepeat> repeat = parseRepeat(stored);
+    if (!repeat)
+        return stored;
+    switch (repeat->kind) {
+    case RepeatKind::Once:
+        return QStringLiteral("Once");
+    case RepeatKind::Daily:
+        return QStringLiteral("Daily");
+    case RepeatKind::Weekdays:
+        return QStringLiteral("Weekdays");
+    case RepeatKind::Weekly: {
+        QStringList names;
+        for (int d : repeat->days)
+            names << locale.dayName(d, QLocale::ShortFormat);
+        return QStringLiteral("Weekly: ") + names.join(QStringLiteral(", "));
+    }
+    }
+    return stored;
+}
+
+// ---- Dates ---------------------------------------------------------------
+
+QString taskMomentText(const QDateTime &moment)
+{
+    return moment.toString(moment.time().second() != 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
+                                                       : QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
 QString taskDateFormat(const QLocale &locale)
@@ -70,38 +217,194 @@ QString taskTimeText(const QTime &time)
     return time.toString(QStringLiteral("HH:mm"));
 }
 
-std::optional<QDateTime> parseTaskDateTime(const QString &text, const QLocale &locale)
+QDateTime localMoment(const QDate &date, const QTime &time)
 {
-    const QString trimmed = text.trimmed();
-    const qsizetype blank = trimmed.lastIndexOf(QLatin1Char(' '));
-    if (blank <= 0)
-        return std::nullopt;
-    const QString datePart = trimmed.left(blank).trimmed();
-    const QString timePart = trimmed.mid(blank + 1);
-
-    QDate date = locale.toDate(datePart, taskDateFormat(locale));
-    if (!date.isValid())
-        date = QDate::fromString(datePart, Qt::ISODate);
-    if (!date.isValid())
-        return std::nullopt;
-
-    QTime time = QTime::fromString(timePart, QStringLiteral("H:mm"));
-    if (!time.isValid())
-        time = QTime::fromString(timePart, QStringLiteral("H:mm:ss"));
-    if (!time.isValid())
-        return std::nullopt;
-
     QDateTime moment(date, time);
     if (!moment.isValid()) {
-        // A time skipped when the clocks went forward: take the moment that
-        // the same time of day would have been, an hour after the hour before.
         const QDateTime hourBefore(date, time.addSecs(-3600));
         if (hourBefore.isValid() && hourBefore.date() == date)
             moment = hourBefore.addSecs(3600);
     }
+    return moment;
+}
+
+std::optional<QDateTime> parseTaskDateTime(const QString &text, const QLocale &locale)
+{
+    const QString trimmed = text.simplified();
+    // The date is the first word (or, in older forms, everything before the
+    // time); the time may itself hold a blank ("11:59 PM").
+    QString datePart;
+    QString timePart;
+    const qsizetype first = trimmed.indexOf(QLatin1Char(' '));
+    if (first <= 0)
+        return std::nullopt;
+    QDate date = QDate::fromString(trimmed.left(first), QStringLiteral("yyyy-MM-dd"));
+    if (date.isValid()) {
+        timePart = trimmed.mid(first + 1);
+    } else {
+        const bool meridiem = trimmed.endsWith(QLatin1String("M"), Qt::CaseInsensitive)
+                              && trimmed.count(QLatin1Char(' ')) >= 2;
+        const qsizetype split = meridiem ? trimmed.lastIndexOf(QLatin1Char(' '), trimmed.lastIndexOf(QLatin1Char(' ')) - 1)
+                                         : trimmed.lastIndexOf(QLatin1Char(' '));
+        if (split <= 0)
+            return std::nullopt;
+        datePart = trimmed.left(split);
+        timePart = trimmed.mid(split + 1);
+        date = locale.toDate(datePart, taskDateFormat(locale));
+        if (!date.isValid())
+            date = QDate::fromString(datePart, Qt::ISODate);
+    }
+    if (!date.isValid())
+        return std::nullopt;
+
+    QTime time;
+    for (const char *form : {"H:mm", "H:mm:ss", "H.mm"}) {
+        if (!time.isValid())
+            time = QTime::fromString(timePart, QLatin1String(form));
+    }
+    if (!time.isValid())
+        time = QLocale::c().toTime(timePart.toUpper(), QStringLiteral("h:mm AP"));
+    if (!time.isValid())
+        return std::nullopt;
+
+    const QDateTime moment = localMoment(date, time);
     if (!moment.isValid())
         return std::nullopt;
     return moment;
+}
+
+// ---- The recorder's command line ---------------------------------------
+
+bool isStreamAddress(const QString &text)
+{
+    if (text.isEmpty() || hasControlCharacter(text) || text.contains(QLatin1Char(' ')))
+        return false;
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty()
+           && (text.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+               || text.startsWith(QLatin1String("https://"), Qt::CaseInsensitive));
+}
+
+bool isOutputPath(const QString &text)
+{
+    return !text.trimmed().isEmpty() && !text.startsWith(QLatin1Char('-'))
+           && !hasControlCharacter(text);
+}
+
+namespace {
+
+// The task's switches as the recorder reads them, or the reason they are
+// refused.
+struct CheckedOptions {
+    QStringList tokens; // validated, in the task's order
+    QString problem;
+};
+
+CheckedOptions checkOptions(const QString &options)
+{
+    CheckedOptions result;
+    const QStringList tokens = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const QString &token = tokens[i];
+        if (token == QLatin1String("-m") || token == QLatin1String("-s")) {
+            // The recorder ignores a limit without a number greater than 0;
+            // the next word is then looked at in its own turn.
+            if (isPositiveNumber(tokens.value(i + 1))) {
+                result.tokens << token << tokens[i + 1].trimmed();
+                ++i;
+            }
+        } else if (token == QLatin1String("-i") || token == QLatin1String("-v")
+                   || token == QLatin1String("-x")) {
+            if (!result.tokens.contains(token))
+                result.tokens << token;
+        } else {
+            result.problem = QStringLiteral("the option \"%1\" is not one of the recorder's "
+                                            "switches (-m, -s, -i, -v)")
+                                 .arg(token);
+            return result;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QString taskArgumentProblem(const ScheduledTask &task)
+{
+    if (task.ServerAddress.isEmpty() || task.ServerAddress == QLatin1String("http://"))
+        return QStringLiteral("the stream address is empty");
+    if (!isStreamAddress(task.ServerAddress))
+        return QStringLiteral("the stream address \"%1\" is not an http:// or https:// address")
+            .arg(task.ServerAddress);
+    if (task.OutputFile.trimmed().isEmpty())
+        return QStringLiteral("the output file is empty");
+    if (!isOutputPath(task.OutputFile))
+        return QStringLiteral("the output file \"%1\" is not a file path").arg(task.OutputFile);
+    return checkOptions(task.Options).problem;
+}
+
+QStringList recorderArguments(const ScheduledTask &task, const QString &outputFile,
+                              std::optional<int> minutes)
+{
+    QStringList arguments{QStringLiteral("-u"), task.ServerAddress, QStringLiteral("-f"),
+                          outputFile};
+    QStringList options = checkOptions(task.Options).tokens;
+    if (minutes) {
+        const qsizetype at = options.lastIndexOf(QStringLiteral("-m"));
+        if (at >= 0 && at + 1 < options.size())
+            options[at + 1] = QString::number(*minutes);
+    }
+    options.removeAll(QStringLiteral("-x"));
+    arguments += options;
+    arguments << QStringLiteral("-x");
+    return arguments;
+}
+
+std::optional<double> taskMinuteLimit(const ScheduledTask &task)
+{
+    const QStringList options = checkOptions(task.Options).tokens;
+    std::optional<double> minutes;
+    for (qsizetype i = 0; i + 1 < options.size(); ++i) {
+        if (options[i] == QLatin1String("-m"))
+            minutes = parseNumber(options[i + 1]);
+    }
+    // A later "-s" selects the megabyte limit instead (the later one wins).
+    const qsizetype m = options.lastIndexOf(QStringLiteral("-m"));
+    const qsizetype s = options.lastIndexOf(QStringLiteral("-s"));
+    if (s > m)
+        return std::nullopt;
+    return minutes;
+}
+
+QString datedOutputFile(const QString &path, const QDate &date)
+{
+    const QString stamp = QStringLiteral(" (") + date.toString(Qt::ISODate) + QLatin1Char(')');
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (dot > slash + 1)
+        return path.left(dot) + stamp + path.mid(dot);
+    return path + stamp;
+}
+
+// ---- The task file -------------------------------------------------------
+
+bool SaveTaskFile(const ListRows &rows, const QString &path)
+{
+    QByteArray content(ListFileHeader);
+    content.append('\n');
+    for (QStringList row : rows) {
+        while (row.size() < ScheduledTaskRequiredColumns)
+            row.append(QString());
+        if (row.size() > ScheduledTaskColumns)
+            row.resize(ScheduledTaskColumns);
+        while (row.size() > ScheduledTaskRequiredColumns && row.last().isEmpty())
+            row.removeLast();
+        content.append(row.join(QLatin1Char('|')).toUtf8());
+        content.append('\n');
+    }
+    return writeFileAtomically(path, content);
 }
 
 bool removeFirstRow(ListRows &rows, const QStringList &row)
@@ -113,13 +416,41 @@ bool removeFirstRow(ListRows &rows, const QStringList &row)
     return true;
 }
 
-ListRows changeTaskFile(const QString &path, const ListRows &current,
-                        const std::function<void(ListRows &)> &change, bool *saved)
+QString taskFileProblem(const QString &path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    if (!info.isFile())
+        return QStringLiteral("\"%1\" is not a file.").arg(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.errorString());
+    const QByteArray content = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.errorString());
+    const ParsedListFile parsed = parseListFile(content, ScheduledTaskColumns);
+    if (!parsed.empty && !parsed.headerOk)
+        return QStringLiteral("\"%1\" is not a task list: its first line is not \"%2\".")
+            .arg(path, QLatin1String(ListFileHeader));
+    return {};
+}
+
+ListRows changeTaskFile(const QString &path, const ListRows &current,
+                        const std::function<void(ListRows &)> &change, bool *saved,
+                        QString *problem)
+{
+    if (saved)
+        *saved = false;
+    const QString unreadable = taskFileProblem(path);
+    if (problem)
+        *problem = unreadable;
+    if (!unreadable.isEmpty())
+        return current;
     ListRows rows = current;
     LoadListFile(rows, ScheduledTaskColumns, path);
     change(rows);
-    const bool ok = SaveListFile(rows, ScheduledTaskColumns, path);
+    const bool ok = SaveTaskFile(rows, path);
     if (saved)
         *saved = ok;
     return rows;

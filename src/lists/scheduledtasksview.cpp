@@ -1,5 +1,6 @@
 #include "scheduledtasksview.h"
 
+#include "dialogs.h"
 #include "programfolder.h"
 #include "shellservices.h"
 
@@ -7,10 +8,49 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QLocale>
+#include <QSortFilterProxyModel>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace plovet {
+
+namespace {
+
+// Shows the stored next start in the user's locale and sorts by it; tasks
+// whose start cannot be read come last.
+class TaskDisplayModel : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const QVariant value = QSortFilterProxyModel::data(index, role);
+        if (role != Qt::DisplayRole)
+            return value;
+        if (index.column() == 3) {
+            if (const auto moment = parseTaskDateTime(value.toString()))
+                return QLocale().toString(*moment, QLocale::ShortFormat);
+        } else if (index.column() == 4) {
+            return repeatDisplayText(value.toString());
+        }
+        return value;
+    }
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override
+    {
+        if (left.column() != 3)
+            return QSortFilterProxyModel::lessThan(left, right);
+        const auto a = parseTaskDateTime(sourceModel()->data(left).toString());
+        const auto b = parseTaskDateTime(sourceModel()->data(right).toString());
+        if (a && b)
+            return *a < *b;
+        return a.has_value() && !b.has_value();
+    }
+};
+
+} // namespace
 
 ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialogs,
                                        ShellServices &shell, const QString &programFolder,
@@ -29,6 +69,14 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     description->setObjectName(QStringLiteral("SchedulerDescriptionLabel"));
 
     m_list = makeReportList(m_model, QStringLiteral("ScheduledTasksList"), this);
+    m_sorted = new TaskDisplayModel(this);
+    m_sorted->setSourceModel(&m_model);
+    m_sorted->setDynamicSortFilter(true);
+    m_sorted->sort(3, Qt::AscendingOrder);
+    m_list->setModel(m_sorted);
+    m_list->setSortingEnabled(true);
+    m_list->sortByColumn(3, Qt::AscendingOrder);
+    connect(m_list, &QTreeView::doubleClicked, this, &ScheduledTasksView::editTask);
     // Room for each caption and the start of an address and a path; the
     // columns stay resizable.
     const QFontMetrics metrics(m_list->font());
@@ -39,6 +87,9 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     auto *deleteButton = new QPushButton(tr("&Delete Task"), this);
     deleteButton->setObjectName(QStringLiteral("DeleteTaskButton"));
     connect(deleteButton, &QPushButton::clicked, this, &ScheduledTasksView::deleteTask);
+    auto *editButton = new QPushButton(tr("&Edit Task"), this);
+    editButton->setObjectName(QStringLiteral("EditTaskButton"));
+    connect(editButton, &QPushButton::clicked, this, &ScheduledTasksView::editTask);
     auto *newButton = new QPushButton(tr("&New Task"), this);
     newButton->setObjectName(QStringLiteral("NewTaskButton"));
     connect(newButton, &QPushButton::clicked, this, &ScheduledTasksView::newTask);
@@ -46,6 +97,7 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(deleteButton);
+    buttons->addWidget(editButton);
     buttons->addWidget(newButton);
 
     auto *layout = new QVBoxLayout(this);
@@ -62,13 +114,14 @@ QString ScheduledTasksView::tasksFilePath() const
 int ScheduledTasksView::selectedRow() const
 {
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : m_sorted->mapToSource(rows.first()).row();
 }
 
 void ScheduledTasksView::selectRow(int position)
 {
     m_list->selectionModel()->setCurrentIndex(
-        m_model.index(position, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        m_sorted->mapFromSource(m_model.index(position, 0)),
+        QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void ScheduledTasksView::setNewTaskDialogRunner(std::function<int(NewTaskDialog &)> runner)
@@ -86,9 +139,25 @@ void ScheduledTasksView::loadTasks()
     loadListFileOrWarn(m_model, tasksFilePath(), m_dialogs);
 }
 
-void ScheduledTasksView::changeFile(const std::function<void(ListRows &)> &change)
+bool ScheduledTasksView::changeFile(const std::function<void(ListRows &)> &change)
 {
-    m_model.setRows(changeTaskFile(tasksFilePath(), m_model.rows(), change));
+    // A file that cannot be read is never replaced: it may hold tasks that
+    // this list does not.
+    QString problem;
+    m_model.setRows(changeTaskFile(tasksFilePath(), m_model.rows(), change, nullptr, &problem));
+    if (problem.isEmpty())
+        return true;
+    m_dialogs.message(tr("Unable to save your scheduled tasks.\n\nThe task list %1\n\nNothing was "
+                         "changed.")
+                          .arg(problem),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    return false;
+}
+
+void ScheduledTasksView::startAgent()
+{
+    m_shell.startProgram(joinPath(m_programFolder, QLatin1String(SchedulerProgramName)), {},
+                         m_programFolder);
 }
 
 void ScheduledTasksView::deleteTask()
@@ -116,12 +185,58 @@ void ScheduledTasksView::newTaskFor(const QString &address)
         m_runDialog(dialog);
         task = dialog.task();
     }
-    changeFile([&](ListRows &rows) {
-        if (task)
-            rows.append(task->toRow());
+    if (changeFile([&](ListRows &rows) {
+            if (task)
+                rows.append(task->toRow());
+        }))
+        startAgent();
+}
+
+void ScheduledTasksView::editTask()
+{
+    const int position = selectedRow();
+    if (position < 0)
+        return;
+    const QStringList old = m_model.row(position);
+    const ScheduledTask current = ScheduledTask::fromRow(old);
+    std::optional<ScheduledTask> task;
+    {
+        NewTaskDialog dialog(m_control, m_dialogs, m_limits, m_clock(), window(), &current);
+        m_runDialog(dialog);
+        task = dialog.task();
+    }
+    if (!task)
+        return;
+    const bool changed = changeFile([&](ListRows &rows) {
+        const qsizetype at = rows.indexOf(old);
+        if (at >= 0)
+            rows[at] = task->toRow();
+        else
+            rows.append(task->toRow()); // the agent has started it meanwhile
     });
-    m_shell.startProgram(joinPath(m_programFolder, QLatin1String(SchedulerProgramName)), {},
-                         m_programFolder);
+    if (changed)
+        startAgent();
+}
+
+bool ScheduledTasksView::reportMissedTasks()
+{
+    ListRows rows;
+    if (!LoadListFile(rows, ScheduledTaskColumns, tasksFilePath()))
+        return false;
+    QStringList lines;
+    for (const QStringList &row : rows) {
+        const ScheduledTask task = ScheduledTask::fromRow(row);
+        if (!task.Status.isEmpty())
+            lines << QStringLiteral("• ") + task.ServerAddress + QStringLiteral(" → ")
+                         + task.OutputFile + QStringLiteral(": ") + task.Status;
+    }
+    if (lines.isEmpty())
+        return false;
+    m_dialogs.message(tr("Some scheduled recordings did not run:\n\n%1\n\nEdit or delete them in "
+                         "the Scheduler.")
+                          .arg(lines.join(QLatin1Char('\n'))),
+                      MessageIcon::Exclamation, MessageButtons::Ok);
+    return true;
 }
 
 } // namespace plovet

@@ -1,8 +1,10 @@
 #pragma once
 // The scheduler view of the main window: the list of scheduled tasks with
-// "&Delete Task" and "&New Task". Every change is written to
-// "ScheduledTasks.plv" at once, and the scheduler agent is started after
-// "&New Task" so that it runs the tasks.
+// "&Delete Task", "&Edit Task" and "&New Task", sorted by next start, which
+// is shown in the user's locale. Every change is written to
+// "ScheduledTasks.plv" at once (never over a file that cannot be read), and
+// the scheduler agent is started after "&New Task" and "&Edit Task" so that
+// it runs the tasks.
 
 #include "listmodel.h"
 #include "newtaskdialog.h"
@@ -11,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 
+class QSortFilterProxyModel;
 class QTreeView;
 
 namespace plovet {
@@ -32,6 +35,7 @@ public:
     ListModel &model() { return m_model; }
     QTreeView *list() const { return m_list; }
     QString tasksFilePath() const;
+    // Positions in model(), the file's order (the list shows them sorted).
     int selectedRow() const; // -1 when none
     void selectRow(int position);
 
@@ -53,11 +57,19 @@ public slots:
     // "&New Task" with the dialog proposing `address` (a station found by
     // the search).
     void newTaskFor(const QString &address);
+    // "&Edit Task" or a double-click: the same dialog for the selected task,
+    // which is replaced by the changed one (its missed/failed mark cleared).
+    void editTask();
+    // Tells the user about tasks marked missed or failed, if any; for the
+    // start of an interactive session. True when a message was shown.
+    bool reportMissedTasks();
 
 private:
     // The file is read again first, so tasks that the agent has started or
     // dropped meanwhile are not written back.
-    void changeFile(const std::function<void(ListRows &)> &change);
+    // False (and the reason shown) when the file could not be read.
+    bool changeFile(const std::function<void(ListRows &)> &change);
+    void startAgent();
 
     RecordingControl &m_control;
     Dialogs &m_dialogs;
@@ -66,6 +78,7 @@ private:
     QString m_dataFolder;
     ListModel m_model;
     NewTaskLimits m_limits;
+    QSortFilterProxyModel *m_sorted;
     QTreeView *m_list;
     std::function<int(NewTaskDialog &)> m_runDialog;
     std::function<QDateTime()> m_clock;

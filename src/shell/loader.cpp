@@ -12,9 +12,11 @@
 
 #ifdef PLOVET_HAVE_LISTS
 #include "listswiring.h"
+#include "scheduledtasksview.h"
 #endif
 
 #include <QApplication>
+#include <QTimer>
 #include <memory>
 
 namespace plovet {
@@ -57,6 +59,13 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
                                      QStringLiteral("1")))
         == 1)
         window.mnuHelpTipsAndTricks_Click();
+
+#ifdef PLOVET_HAVE_LISTS
+    // Scheduled recordings that did not run are told at the next start that
+    // the user sees, never to a recording started by the scheduler.
+    if (!window.startedViaCommandline())
+        QTimer::singleShot(0, &window, [&lists] { lists.scheduledTasksView()->reportMissedTasks(); });
+#endif
 
     // A signal that came while a message box of the loading was open has
     // already closed the program.
