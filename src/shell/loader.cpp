@@ -29,6 +29,10 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     // tips window left open must not keep it running or be closed first.
     app.setQuitOnLastWindowClosed(false);
 
+    // Installed first: a termination signal that comes while the lists and
+    // settings load must still run the closing sequence, not kill the program.
+    SignalWatcher watcher;
+
     const QString dataFolder = dataFolderFor(programFolder);
     QtDialogs dialogs(QStringLiteral("Plovet"));
     dialogs.setFont(programFont());
@@ -46,7 +50,6 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     ListsWiring lists(window, dialogs, shell, programFolder, dataFolder);
 #endif
 
-    SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
                      [&window] { window.closingSequence(); });
     QObject::connect(&window, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
