@@ -176,6 +176,7 @@ void StreamCapture::headerReceived(QByteArrayView header)
             return;
         }
     }
+    m_station.contentType = HeaderField(header, "Content-Type");
     applyLines(header, false);
 }
 

@@ -25,6 +25,9 @@ struct StationInfo {
     QString genre = QStringLiteral("[Unknown]");
     QString homePage;
     qint32 bitRate = 0;
+    // The response's Content-Type, as sent (empty when it had none); it
+    // decides the extension and the tagging of song files.
+    QString contentType;
 };
 
 class CaptureListener {

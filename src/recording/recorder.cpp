@@ -80,6 +80,8 @@ qint64 Recorder::totalAudioBytes() const
 
 bool Recorder::StartGettingStream()
 {
+    if (!m_running)
+        m_songFiles.recordingStarted();
     if (CheckIfOutputFileExists())
         return false;
     if (!OpenFile())
@@ -114,6 +116,8 @@ void Recorder::StopGettingStream(bool keepRunning)
     m_stopping = true; // writes that fail from here on are ignored
     m_capture.EndStream();
     m_file.close();
+    if (!keepRunning && m_songFiles.dropBufferFile())
+        QFile::remove(bufferFilePath());
     if (!m_connectionCounted) {
         m_bytesReceivedSoFar += m_capture.audioBytesReceived();
         m_connectionCounted = true;
@@ -143,15 +147,33 @@ bool Recorder::CheckIfOutputFileExists()
 bool Recorder::OpenFile()
 {
     QString path = m_outputPath;
-    if (path == automaticallyGenerated()) {
+    const bool buffer = path == automaticallyGenerated();
+    if (buffer) {
         path = bufferFilePath();
         QFile::remove(path);
     }
-    if (!m_file.open(path)) {
-        emit openFailed(QStringLiteral("Plovet was unable to create the output file!\n\nReason: %1.")
-                            .arg(m_file.errorString()));
+    // While running, this is a song file: it never replaces a file, and a
+    // name the file system refuses gives way to a plain one.
+    const bool songFile = m_running && !buffer;
+    bool opened = songFile ? m_file.openNew(path) : m_file.open(path);
+    if (!opened && songFile) {
+        const QString fallback = m_songFiles.fallbackSongPath(m_locationForOutputFiles, m_titles.current,
+                                                              station().contentType);
+        if (!fallback.isEmpty() && m_file.openNew(fallback)) {
+            path = fallback;
+            setOutputPath(fallback);
+            opened = true;
+        }
+    }
+    if (!opened) {
+        if (!songFile) // a song file's failure ends the recording (see MakeANewFileForEachSong)
+            emit openFailed(QStringLiteral("Plovet was unable to create the output file!\n\nReason: %1.")
+                                .arg(m_file.errorString()));
         return false;
     }
+    m_songFiles.fileOpened(buffer ? SongFiles::FileKind::Buffer
+                                  : songFile ? SongFiles::FileKind::Song : SongFiles::FileKind::Single,
+                           m_titles.current);
     if (m_currentFilePath != path) {
         m_currentFilePath = path;
         emit currentFileChanged(path);
@@ -161,6 +183,10 @@ bool Recorder::OpenFile()
 
 void Recorder::audioReceived(const char *data, qsizetype size)
 {
+    // The tag goes in front of the file's first audio; the station's fields
+    // are known by then.
+    if (const QByteArray tag = m_songFiles.takeTag(station(), m_streamAddress); !tag.isEmpty())
+        m_file.write(tag.constData(), tag.size());
     if (m_file.write(data, size) || m_stopping)
         return;
     // The disk refused the audio (full, removed, no right): end the
@@ -175,17 +201,25 @@ void Recorder::titleReceived(const QString &title)
     if (!m_titles.apply(title))
         return;
     emit titleChanged();
-    if (m_makeANewFileForEachSong)
+    if (m_makeANewFileForEachSong && m_songFiles.titleStartsSongFile())
         MakeANewFileForEachSong();
 }
 
 void Recorder::MakeANewFileForEachSong()
 {
-    if (!QFileInfo(m_locationForOutputFiles).isDir())
-        CreateFolderPath(m_locationForOutputFiles);
-    setOutputPath(SongFilePath(m_locationForOutputFiles, m_titles.current));
+    const QString path = m_songFiles.nextSongPath(m_locationForOutputFiles, m_titles.current,
+                                                  station().contentType);
+    setOutputPath(path.isEmpty() ? m_songFiles.fallbackSongPath(m_locationForOutputFiles, m_titles.current,
+                                                                 station().contentType)
+                                 : path);
     StopGettingStream(true);
-    StartGettingStream();
+    if (!StartGettingStream() && m_running && !m_file.isOpen()) {
+        // No file could be made for the song: end the recording instead of
+        // letting it run on without storing anything.
+        const QString reason = m_file.errorString();
+        StopGettingStream(false);
+        emit writeFailed(QStringLiteral("Plovet was unable to create the output file!\n\nReason: %1.").arg(reason));
+    }
 }
 
 void Recorder::onConnectionError(int number, const QString &description)

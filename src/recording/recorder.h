@@ -7,6 +7,7 @@
 
 #include "icytext.h"
 #include "outputfile.h"
+#include "songfiles.h"
 #include "streamcapture.h"
 
 #include <QDateTime>
@@ -38,9 +39,17 @@ public:
     bool makeANewFileForEachSong() const { return m_makeANewFileForEachSong; }
     void setLocationForOutputFiles(const QString &folder) { m_locationForOutputFiles = folder; }
     QString locationForOutputFiles() const { return m_locationForOutputFiles; }
+    void setWriteTags(bool on) { m_songFiles.setWriteTags(on); }
+    bool writeTags() const { return m_songFiles.writeTags(); }
+    void setSkipPartialFirstSong(bool on) { m_songFiles.setSkipPartialFirstSong(on); }
+    bool skipPartialFirstSong() const { return m_songFiles.skipPartialFirstSong(); }
 
     // The clock for dated file names; tests pin it.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock)
+    {
+        m_clock = clock;
+        m_songFiles.setClock(std::move(clock));
+    }
 
     // The file a recording writes while the output field says
     // "<Automatically Generated>".
@@ -113,6 +122,7 @@ private:
     StreamCapture m_capture;
     OutputFile m_file;
     SongTitles m_titles;
+    SongFiles m_songFiles;
     std::function<QDateTime()> m_clock;
 
     QString m_streamAddress;

@@ -411,6 +411,8 @@ void MainWindow::btStart_Click()
     m_recorder.setOutputPath(m_txtSave->text());
     m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
     m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
+    m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
+    m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
