@@ -671,3 +671,21 @@ TEST_F(MainWindowTest, TerminationSignalsRunTheClosingSequence)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, TheSongFilePreferencesReachTheRecorderAtTheStart)
+{
+    const QByteArray audio = icy::audio(30000);
+    server.setScript(stationScript(audio, false));
+    makeWindow();
+    window->preferences().setWriteTagsToSongFiles(false);
+    window->preferences().setSkipPartialFirstSong(true);
+    const QString output = path("untagged.mp3");
+    fillFields(output);
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    EXPECT_FALSE(window->recorder().writeTags());
+    EXPECT_TRUE(window->recorder().skipPartialFirstSong());
+    ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
+    window->btStop_Click();
+    EXPECT_EQ(readFile(output), audio);
+}
