@@ -439,6 +439,8 @@ void MainWindow::btStart_Click()
     m_recorder.setAudioByteLimit(m_stopAfterXMB->isChecked() && limitMB && *limitMB > 0
                                      ? qRound64(*limitMB * 1024 * 1024)
                                      : 0);
+    m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
+    m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
