@@ -197,6 +197,8 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
                     + tr("Reason: %1.").arg(detail));
         break;
     case Reason::OpenFailed:
+        if (currentViewMode() == ModeGetStream2)
+            btStop_Click(); // a song file could not be opened mid-recording
         showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
                     + tr("Reason: %1.").arg(detail));
         break;

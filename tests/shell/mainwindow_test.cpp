@@ -283,9 +283,9 @@ TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
     child<QRadioButton>("stopAfterXMB")->setChecked(true);
     window->setStreamAddress(QStringLiteral("http://127.0.0.1:%1/").arg(port));
     window->setOutputPath(path("refused.mp3"));
-    window->btStart_Click();
-    EXPECT_FALSE(window->isRunning());
+    window->btStart_Click(); // connecting goes on in the background
     ASSERT_TRUE(waitUntil([&] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(dialogs.messages[0].text,
               "Plovet was unable to connect to this stream!\n\nReason: (0) Connection refused.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
