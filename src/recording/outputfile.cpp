@@ -27,6 +27,14 @@ bool OutputFile::open(const QString &path)
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
 
+bool OutputFile::openNew(const QString &path)
+{
+    close();
+    m_buffer.clear();
+    m_file.setFileName(path);
+    return m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
+}
+
 bool OutputFile::write(const char *data, qsizetype size)
 {
     m_buffer.append(data, size);

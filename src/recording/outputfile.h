@@ -21,6 +21,9 @@ public:
 
     // Creates the file empty (an existing one is truncated) and opens it.
     bool open(const QString &path);
+    // Creates a new file and opens it; fails when anything has that path
+    // already, so that nothing is ever replaced (song files).
+    bool openNew(const QString &path);
     bool isOpen() const { return m_file.isOpen(); }
     QString path() const { return m_file.fileName(); }
 

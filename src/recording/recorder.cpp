@@ -62,6 +62,8 @@ qint64 Recorder::totalAudioBytes() const
 
 bool Recorder::StartGettingStream()
 {
+    if (!m_running)
+        m_songFiles.recordingStarted();
     if (CheckIfOutputFileExists())
         return false;
     if (!OpenFile())
@@ -99,6 +101,8 @@ void Recorder::StopGettingStream(bool keepRunning)
         settleCut(true);
     closeCurrentFile();
     m_nextFile->close();
+    if (!keepRunning && m_songFiles.dropBufferFile())
+        QFile::remove(bufferFilePath());
     m_stopping = wasStopping;
     m_running = keepRunning;
     if (!keepRunning && m_makeANewFileForEachSong)
@@ -145,7 +149,8 @@ bool Recorder::CheckIfOutputFileExists()
 bool Recorder::OpenFile()
 {
     QString path = m_outputPath;
-    if (path == automaticallyGenerated()) {
+    const bool buffer = path == automaticallyGenerated();
+    if (buffer) {
         path = bufferFilePath();
         QFile::remove(path);
     }
@@ -157,6 +162,8 @@ bool Recorder::OpenFile()
         emit stopped(StopReason::OpenFailed, m_file->errorString());
         return false;
     }
+    m_songFiles.fileOpened(buffer ? SongFiles::FileKind::Buffer : SongFiles::FileKind::Single,
+                           m_titles.current);
     if (m_currentFilePath != path) {
         m_currentFilePath = path;
         emit currentFileChanged(path);
@@ -189,6 +196,12 @@ bool Recorder::writeAudio(const char *data, qsizetype size)
 {
     if (size <= 0)
         return true;
+    // The tag goes in front of the file's first audio; the station's fields
+    // are known by then. It is not counted as audio.
+    if (m_fileBytes == 0) {
+        if (const QByteArray tag = m_songFiles.takeTag(station(), m_streamAddress); !tag.isEmpty())
+            m_file->write(tag.constData(), tag.size());
+    }
     m_fileBytes += size;
     if (m_file->write(data, size) || m_stopping)
         return true;
@@ -211,6 +224,7 @@ void Recorder::settleCut(bool final)
         return;
     closeCurrentFile();
     std::swap(m_file, m_nextFile);
+    m_songFiles.fileOpened(SongFiles::FileKind::Song, m_nextTitle);
     m_currentFilePath = m_nextFilePath;
     emit currentFileChanged(m_currentFilePath);
     writeAudio(held.constData() + *cut, held.size() - *cut);
@@ -221,7 +235,7 @@ void Recorder::titleReceived(const QString &title)
     if (!m_titles.apply(title))
         return;
     emit titleChanged();
-    if (m_makeANewFileForEachSong && m_running && m_file->isOpen())
+    if (m_makeANewFileForEachSong && m_running && m_file->isOpen() && m_songFiles.titleStartsSongFile())
         MakeANewFileForEachSong();
 }
 
@@ -233,15 +247,22 @@ void Recorder::MakeANewFileForEachSong()
         settleCut(true); // titles in quick succession: settle the earlier cut first
     if (!m_file->isOpen())
         return;
-    if (!QFileInfo(m_locationForOutputFiles).isDir())
-        CreateFolderPath(m_locationForOutputFiles);
-    setOutputPath(SongFilePath(m_locationForOutputFiles, m_titles.current));
-    CheckIfOutputFileExists();
-    if (!m_nextFile->open(m_outputPath)) {
-        stopWith(StopReason::OpenFailed, m_nextFile->errorString());
-        return;
+    const QString contentType = station().contentType;
+    QString path = m_songFiles.nextSongPath(m_locationForOutputFiles, m_titles.current, contentType);
+    // A song file never replaces a file; a name the file system refuses
+    // gives way to a plain one.
+    if (path.isEmpty() || !m_nextFile->openNew(path)) {
+        path = m_songFiles.fallbackSongPath(m_locationForOutputFiles, m_titles.current, contentType);
+        if (path.isEmpty() || !m_nextFile->openNew(path)) {
+            // No file can be made for the song: end the recording instead
+            // of letting it run on without storing anything.
+            stopWith(StopReason::OpenFailed, m_nextFile->errorString());
+            return;
+        }
     }
-    m_nextFilePath = m_outputPath;
+    setOutputPath(path);
+    m_nextFilePath = path;
+    m_nextTitle = m_titles.current;
     m_cutPending = true;
     m_cutHeld.clear();
 }

@@ -7,6 +7,7 @@
 
 #include "icytext.h"
 #include "outputfile.h"
+#include "songfiles.h"
 #include "streamcapture.h"
 
 #include <QDateTime>
@@ -53,9 +54,17 @@ public:
     bool makeANewFileForEachSong() const { return m_makeANewFileForEachSong; }
     void setLocationForOutputFiles(const QString &folder) { m_locationForOutputFiles = folder; }
     QString locationForOutputFiles() const { return m_locationForOutputFiles; }
+    void setWriteTags(bool on) { m_songFiles.setWriteTags(on); }
+    bool writeTags() const { return m_songFiles.writeTags(); }
+    void setSkipPartialFirstSong(bool on) { m_songFiles.setSkipPartialFirstSong(on); }
+    bool skipPartialFirstSong() const { return m_songFiles.skipPartialFirstSong(); }
 
     // The clock for dated file names; tests pin it.
-    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setClock(std::function<QDateTime()> clock)
+    {
+        m_clock = clock;
+        m_songFiles.setClock(std::move(clock));
+    }
 
     // The file a recording writes while the output field says
     // "<Automatically Generated>".
@@ -129,9 +138,11 @@ private:
     // and the audio after the title until the cut is found (a frame start).
     std::unique_ptr<OutputFile> m_nextFile = std::make_unique<OutputFile>();
     QString m_nextFilePath;
+    QString m_nextTitle; // the title the next file is named and tagged after
     bool m_cutPending = false;
     QByteArray m_cutHeld;
     SongTitles m_titles;
+    SongFiles m_songFiles;
     std::function<QDateTime()> m_clock;
 
     QString m_streamAddress;

@@ -201,6 +201,8 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
                     + tr("Reason: %1.").arg(detail));
         break;
     case Reason::OpenFailed:
+        if (currentViewMode() == ModeGetStream2)
+            btStop_Click(); // a song file could not be opened mid-recording
         showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
                     + tr("Reason: %1.").arg(detail));
         break;
@@ -470,6 +472,8 @@ void MainWindow::btStart_Click()
     m_recorder.setAudioByteLimit(m_stopAfterXMB->isChecked() && limitMB && *limitMB > 0
                                      ? qRound64(*limitMB * 1024 * 1024)
                                      : 0);
+    m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
+    m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;

@@ -42,4 +42,20 @@ void Preferences::setMinimizeToSystemTray(bool on)
     emit minimizeToSystemTrayChanged(on);
 }
 
+void Preferences::setWriteTagsToSongFiles(bool on)
+{
+    if (m_writeTags == on)
+        return;
+    m_writeTags = on;
+    emit writeTagsToSongFilesChanged(on);
+}
+
+void Preferences::setSkipPartialFirstSong(bool on)
+{
+    if (m_skipFirst == on)
+        return;
+    m_skipFirst = on;
+    emit skipPartialFirstSongChanged(on);
+}
+
 } // namespace plovet

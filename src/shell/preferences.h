@@ -18,12 +18,16 @@ public:
     QString locationForOutputFiles() const { return m_location; }
     bool alwaysOnTop() const { return m_onTop; }
     bool minimizeToSystemTray() const { return m_toTray; }
+    bool writeTagsToSongFiles() const { return m_writeTags; }
+    bool skipPartialFirstSong() const { return m_skipFirst; }
 
     void setRememberLastUsedStreamAddress(bool on);
     void setMakeANewFileForEachSong(bool on);
     void setLocationForOutputFiles(const QString &folder);
     void setAlwaysOnTop(bool on);
     void setMinimizeToSystemTray(bool on);
+    void setWriteTagsToSongFiles(bool on);
+    void setSkipPartialFirstSong(bool on);
 
 signals:
     void rememberLastUsedStreamAddressChanged(bool on);
@@ -31,6 +35,8 @@ signals:
     void locationForOutputFilesChanged(const QString &folder);
     void alwaysOnTopChanged(bool on);
     void minimizeToSystemTrayChanged(bool on);
+    void writeTagsToSongFilesChanged(bool on);
+    void skipPartialFirstSongChanged(bool on);
 
 private:
     // The values before the settings are loaded: all off, no folder.
@@ -39,6 +45,8 @@ private:
     QString m_location;
     bool m_onTop = false;
     bool m_toTray = false;
+    bool m_writeTags = false;
+    bool m_skipFirst = false;
 };
 
 } // namespace plovet

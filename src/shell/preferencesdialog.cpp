@@ -5,6 +5,7 @@
 #include "dialogs.h"
 #include "preferences.h"
 #include "themecolors.h"
+#include "songfilenamer.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -83,6 +84,12 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     note->setWordWrap(true);
     note->setFont(noteFont());
     useThemeColor(note, ThemeColor::Note);
+    m_writeTags = new QCheckBox(QStringLiteral("Write tags to song files"), recording);
+    m_writeTags->setObjectName(QStringLiteral("WriteTagsToSongFiles"));
+    m_writeTags->setToolTip(QStringLiteral("Artist, title, station, genre and date, for music players and libraries"));
+    m_skipFirst = new QCheckBox(QStringLiteral("Skip the partial first song"), recording);
+    m_skipFirst->setObjectName(QStringLiteral("SkipPartialFirstSong"));
+    m_skipFirst->setToolTip(QStringLiteral("The song already playing at the start is not kept, so that only whole songs remain"));
     auto *locationRow = new QHBoxLayout;
     locationRow->addWidget(m_location, 1);
     locationRow->addWidget(m_chooseLocation);
@@ -92,6 +99,9 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     recordingLayout->addWidget(locationLabel);
     recordingLayout->addLayout(locationRow);
     recordingLayout->addWidget(note);
+    recordingLayout->addSpacing(6);
+    recordingLayout->addWidget(m_writeTags);
+    recordingLayout->addWidget(m_skipFirst);
     recordingLayout->addStretch();
     m_tabs->addTab(recording, QStringLiteral("Recording"));
 
@@ -128,6 +138,8 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     connect(m_location, &QLineEdit::textChanged, &m_preferences, &Preferences::setLocationForOutputFiles);
     connect(m_onTop, &QCheckBox::toggled, &m_preferences, &Preferences::setAlwaysOnTop);
     connect(m_toTray, &QCheckBox::toggled, &m_preferences, &Preferences::setMinimizeToSystemTray);
+    connect(m_writeTags, &QCheckBox::toggled, &m_preferences, &Preferences::setWriteTagsToSongFiles);
+    connect(m_skipFirst, &QCheckBox::toggled, &m_preferences, &Preferences::setSkipPartialFirstSong);
     connect(&m_preferences, &Preferences::rememberLastUsedStreamAddressChanged, m_remember, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, m_perSong, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this, [this](const QString &folder) {
@@ -136,6 +148,8 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     });
     connect(&m_preferences, &Preferences::alwaysOnTopChanged, m_onTop, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::minimizeToSystemTrayChanged, m_toTray, &QCheckBox::setChecked);
+    connect(&m_preferences, &Preferences::writeTagsToSongFilesChanged, m_writeTags, &QCheckBox::setChecked);
+    connect(&m_preferences, &Preferences::skipPartialFirstSongChanged, m_skipFirst, &QCheckBox::setChecked);
     connect(m_chooseLocation, &QPushButton::clicked, this, &PreferencesDialog::ChooseLocationForOutputFiles_Click);
     connect(close, &QPushButton::clicked, this, &PreferencesDialog::CloseButton_Click);
 
@@ -149,6 +163,8 @@ void PreferencesDialog::showValues()
     m_location->setText(m_preferences.locationForOutputFiles());
     m_onTop->setChecked(m_preferences.alwaysOnTop());
     m_toTray->setChecked(m_preferences.minimizeToSystemTray());
+    m_writeTags->setChecked(m_preferences.writeTagsToSongFiles());
+    m_skipFirst->setChecked(m_preferences.skipPartialFirstSong());
 }
 
 void PreferencesDialog::open()
@@ -169,7 +185,10 @@ void PreferencesDialog::ChooseLocationForOutputFiles_Click()
 
 void PreferencesDialog::CloseButton_Click()
 {
-    if (m_perSong->isChecked() && !QFileInfo(m_location->text()).isDir()) {
+    // The default folder (also meant by an empty or relative text) is made
+    // at the first song, so it need not exist yet.
+    const QString folder = SongFolderFor(m_location->text());
+    if (m_perSong->isChecked() && !QFileInfo(folder).isDir() && folder != DefaultSongFolder()) {
         m_dialogs.message(QStringLiteral("The specified location for your Output Files does not exist!\n\n"
                                          "Please, make sure that the folder exists, or enter a new path."),
                           MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Plovet"));

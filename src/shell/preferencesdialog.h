@@ -51,6 +51,8 @@ private:
     QPushButton *m_chooseLocation;
     QCheckBox *m_onTop;
     QCheckBox *m_toTray;
+    QCheckBox *m_writeTags;
+    QCheckBox *m_skipFirst;
 };
 
 } // namespace plovet

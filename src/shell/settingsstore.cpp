@@ -4,6 +4,7 @@
 #include "number.h"
 #include "preferences.h"
 #include "programfolder.h"
+#include "songfilenamer.h"
 
 #include <QRegularExpression>
 
@@ -46,9 +47,9 @@ QString settingsFilePath(const QString &dataFolder)
     return joinPath(dataFolder, QStringLiteral("Settings.ini"));
 }
 
-QString defaultLocationForOutputFiles(const QString &dataFolder)
+QString defaultLocationForOutputFiles()
 {
-    return joinPath(dataFolder, QStringLiteral("My Music"));
+    return DefaultSongFolder();
 }
 
 std::optional<bool> CheckBoxValue(const QString &text)
@@ -82,18 +83,22 @@ double LeadingNumber(const QString &text)
     return match.captured(0).trimmed().toDouble();
 }
 
-void LoadPreferences(const IniFile &file, Preferences &preferences, const QString &dataFolder)
+void LoadPreferences(const IniFile &file, Preferences &preferences, const QString & /*dataFolder*/)
 {
     readCheckBox(file, QStringLiteral("RememberLastUsedStreamAddress"), QStringLiteral("0"),
                  &Preferences::setRememberLastUsedStreamAddress, preferences);
     readCheckBox(file, QStringLiteral("MakeANewFileForEachSong"), QStringLiteral("0"),
                  &Preferences::setMakeANewFileForEachSong, preferences);
     preferences.setLocationForOutputFiles(file.value(Prefs, QStringLiteral("LocationForOutputFiles"),
-                                                     defaultLocationForOutputFiles(dataFolder)));
+                                                     defaultLocationForOutputFiles()));
     readCheckBox(file, QStringLiteral("AlwaysOnTop"), QStringLiteral("0"), &Preferences::setAlwaysOnTop,
                  preferences);
     readCheckBox(file, QStringLiteral("MinimizeToSysTray"), QStringLiteral("1"),
                  &Preferences::setMinimizeToSystemTray, preferences);
+    readCheckBox(file, QStringLiteral("WriteTagsToSongFiles"), QStringLiteral("1"),
+                 &Preferences::setWriteTagsToSongFiles, preferences);
+    readCheckBox(file, QStringLiteral("SkipPartialFirstSong"), QStringLiteral("0"),
+                 &Preferences::setSkipPartialFirstSong, preferences);
 }
 
 void SavePreferences(IniFile &file, const Preferences &preferences)
@@ -106,6 +111,8 @@ void SavePreferences(IniFile &file, const Preferences &preferences)
     file.setValue(Prefs, QStringLiteral("AlwaysOnTop"), checkBoxText(preferences.alwaysOnTop()));
     file.setValue(Prefs, QStringLiteral("MinimizeToSysTray"),
                   checkBoxText(preferences.minimizeToSystemTray()));
+    file.setValue(Prefs, QStringLiteral("WriteTagsToSongFiles"), checkBoxText(preferences.writeTagsToSongFiles()));
+    file.setValue(Prefs, QStringLiteral("SkipPartialFirstSong"), checkBoxText(preferences.skipPartialFirstSong()));
 }
 
 StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress)

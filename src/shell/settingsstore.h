@@ -14,11 +14,12 @@ class Preferences;
 
 QString settingsFilePath(const QString &dataFolder);
 
-// The default folder for per-song files.
-QString defaultLocationForOutputFiles(const QString &dataFolder);
+// The default folder for per-song files: "Plovet" in the user's music folder.
+QString defaultLocationForOutputFiles();
 
-// Reads the five preferences in their fixed order into `preferences`; each
-// change runs its reaction at once.
+// Reads the preferences in their fixed order into `preferences`; each
+// change runs its reaction at once. A file written before a preference
+// existed gives that preference its default.
 void LoadPreferences(const IniFile &file, Preferences &preferences, const QString &dataFolder);
 void SavePreferences(IniFile &file, const Preferences &preferences);
 

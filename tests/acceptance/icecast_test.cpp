@@ -18,9 +18,23 @@
 #include <csignal>
 #include <unistd.h>
 
+#include <id3v2tag.h>
+#include <mpegfile.h>
+
 using namespace plovet::test;
 
 namespace {
+
+// Artist and title as TagLib reads them from a file's ID3v2 tag.
+QString tagText(const QString &file)
+{
+    TagLib::MPEG::File f(QFile::encodeName(file).constData(), false);
+    if (!f.hasID3v2Tag())
+        return QStringLiteral("(no tag)");
+    const TagLib::ID3v2::Tag *tag = f.ID3v2Tag();
+    return QString::fromStdString(tag->artist().to8Bit(true)) + " / "
+           + QString::fromStdString(tag->title().to8Bit(true));
+}
 
 quint16 freePort()
 {
@@ -246,4 +260,6 @@ TEST_F(IcecastTest, RecordsAFileForEachSong)
     EXPECT_EQ(QDir(songs).entryList(QDir::Files), QStringList({"Artist - One.mp3", "Artist - Two.mp3"}));
     EXPECT_EQ(decodeErrors(ffmpeg, one), QString());
     EXPECT_EQ(decodeErrors(ffmpeg, two), QString());
+    EXPECT_EQ(tagText(one), "Artist / One");
+    EXPECT_EQ(tagText(two), "Artist / Two");
 }

@@ -77,12 +77,12 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
     // the file is the station's audio, byte for byte.
     EXPECT_TRUE(waitUntil(
         [&] {
-            const QByteArray recorded = test::readFile(output);
+            const QByteArray recorded = test::readAudio(output);
             return recorded.size() >= megabyte && recorded.size() <= server.sentAudio.size()
                    && recorded == server.sentAudio.left(recorded.size());
         },
         20000));
-    const QByteArray recorded = test::readFile(output);
+    const QByteArray recorded = test::readAudio(output);
     EXPECT_GE(recorded.size(), megabyte);
     EXPECT_LT(recorded.size(), script.endlessAudioLimit);
     EXPECT_TRUE(recorded == server.sentAudio.left(recorded.size()));

@@ -145,7 +145,7 @@ TEST_F(CommandLineWindowTest, TheWindowShowsTheCommandLineAndStartsOnce)
     EXPECT_EQ(server.connections, 1);
     ASSERT_TRUE(waitUntil([&] { return w.recorder().audioBytesReceived() == 50000; }));
     w.btStop_Click();
-    EXPECT_EQ(readFile(output), icy::audio(50000));
+    EXPECT_EQ(readAudio(output), icy::audio(50000));
     EXPECT_EQ(server.connections, 1);
 }
 

@@ -67,6 +67,10 @@ TEST_F(PreferencesTest, TheDialogLooksAsDesigned)
     EXPECT_EQ(control<QCheckBox>("MakeANewFileForEachSong")->text(), "Make a new file for each song");
     EXPECT_EQ(control<QLabel>("LocationForOutputFilesLabel")->text(), "Location for Output Files:");
     EXPECT_EQ(control<QPushButton>("ChooseLocationForOutputFiles")->toolTip(), "Select Output Location");
+    EXPECT_EQ(control<QCheckBox>("WriteTagsToSongFiles")->text(), "Write tags to song files");
+    EXPECT_EQ(control<QCheckBox>("SkipPartialFirstSong")->text(), "Skip the partial first song");
+    EXPECT_EQ(tabs->indexOf(control<QCheckBox>("WriteTagsToSongFiles")->parentWidget()), 1);
+    EXPECT_EQ(tabs->indexOf(control<QCheckBox>("SkipPartialFirstSong")->parentWidget()), 1);
     EXPECT_EQ(control<QCheckBox>("AlwaysOnTop")->text(), "Always on Top");
     EXPECT_EQ(control<QCheckBox>("MinimizeToSystemTray")->text(), "Minimize to System Tray");
     EXPECT_EQ(control<QLabel>("HeaderText")->text(), "Preferences");
@@ -85,7 +89,7 @@ TEST_F(PreferencesTest, PerSongFilesNeedAnExistingFolderToClose)
 {
     const QString aFile = path("not-a-folder");
     writeFile(aFile, "x");
-    for (const QString &location : {QString(), aFile, path("missing")}) {
+    for (const QString &location : {aFile, path("missing")}) {
         SCOPED_TRACE(location.toStdString());
         dialogs.messages.clear();
         window->mnuEditPreferences_Click();
@@ -102,6 +106,18 @@ TEST_F(PreferencesTest, PerSongFilesNeedAnExistingFolderToClose)
         EXPECT_TRUE(prefs->isVisible());
         EXPECT_EQ(control<QTabWidget>("TabControl")->currentIndex(), 1);
     }
+    // An empty or relative text stands for the default folder, which is
+    // made at the first song: it lets the dialog close.
+    for (const QString &location : {QString(), QStringLiteral("songs")}) {
+        SCOPED_TRACE(location.toStdString());
+        dialogs.messages.clear();
+        window->mnuEditPreferences_Click();
+        control<QLineEdit>("LocationForOutputFiles")->setText(location);
+        prefs->CloseButton_Click();
+        EXPECT_FALSE(prefs->isVisible());
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+    }
+    window->mnuEditPreferences_Click();
     // An existing folder lets it close; so does any text without per-song files.
     control<QLineEdit>("LocationForOutputFiles")->setText(dir.path());
     QTest::keyClick(prefs, Qt::Key_Escape);

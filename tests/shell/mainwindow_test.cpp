@@ -43,7 +43,7 @@ class FileWatchingDialogs : public ScriptedDialogs {
 public:
     Answer message(const QString &text, MessageIcon icon, MessageButtons buttons, const QString &caption) override
     {
-        sizesAtMessage.append(QFileInfo(watched).size());
+        sizesAtMessage.append(readAudio(watched).size());
         return ScriptedDialogs::message(text, icon, buttons, caption);
     }
     QString watched;
@@ -151,7 +151,8 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     EXPECT_EQ(window->currentViewMode(), "GetStream");
     EXPECT_TRUE(window->findChild<QAction *>("mnuEditPreferences")->isEnabled());
     EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
-    EXPECT_EQ(readFile(output), audio);
+    EXPECT_TRUE(readFile(output).startsWith("ID3\x04")) << "tagged by default";
+    EXPECT_EQ(readAudio(output), audio);
     window->tmrStats_Timer();
     EXPECT_EQ(window->statusText(), "Status: Idle");
     window->toolbarButton(1)->trigger();
@@ -186,7 +187,7 @@ TEST_F(MainWindowTest, TheServerClosingStopsTheRecordingBeforeTheMessage)
     EXPECT_FALSE(w.isRunning());
     EXPECT_EQ(w.currentViewMode(), "GetStream");
     EXPECT_TRUE(w.toolbarButton(4)->isEnabled());
-    EXPECT_EQ(readFile(output), audio);
+    EXPECT_EQ(readAudio(output), audio);
     // Later ticks do not tell it again.
     for (int i = 0; i < 5; ++i)
         w.tmrStats_Timer();
@@ -282,9 +283,9 @@ TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
     child<QRadioButton>("stopAfterXMB")->setChecked(true);
     window->setStreamAddress(QStringLiteral("http://127.0.0.1:%1/").arg(port));
     window->setOutputPath(path("refused.mp3"));
-    window->btStart_Click();
-    EXPECT_FALSE(window->isRunning());
+    window->btStart_Click(); // connecting goes on in the background
     ASSERT_TRUE(waitUntil([&] { return !dialogs.messages.isEmpty(); }));
+    EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(dialogs.messages[0].text,
               "Plovet was unable to connect to this stream!\n\nReason: (0) Connection refused.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
@@ -325,7 +326,7 @@ TEST_F(MainWindowTest, TheOverwriteQuestion)
     ASSERT_TRUE(window->isRunning());
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
     window->btStop_Click();
-    EXPECT_EQ(readFile(output), audio);
+    EXPECT_EQ(readAudio(output), audio);
 }
 
 TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
@@ -478,14 +479,14 @@ TEST_F(MainWindowTest, ClosingDuringARecordingWritesTheFileFirst)
     fillFields(output);
     qint64 sizeWhenSaving = -1;
     ListsHooks hooks;
-    hooks.saveFavorites = [&] { sizeWhenSaving = QFileInfo(output).size(); };
+    hooks.saveFavorites = [&] { sizeWhenSaving = readAudio(output).size(); };
     window->setListsHooks(hooks);
     window->btStart_Click();
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
     window->close();
     EXPECT_EQ(sizeWhenSaving, audio.size());
     EXPECT_FALSE(window->isRunning());
-    EXPECT_EQ(readFile(output), audio);
+    EXPECT_EQ(readAudio(output), audio);
     EXPECT_TRUE(QFileInfo::exists(path("Settings.ini")));
 }
 
@@ -674,3 +675,21 @@ TEST_F(MainWindowTest, TerminationSignalsRunTheClosingSequence)
 }
 
 } // namespace
+
+TEST_F(MainWindowTest, TheSongFilePreferencesReachTheRecorderAtTheStart)
+{
+    const QByteArray audio = icy::audio(30000);
+    server.setScript(stationScript(audio, false));
+    makeWindow();
+    window->preferences().setWriteTagsToSongFiles(false);
+    window->preferences().setSkipPartialFirstSong(true);
+    const QString output = path("untagged.mp3");
+    fillFields(output);
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    EXPECT_FALSE(window->recorder().writeTags());
+    EXPECT_TRUE(window->recorder().skipPartialFirstSong());
+    ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
+    window->btStop_Click();
+    EXPECT_EQ(readFile(output), audio);
+}

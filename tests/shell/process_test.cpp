@@ -111,7 +111,7 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
     // The recording starts by itself and ends by itself: the file is
     // complete and no longer open.
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(output).size() >= 1043334 && !plovetHasOpen(output); }, 60000));
-    const QByteArray file = readFile(output);
+    const QByteArray file = readAudio(output);
     ASSERT_GE(file.size(), 1043334); // 0.995 MB rounds to 1.00
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(server.connections, 1);
@@ -125,7 +125,7 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
     EXPECT_EQ(settings.value("Stream", "xMB", ""), "1");
     EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "False");
     expectSettingsAndFavoritesWritten();
-    EXPECT_EQ(readFile(output), file);
+    EXPECT_EQ(readAudio(output), file);
 }
 
 TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
@@ -146,7 +146,7 @@ TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
     const qsizetype sentBefore = server.sentAudio.size();
     terminateAndExpectCleanExit();
 
-    const QByteArray file = readFile(output);
+    const QByteArray file = readAudio(output);
     // Everything the server had sent, less at most what was still on its way.
     EXPECT_GE(file.size(), sentBefore - 256 * 1024);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
@@ -174,7 +174,7 @@ TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
     QThread::msleep(500);                        // let the last packets arrive
     terminateAndExpectCleanExit();
 
-    EXPECT_EQ(readFile(output), server.sentAudio);
+    EXPECT_EQ(readAudio(output), server.sentAudio);
     expectSettingsAndFavoritesWritten();
 }
 

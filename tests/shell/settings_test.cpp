@@ -44,9 +44,12 @@ TEST_F(SettingsTest, FirstStartWithoutAFileGivesTheDefaults)
     const Preferences &p = w.preferences();
     EXPECT_FALSE(p.rememberLastUsedStreamAddress());
     EXPECT_FALSE(p.makeANewFileForEachSong());
-    EXPECT_EQ(p.locationForOutputFiles(), QDir(dir.path()).filePath("My Music"));
+    EXPECT_EQ(p.locationForOutputFiles(), QDir::homePath() + "/Music/Plovet");
+    EXPECT_EQ(p.locationForOutputFiles(), defaultLocationForOutputFiles());
     EXPECT_FALSE(p.alwaysOnTop());
     EXPECT_TRUE(p.minimizeToSystemTray());
+    EXPECT_TRUE(p.writeTagsToSongFiles());
+    EXPECT_FALSE(p.skipPartialFirstSong());
     EXPECT_TRUE(LoadTipsSetting(IniFile(settingsFile())));
     EXPECT_FALSE(w.startedViaCommandline());
     EXPECT_FALSE(w.launchTimer()->isActive());
@@ -66,8 +69,9 @@ TEST_F(SettingsTest, ClosingWritesBothSections)
     const QByteArray expected = "[Stream]\nStopAfterXMinutes=False\nxMinutes=\nStopAfterXMB=False\nxMB=\n"
                                 "NeverStop=True\n\n[Preferences]\nRememberLastUsedStreamAddress=0\n"
                                 "MakeANewFileForEachSong=0\nLocationForOutputFiles="
-                                + QDir(dir.path()).filePath("My Music").toUtf8()
-                                + "\nAlwaysOnTop=0\nMinimizeToSysTray=1\n";
+                                + defaultLocationForOutputFiles().toUtf8()
+                                + "\nAlwaysOnTop=0\nMinimizeToSysTray=1\nWriteTagsToSongFiles=1\n"
+                                  "SkipPartialFirstSong=0\n";
     EXPECT_TRUE(readFile(settingsFile()).startsWith(expected)) << readFile(settingsFile()).constData();
     const IniFile ini(settingsFile());
     EXPECT_EQ(ini.value("Web", "StationDirectory", ""), w.webAddresses().stationDirectory);
@@ -116,6 +120,34 @@ TEST_F(SettingsTest, ARestartRestoresWhatWasClosed)
     EXPECT_FALSE(child<QLineEdit>("txtSave")->isEnabled());
     EXPECT_FALSE(child<QWidget>("btSave")->isEnabled());
     EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(SettingsTest, SongFilePreferencesRoundTripAndAnOlderFileReads)
+{
+    // A file written before the two song file preferences existed.
+    writeSettings("[Preferences]\nRememberLastUsedStreamAddress=0\nMakeANewFileForEachSong=1\n"
+                  "LocationForOutputFiles=/srv/songs\nAlwaysOnTop=0\nMinimizeToSysTray=0\n");
+    {
+        MainWindow &w = makeWindow();
+        Preferences &p = w.preferences();
+        EXPECT_TRUE(p.makeANewFileForEachSong());
+        EXPECT_EQ(p.locationForOutputFiles(), "/srv/songs");
+        EXPECT_FALSE(p.minimizeToSystemTray());
+        EXPECT_TRUE(p.writeTagsToSongFiles());
+        EXPECT_FALSE(p.skipPartialFirstSong());
+        p.setWriteTagsToSongFiles(false);
+        p.setSkipPartialFirstSong(true);
+        w.close();
+    }
+    const IniFile ini(settingsFile());
+    EXPECT_EQ(ini.value("Preferences", "WriteTagsToSongFiles", ""), "0");
+    EXPECT_EQ(ini.value("Preferences", "SkipPartialFirstSong", ""), "1");
+    MainWindow &w = makeWindow();
+    EXPECT_FALSE(w.preferences().writeTagsToSongFiles());
+    EXPECT_TRUE(w.preferences().skipPartialFirstSong());
+    auto *prefs = w.preferencesDialog();
+    EXPECT_FALSE(prefs->findChild<QAbstractButton *>("WriteTagsToSongFiles")->isChecked());
+    EXPECT_TRUE(prefs->findChild<QAbstractButton *>("SkipPartialFirstSong")->isChecked());
 }
 
 TEST_F(SettingsTest, TheAddressIsKeptOnlyWhileRemembered)

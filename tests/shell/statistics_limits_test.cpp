@@ -199,7 +199,7 @@ TEST_F(LimitTest, TheRealTimerEndsTheRecordingAtTheMegabyteLimit)
     // The real timer runs with the recorder's own figures.
     ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 20000));
     expectEnded();
-    const QByteArray file = readFile(path("limit.mp3"));
+    const QByteArray file = readAudio(path("limit.mp3"));
     EXPECT_GE(file.size(), 47186); // just above 0.045 MB rounds to 0.05
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
 }

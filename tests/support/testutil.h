@@ -30,4 +30,27 @@ inline QByteArray readFile(const QString &path)
     return f.readAll();
 }
 
+// A recorded file's audio: what follows the ID3v2 tag in front of it, or
+// the whole file when it has none. The tag's size comes from its header, so
+// a tag that claims more than the file holds gives nothing.
+inline QByteArray audioAfterTag(const QByteArray &file)
+{
+    if (file.size() < 10 || !file.startsWith("ID3"))
+        return file;
+    qint64 size = 0;
+    for (int i = 6; i < 10; ++i)
+        size = (size << 7) | (static_cast<unsigned char>(file[i]) & 0x7f);
+    size += 10;
+    if (static_cast<unsigned char>(file[5]) & 0x10) // a footer follows the frames
+        size += 10;
+    if (size > file.size())
+        return QByteArray();
+    return file.mid(size);
+}
+
+inline QByteArray readAudio(const QString &path)
+{
+    return audioAfterTag(readFile(path));
+}
+
 } // namespace plovet::test
