@@ -400,7 +400,8 @@ void NewTaskDialog::addTask()
     task.ServerAddress = m_address->text().trimmed();
     task.OutputFile = m_outputFile->text();
     task.Options = buildTaskOptions(choices());
-    task.DateTime = taskMomentText(start);
+    // The wall-clock time chosen, also on a day whose clock change skips it.
+    task.DateTime = taskMomentText(start.date(), QTime(m_time->time().hour(), m_time->time().minute()));
     task.Repeat = repeatText(repeat);
     m_task = task;
     accept();
