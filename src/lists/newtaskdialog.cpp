@@ -239,6 +239,11 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     }
     updateCaptions();
     updateStartsIn();
+    // "Starts in" counts down while the dialog stays open.
+    auto *refresh = new QTimer(this);
+    refresh->setInterval(15000);
+    connect(refresh, &QTimer::timeout, this, &NewTaskDialog::updateStartsIn);
+    refresh->start();
     m_address->setCursorPosition(int(m_address->text().size()));
     m_address->setFocus();
 }
