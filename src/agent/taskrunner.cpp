@@ -174,8 +174,9 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
     }
     // A repeating task moves on to its next time; the status tells what
     // happened to the last one.
+    const QTime wallClock = parseTaskDateAndTime(task.DateTime)->second;
     ScheduledTask next = task;
-    next.DateTime = taskMomentText(nextOccurrence(*repeat, moment->time(), now));
+    next.DateTime = taskMomentText(nextOccurrence(*repeat, wallClock, now).date(), wallClock);
     next.Status = status;
     return next.toRow();
 }

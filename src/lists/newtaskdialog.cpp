@@ -239,6 +239,11 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     }
     updateCaptions();
     updateStartsIn();
+    // "Starts in" counts down while the dialog stays open.
+    auto *refresh = new QTimer(this);
+    refresh->setInterval(15000);
+    connect(refresh, &QTimer::timeout, this, &NewTaskDialog::updateStartsIn);
+    refresh->start();
     m_address->setCursorPosition(int(m_address->text().size()));
     m_address->setFocus();
 }
@@ -406,7 +411,8 @@ void NewTaskDialog::addTask()
     task.ServerAddress = m_address->text().trimmed();
     task.OutputFile = m_outputFile->text();
     task.Options = buildTaskOptions(choices());
-    task.DateTime = taskMomentText(start);
+    // The wall-clock time chosen, also on a day whose clock change skips it.
+    task.DateTime = taskMomentText(start.date(), QTime(m_time->time().hour(), m_time->time().minute()));
     task.Repeat = repeatText(repeat);
     m_task = task;
     accept();

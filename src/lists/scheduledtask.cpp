@@ -178,8 +178,13 @@ QString repeatDisplayText(const QString &stored, const QLocale &locale)
 
 QString taskMomentText(const QDateTime &moment)
 {
-    return moment.toString(moment.time().second() != 0 ? QStringLiteral("yyyy-MM-dd HH:mm:ss")
-                                                       : QStringLiteral("yyyy-MM-dd HH:mm"));
+    return taskMomentText(moment.date(), moment.time());
+}
+
+QString taskMomentText(const QDate &date, const QTime &time)
+{
+    return date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
+           + time.toString(time.second() != 0 ? QStringLiteral("HH:mm:ss") : QStringLiteral("HH:mm"));
 }
 
 QString taskDateFormat(const QLocale &locale)
@@ -230,6 +235,18 @@ QDateTime localMoment(const QDate &date, const QTime &time)
 
 std::optional<QDateTime> parseTaskDateTime(const QString &text, const QLocale &locale)
 {
+    const auto written = parseTaskDateAndTime(text, locale);
+    if (!written)
+        return std::nullopt;
+    const QDateTime moment = localMoment(written->first, written->second);
+    if (!moment.isValid())
+        return std::nullopt;
+    return moment;
+}
+
+std::optional<std::pair<QDate, QTime>> parseTaskDateAndTime(const QString &text,
+                                                            const QLocale &locale)
+{
     const QString trimmed = text.simplified();
     // The date is the first word (or, in older forms, everything before the
     // time); the time may itself hold a blank ("11:59 PM").
@@ -266,11 +283,7 @@ std::optional<QDateTime> parseTaskDateTime(const QString &text, const QLocale &l
         time = QLocale::c().toTime(timePart.toUpper(), QStringLiteral("h:mm AP"));
     if (!time.isValid())
         return std::nullopt;
-
-    const QDateTime moment = localMoment(date, time);
-    if (!moment.isValid())
-        return std::nullopt;
-    return moment;
+    return std::pair{date, time};
 }
 
 // ---- The recorder's command line ---------------------------------------

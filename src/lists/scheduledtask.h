@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace plovet {
 
@@ -89,7 +90,10 @@ QString repeatDisplayText(const QString &stored, const QLocale &locale = QLocale
 // ---- Dates ---------------------------------------------------------------
 
 // The stored form: "yyyy-MM-dd HH:mm", with ":ss" only when seconds are set.
+// A repeating task keeps its wall-clock time, also on a day whose clock
+// change skips it; hence the form taking date and time apart.
 QString taskMomentText(const QDateTime &moment);
+QString taskMomentText(const QDate &date, const QTime &time);
 // Older versions wrote the locale's short date with a four-digit year.
 QString taskDateFormat(const QLocale &locale = QLocale());
 QString taskDateText(const QDate &date, const QLocale &locale = QLocale());
@@ -99,6 +103,9 @@ QString taskTimeText(const QTime &time);
 // std::nullopt when it cannot be read.
 std::optional<QDateTime> parseTaskDateTime(const QString &text,
                                            const QLocale &locale = QLocale());
+// The same, as the date and wall-clock time written.
+std::optional<std::pair<QDate, QTime>> parseTaskDateAndTime(const QString &text,
+                                                            const QLocale &locale = QLocale());
 // The local moment of `date` at `time`; a time skipped when the clocks went
 // forward gives the moment an hour after the hour before.
 QDateTime localMoment(const QDate &date, const QTime &time);

@@ -208,11 +208,19 @@ void ScheduledTasksView::editTask()
     if (!task)
         return;
     const bool changed = changeFile([&](ListRows &rows) {
-        const qsizetype at = rows.indexOf(old);
+        qsizetype at = rows.indexOf(old);
+        // The agent may have moved a repeating task on meanwhile: the same
+        // task at its next time.
+        for (qsizetype i = 0; at < 0 && !current.Repeat.isEmpty() && i < rows.size(); ++i) {
+            const ScheduledTask other = ScheduledTask::fromRow(rows[i]);
+            if (other.ServerAddress == current.ServerAddress && other.OutputFile == current.OutputFile
+                && other.Options == current.Options && other.Repeat == current.Repeat)
+                at = i;
+        }
         if (at >= 0)
             rows[at] = task->toRow();
         else
-            rows.append(task->toRow()); // the agent has started it meanwhile
+            rows.append(task->toRow()); // a one-off task the agent has started meanwhile
     });
     if (changed)
         startAgent();

@@ -90,4 +90,31 @@ TEST_F(AgentProcessTest, LockOfAKilledAgentIsTakenOverAndAnEmptyListEndsIt)
     test::endProcess(*next);
 }
 
+TEST(RecorderProcess, QtOptionsOnItsCommandLineAreNotTakenByQt)
+{
+    // Were Qt to read its own options here, "-platform -f" would ask for a
+    // platform named "-f" and abort the recorder.
+    if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
+        GTEST_SKIP() << "the recorder Plovet has not been built";
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
+    ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
+    {
+        QFile settings(folder.file(QStringLiteral("Settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Preferences]\nShowTipsAtStartup=0\n");
+    }
+    QProcess recorder;
+    recorder.setProcessEnvironment(folder.environment());
+    recorder.setProcessChannelMode(QProcess::MergedChannels);
+    recorder.start(folder.file(QStringLiteral("Plovet")),
+                   {"-u", "-platform", "-f", "-stylesheet", "-v"});
+    ASSERT_TRUE(recorder.waitForStarted(10000));
+    recorder.waitForFinished(4000);
+    EXPECT_EQ(recorder.state(), QProcess::Running) << recorder.readAll().toStdString();
+    recorder.terminate();
+    recorder.waitForFinished(10000);
+    test::endProcess(recorder);
+}
+
 } // namespace

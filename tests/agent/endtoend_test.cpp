@@ -7,6 +7,7 @@
 #include "scheduledtask.h"
 
 #include <QFileInfo>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace plovet;
@@ -87,6 +88,73 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
     EXPECT_LT(recorded.size(), script.endlessAudioLimit);
     EXPECT_TRUE(recorded == server.sentAudio.left(recorded.size()));
 
+    folder.endRecorders();
+    test::endProcess(*agent);
+}
+
+TEST(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
+{
+    if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
+        GTEST_SKIP() << "the recorder Plovet has not been built";
+    ASSERT_TRUE(QFile::exists(test::builtProgram(QStringLiteral("PLV Scheduler"))));
+
+    FakeIcyServer server;
+    ASSERT_TRUE(server.listen());
+    ServerScript script;
+    script.header = test::icy::header(8192);
+    script.endless = true;
+    script.endlessMetaInterval = 8192;
+    script.endlessPacket = 8192;
+    script.endlessAudioLimit = 1536 * 1024;
+    script.pauseMs = 40;
+    server.setScript(script);
+
+    ProgramFolder folder;
+    ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
+    ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
+    ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
+    {
+        QFile settings(folder.file(QStringLiteral("Settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Preferences]\nShowTipsAtStartup=0\n");
+    }
+    // Due in three seconds, every week on this weekday.
+    const QDateTime soon = QDateTime::currentDateTime().addSecs(3);
+    const QDateTime due(soon.date(), QTime(soon.time().hour(), soon.time().minute(), soon.time().second()));
+    const QString weekday = QLocale::c().dayName(due.date().dayOfWeek(), QLocale::ShortFormat);
+    const QStringList task{server.address(), folder.file(QStringLiteral("Jazz Night.mp3")),
+                           QStringLiteral(" -s 1"), taskMomentText(due),
+                           QStringLiteral("weekly:") + weekday};
+    ASSERT_TRUE(SaveTaskFile({task}, folder.tasksFile()));
+
+    auto agent = folder.startAgent();
+    ASSERT_EQ(agent->state(), QProcess::Running);
+
+    // Each run records into a file of its own, named with the day.
+    const QString output = folder.file(QStringLiteral("Jazz Night (%1).mp3")
+                                           .arg(due.date().toString(Qt::ISODate)));
+    const qint64 megabyte = 1000 * 1000;
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(output).size() >= megabyte; }, 90000))
+        << "recorded: " << QFileInfo(output).size();
+    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Jazz Night.mp3"))));
+    EXPECT_GE(server.connections, 1);
+
+    // The task waits for the same time next week, and so does the agent.
+    ListRows rows;
+    EXPECT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
+    QStringList next = task;
+    next[3] = taskMomentText(due.addDays(7).date(), due.time());
+    next.append(QString());
+    EXPECT_EQ(rows, ListRows{next});
+    EXPECT_EQ(agent->state(), QProcess::Running);
+    EXPECT_TRUE(QFile::exists(folder.autostartEntry()));
+
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QByteArray recorded = test::readFile(output);
+            return recorded.size() >= megabyte && recorded == server.sentAudio.left(recorded.size());
+        },
+        20000));
     folder.endRecorders();
     test::endProcess(*agent);
 }

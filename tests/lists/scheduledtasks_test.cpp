@@ -808,6 +808,28 @@ TEST_F(ViewFixture, EditTaskReplacesTheTaskAndTheListShowsNextStartsInOrder)
     EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
+TEST_F(ViewFixture, EditingARepeatingTaskTheAgentMovedOnKeepsOneTask)
+{
+    const QStringList weekly{"http://w/", "/w.mp3", " -v", "2031-03-09 20:00", "weekly:Sun"};
+    ASSERT_TRUE(SaveTaskFile({weekly}, path));
+    view.loadTasks();
+    view.selectRow(0);
+    // The agent runs it and moves it to the next Sunday meanwhile.
+    QStringList moved = weekly;
+    moved[3] = QStringLiteral("2031-03-16 20:00");
+    ASSERT_TRUE(SaveTaskFile({moved}, path));
+    view.setClock([] { return Now; });
+    view.setNewTaskDialogRunner([](NewTaskDialog &dialog) {
+        child<QTimeEdit>(dialog, "txtTime")->setTime(QTime(21, 0));
+        dialog.addTask();
+        return dialog.result();
+    });
+    view.editTask();
+    ListRows rows;
+    ASSERT_TRUE(LoadListFile(rows, ScheduledTaskColumns, path));
+    EXPECT_EQ(rows, padded({{"http://w/", "/w.mp3", " -v", "2031-03-09 21:00", "weekly:Sun"}}));
+}
+
 TEST_F(ViewFixture, UnreadableTaskFileIsNeverReplaced)
 {
     struct Case {
