@@ -160,6 +160,7 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
 
     // Exit runs the closing sequence: the settings are written.
     QFile::remove(path("Settings.ini"));
+    window->hide(); // in the tray
     window->findChild<QAction *>("mnuTrayExit")->trigger();
     EXPECT_TRUE(window->isClosed());
     EXPECT_TRUE(QFile::exists(path("Settings.ini")));
@@ -310,6 +311,16 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_TRUE(megabytes->isChecked());
     EXPECT_EQ(megabytes->text(), "(700) Megabytes");
+
+    // An arrow key from "Never Stop" moves to the megabytes and asks.
+    auto *never = child<QRadioButton>("NeverStop");
+    never->setChecked(true);
+    never->setFocus();
+    dialogs.inputs.push_back(QStringLiteral("650"));
+    QTest::keyClick(never, Qt::Key_Left);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 3; }));
+    EXPECT_TRUE(megabytes->isChecked());
+    EXPECT_EQ(megabytes->text(), "(650) Megabytes");
 }
 
 TEST_F(DesktopTest, ALimitWithoutANumberFallsBackToNeverStop)
