@@ -44,6 +44,22 @@ void writeFile(const QString &path, const QByteArray &content)
     f.write(content);
 }
 
+// Counts the events of one type that reach the watched objects.
+class EventCounter : public QObject {
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == m_type)
+            ++*m_count;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 class DesktopTest : public WindowTest {
 protected:
     void SetUp() override
@@ -144,6 +160,7 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
 
     // Exit runs the closing sequence: the settings are written.
     QFile::remove(path("Settings.ini"));
+    window->hide(); // in the tray
     window->findChild<QAction *>("mnuTrayExit")->trigger();
     EXPECT_TRUE(window->isClosed());
     EXPECT_TRUE(QFile::exists(path("Settings.ini")));
@@ -166,20 +183,29 @@ TEST_F(DesktopTest, AlwaysOnTopKeepsTheWindowAndTheOpenPreferences)
     window->show();
     QWindow *native = window->windowHandle();
     ASSERT_NE(native, nullptr);
+    const WId id = window->winId();
     PreferencesDialog *prefs = window->preferencesDialog();
     window->mnuEditPreferences_Click();
     ASSERT_TRUE(prefs->isVisible());
     auto *onTop = prefs->findChild<QCheckBox *>("AlwaysOnTop");
+    // Hiding the window, even for a moment, lets it come back over the
+    // dialog on a real desktop.
+    int hidden = 0;
+    EventCounter counter(QEvent::Hide, &hidden);
+    window->installEventFilter(&counter);
+    prefs->installEventFilter(&counter);
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
         onTop->setChecked(on);
         QCoreApplication::processEvents();
-        EXPECT_EQ(window->windowHandle(), native) << "the native window was recreated";
+        EXPECT_EQ(window->windowHandle(), native);
+        EXPECT_EQ(window->winId(), id) << "the native window was recreated";
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(prefs->isVisible());
         EXPECT_EQ(prefs->windowHandle()->transientParent(), native);
         EXPECT_EQ(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint), on);
         EXPECT_EQ(native->flags().testFlag(Qt::WindowStaysOnTopHint), on);
+        EXPECT_EQ(hidden, 0);
     }
     prefs->CloseButton_Click();
 }
@@ -194,25 +220,36 @@ TEST_F(DesktopTest, TheSaveChooserDoesNotAskAboutOverwriting)
     }
     QtDialogs real(QStringLiteral("Plovet"));
     bool asked = false;
+    bool chosen = false;
     int ticks = 0;
     QTimer driver;
     QObject::connect(&driver, &QTimer::timeout, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            asked = true;
-            box->accept();
-        } else if (auto *chooser = qobject_cast<QFileDialog *>(modal)) {
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (auto *box = qobject_cast<QMessageBox *>(top); box && box->isVisible()) {
+                asked = true;
+                box->accept();
+                return;
+            }
+        }
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (chooser && !chosen) {
+            chosen = true;
             chooser->selectFile(existing);
-            QMetaObject::invokeMethod(chooser, "accept");
-        } else if (++ticks > 1000 && modal) {
-            modal->close(); // never hang the suite
+            QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
+        } else if (++ticks > 1000) {
+            // Never hang the suite.
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (top->isModal() && top->isVisible())
+                    top->close();
+            }
         }
     });
     driver.start(10);
-    const QString chosen = real.saveFileName("Save Stream As", "MP3 File (*.mp3)|*.mp3");
+    const QString file = real.saveFileName("Save Stream As", "MP3 File (*.mp3)|*.mp3");
     driver.stop();
+    EXPECT_TRUE(chosen);
     EXPECT_FALSE(asked);
-    EXPECT_EQ(QFileInfo(chosen).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
+    EXPECT_EQ(QFileInfo(file).canonicalFilePath(), QFileInfo(existing).canonicalFilePath());
 }
 
 TEST_F(DesktopTest, SaveStreamAsGivesABareNameTheMp3Extension)
@@ -274,6 +311,16 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_TRUE(megabytes->isChecked());
     EXPECT_EQ(megabytes->text(), "(700) Megabytes");
+
+    // An arrow key from "Never Stop" moves to the megabytes and asks.
+    auto *never = child<QRadioButton>("NeverStop");
+    never->setChecked(true);
+    never->setFocus();
+    dialogs.inputs.push_back(QStringLiteral("650"));
+    QTest::keyClick(never, Qt::Key_Left);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 3; }));
+    EXPECT_TRUE(megabytes->isChecked());
+    EXPECT_EQ(megabytes->text(), "(650) Megabytes");
 }
 
 TEST_F(DesktopTest, ALimitWithoutANumberFallsBackToNeverStop)
