@@ -1,5 +1,7 @@
 #include "outputfile.h"
 
+#include "diskspace.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,6 +21,7 @@ bool OutputFile::open(const QString &path)
 {
     close();
     m_buffer.clear();
+    m_lowDiskSpace.clear();
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
@@ -42,6 +45,12 @@ bool OutputFile::flush()
     const qint64 written = m_file.write(m_buffer);
     const bool ok = written == m_buffer.size();
     m_buffer.clear();
+    // The batch is on disk; a disk that is nearly full ends the recording
+    // here rather than when nothing fits any more.
+    if (ok) {
+        m_lowDiskSpace = CheckFreeSpace(m_file.fileName());
+        return m_lowDiskSpace.isEmpty();
+    }
     return ok;
 }
 

@@ -32,11 +32,13 @@ public:
     void close();
 
     qsizetype buffered() const { return m_buffer.size(); }
-    QString errorString() const { return m_file.errorString(); }
+    // Why the last write failed, or why it asked to stop (low disk space).
+    QString errorString() const { return m_lowDiskSpace.isEmpty() ? m_file.errorString() : m_lowDiskSpace; }
 
 private:
     QFile m_file;
     QByteArray m_buffer;
+    QString m_lowDiskSpace; // set when a batch write left too little free space
 };
 
 // The name part of a path: what follows its last "/", or the whole text.

@@ -8,7 +8,6 @@
 #include "favorites.h"
 
 #include <QString>
-#include <optional>
 
 namespace plovet {
 
@@ -33,8 +32,6 @@ private:
 
     FavoritesModel m_favorites;
     QString m_favoritesFile;
-    // The rows held when "Favorites.plv" could not be read; unset otherwise.
-    std::optional<ListRows> m_unreadFavorites;
     FavoritesView *m_favoritesView;
     ScheduledTasksView *m_tasksView;
 };

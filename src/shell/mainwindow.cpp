@@ -4,7 +4,10 @@
 #include "artwork.h"
 #include "commandline.h"
 #include "headerband.h"
+#include "desktopnotifications.h"
 #include "dialogs.h"
+#include "diskspace.h"
+#include "eventlog.h"
 #include "inifile.h"
 #include "linklabel.h"
 #include "number.h"
@@ -73,7 +76,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_env(environment),
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
-      m_recorder(environment.dataFolder, *environment.dialogs)
+      m_recordingDialogs(*environment.dialogs),
+      m_recorder(environment.dataFolder, m_recordingDialogs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -130,6 +134,9 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
             m_recorder.setOutputPath(text);
     });
     connectRecorder();
+    m_recordingDialogs.setReport(
+        [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
+    m_mnuHelpShowLog->setEnabled(m_env.log != nullptr);
 
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
@@ -171,11 +178,11 @@ void MainWindow::connectRecorder()
         showFailure(message);
     }, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::serverClosed, this, [this](const QString &message) {
-        btStop_Click();
+        endRecordingView();
         showFailure(message);
     }, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::writeFailed, this, [this](const QString &message) {
-        btStop_Click();
+        endRecordingView();
         showFailure(message);
     }, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::openFailed, this, &MainWindow::showFailure, Qt::QueuedConnection);
@@ -186,7 +193,122 @@ void MainWindow::showFailure(const QString &message)
 {
     if (m_closed)
         return;
+    const bool unattended = isUnattended();
+    recordingEnded(message);
+    if (unattended) {
+        // Nobody to click a box away: the status line keeps the reason.
+        m_statusNotice = OneLine(message);
+        return;
+    }
     m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
+}
+
+// ---------------------------------------------------------------------------
+// Telling how a recording went: the log always; status line and desktop
+// notifications for a recording that runs unattended.
+
+void MainWindow::logEvent(const QString &event, const QString &details)
+{
+    if (m_env.log)
+        m_env.log->write(event, details);
+}
+
+void MainWindow::recordingStarted()
+{
+    m_recordingActive = true;
+    m_recordingStartMs = now();
+    const QString file = m_recorder.currentFilePath();
+    logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
+    if (isUnattended() && m_env.notifications)
+        m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+}
+
+void MainWindow::recordingEnded(const QString &failure)
+{
+    const bool unattended = isUnattended();
+    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
+    if (m_recordingActive) {
+        m_recordingActive = false;
+        const QString file = m_recorder.currentFilePath();
+        const qint64 bytes = m_recorder.totalAudioBytes();
+        const qint64 seconds = (now() - m_recordingStartMs) / 1000;
+        const QString figures = QStringLiteral("%1, %2 bytes of audio in %3 s").arg(file).arg(bytes).arg(seconds);
+        if (failure.isEmpty()) {
+            logEvent(QStringLiteral("stop"), figures);
+            if (notifications)
+                notifications->recordingFinished(file, bytes, seconds);
+        } else {
+            logEvent(QStringLiteral("failure"), OneLine(failure) + QStringLiteral(" (") + figures + QLatin1Char(')'));
+            if (notifications)
+                notifications->recordingFailed(OneLine(failure));
+        }
+    } else if (!failure.isEmpty()) {
+        logEvent(QStringLiteral("failure"), OneLine(failure));
+        if (notifications)
+            notifications->recordingFailed(OneLine(failure));
+    }
+    if (unattended)
+        endUnattendedRun();
+}
+
+void MainWindow::endUnattendedRun()
+{
+    // From now on the window is the user's again, with its questions.
+    m_recordingDialogs.setUnattended(false);
+    if (!m_startedByScheduler)
+        return;
+    // A recorder the scheduler started ends with its recording, once the
+    // notifications are out (they go over the bus asynchronously).
+    DesktopNotifications *notifications = m_env.notifications;
+    if (notifications && notifications->hasPending()) {
+        connect(notifications, &DesktopNotifications::allDelivered, this, &MainWindow::closingSequence,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(5000, this, &MainWindow::closingSequence);
+        return;
+    }
+    QTimer::singleShot(0, this, &MainWindow::closingSequence);
+}
+
+void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
+{
+    Q_UNUSED(icon);
+    m_statusNotice = OneLine(text);
+    m_statusText->setText(QStringLiteral("Status: ") + m_statusNotice);
+    logEvent(QStringLiteral("message"), m_statusNotice);
+}
+
+void MainWindow::reportReconnecting(int attempt)
+{
+    m_statusText->setText(QStringLiteral("Reconnecting (attempt %1)\u2026").arg(attempt));
+    logEvent(QStringLiteral("reconnect"),
+             QStringLiteral("attempt %1 to %2").arg(attempt).arg(m_recorder.streamAddress()));
+    if (isUnattended() && m_env.notifications)
+        m_env.notifications->reconnecting(attempt, m_recorder.streamAddress());
+}
+
+bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
+{
+    if (!m_tray || !m_tray->isVisible())
+        return false;
+    m_tray->showMessage(summary, body, windowIcon());
+    return true;
+}
+
+QString MainWindow::startLocationProblem() const
+{
+    const qint64 minimum = MinimumFreeBytes();
+    const QString output = m_txtSave->text() == Recorder::automaticallyGenerated() ? m_recorder.bufferFilePath()
+                                                                                    : m_txtSave->text();
+    QString reason = LowDiskSpaceReason(output, minimum);
+    if (reason.isEmpty() && m_preferences.makeANewFileForEachSong())
+        reason = LowDiskSpaceReason(m_preferences.locationForOutputFiles(), minimum);
+    return reason;
+}
+
+SettingValues MainWindow::settingValues() const
+{
+    return StreamSettingValues(streamSettings(), m_preferences.rememberLastUsedStreamAddress())
+           + PreferenceValues(m_preferences) + WebAddressValues(m_webAddresses);
 }
 
 void MainWindow::fixWindowSize()
@@ -246,8 +368,11 @@ void MainWindow::load(const QStringList &arguments)
     LoadPreferences(settings, m_preferences, m_env.dataFolder);
     applyStoredStreamSettings(LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress()));
     m_webAddresses = LoadWebAddresses(settings);
+    SetMinimumFreeBytes(qint64(LoadMinimumFreeMegabytes(settings) * 1024 * 1024));
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
+    m_loadedSettings = settingValues();
     applyCommandLine(arguments);
+    m_commandLineSettings = settingValues();
 }
 
 void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
@@ -299,9 +424,12 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     }
     updateLimitCaptions();
     m_startMinimized = result.minimized;
+    m_startedByScheduler = result.startedByScheduler;
     m_startedViaCommandline = result.startedViaCommandline;
-    if (m_startedViaCommandline)
+    if (m_startedViaCommandline) {
+        m_recordingDialogs.setUnattended(true);
         m_tmrLaunch->start();
+    }
 }
 
 void MainWindow::showAtStart()
@@ -387,10 +515,26 @@ void MainWindow::btStart_Click()
     if (m_closed)
         return;
     if (m_txtSave->text().isEmpty() || m_txtStream->text().isEmpty()) {
-        m_dialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
-                                         "Please, make sure that all required fields are filled in."),
-                          MessageIcon::Exclamation, MessageButtons::Ok);
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+                                                  "Please, make sure that all required fields are filled in."),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
         return;
+    }
+    if (const QString lowSpace = startLocationProblem(); !lowSpace.isEmpty()) {
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    m_statusNotice.clear();
+    if (isUnattended() && m_txtSave->text() != Recorder::automaticallyGenerated()) {
+        // Nobody to ask about an existing file: it stays, and the recording
+        // goes into a dated file beside it.
+        const QString unused = UnusedOutputPath(m_txtSave->text(), QDateTime::currentDateTime());
+        if (unused != m_txtSave->text()) {
+            logEvent(QStringLiteral("message"),
+                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_txtSave->text(), unused));
+            m_txtSave->setText(unused);
+        }
     }
     m_minutesReceivedSoFar = 0;
     m_limitStartMs = now();
@@ -414,11 +558,18 @@ void MainWindow::btStart_Click()
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
+    recordingStarted();
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
 }
 
 void MainWindow::btStop_Click()
+{
+    endRecordingView();
+    recordingEnded(QString());
+}
+
+void MainWindow::endRecordingView()
 {
     m_stopRecordingAfter->stop();
     m_recorder.StopGettingStream(false);
@@ -432,6 +583,15 @@ void MainWindow::tmrLaunch_Timer()
 {
     m_tmrLaunch->stop();
     btStart_Click();
+    if (isUnattended() && !isRunning()) {
+        // The start failed. A failure the recorder reports is on its way
+        // and tells its own reason first; otherwise the last message does.
+        QMetaObject::invokeMethod(this, [this] {
+            if (isUnattended())
+                recordingEnded(m_statusNotice.isEmpty() ? QStringLiteral("Plovet did not start the recording.")
+                                                        : m_statusNotice);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::setRecordingControlsEnabled(bool enabled)
@@ -474,7 +634,8 @@ void MainWindow::showStatistics(const RecordingFigures &f)
 {
     switch (f.socketState) {
     case 0:
-        m_statusText->setText(QStringLiteral("Status: Idle"));
+        m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
+                                                       : QStringLiteral("Status: Idle - ") + m_statusNotice);
         break;
     case 6:
         m_statusText->setText(QStringLiteral("Status: Connecting..."));
@@ -604,6 +765,15 @@ TipsDialog *MainWindow::tipsDialog() const
     return m_tips;
 }
 
+void MainWindow::mnuHelpShowLog_Click()
+{
+    if (!m_env.log)
+        return;
+    // Before anything was logged there is no file yet; an empty one opens.
+    m_env.log->ensureExists();
+    m_shell.openWithDefaultHandler(m_env.log->path());
+}
+
 void MainWindow::mnuHelpAbout_Click()
 {
     auto *about = new AboutDialog(m_webAddresses.productWebPage, m_shell, this);
@@ -725,13 +895,16 @@ void MainWindow::closingSequence()
     // Everything received is written and the file closed before anything else.
     if (m_recorder.isRunning() || m_recorder.socketState() != 0)
         m_recorder.StopGettingStream(false);
-    if (m_hooks.saveFavorites)
-        m_hooks.saveFavorites();
-    IniFile settings(settingsFilePath(m_env.dataFolder));
-    SaveStreamSettings(settings, streamSettings(), m_preferences.rememberLastUsedStreamAddress());
-    SavePreferences(settings, m_preferences);
-    SaveWebAddresses(settings, m_webAddresses);
-    settings.save();
+    if (m_recordingActive)
+        recordingEnded(QString());
+    // A recorder the scheduler started changed neither list nor settings.
+    if (!m_startedByScheduler) {
+        if (m_hooks.saveFavorites)
+            m_hooks.saveFavorites();
+        IniFile settings(settingsFilePath(m_env.dataFolder));
+        if (SaveChangedSettings(settings, m_loadedSettings, m_commandLineSettings, settingValues()))
+            settings.save();
+    }
     if (m_tray)
         m_tray->hide();
     emit closed();

@@ -1,16 +1,23 @@
 // The real Plovet program: a recording started from the command line that
-// ends at its megabyte limit, and SIGTERM ending a running recording with
-// everything written. Each run uses a copy of the program in a temporary
-// folder, so its "Settings.ini" and lists stay there.
+// ends at its megabyte limit, SIGTERM ending a running recording with
+// everything written, and recordings that run unattended (an existing file
+// kept, a scheduled recorder that ends by itself and leaves the user's files
+// alone, its notifications on a private session bus and its log lines).
+// Each run uses a copy of the program in a temporary folder, so its
+// "Settings.ini" and lists stay there, and its own state folder for the log.
 
 #include "fakeicyserver.h"
+#include "fakenotificationservice.h"
 #include "inifile.h"
+#include "privatebus.h"
 #include "testutil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,10 +56,15 @@ protected:
         }
     }
 
-    void startPlovet(const QStringList &arguments)
+    void startPlovet(const QStringList &arguments, const QString &busAddress = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_STATE_HOME", dir.filePath("state"));
+        // No desktop bus unless the test brings its own.
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        if (!busAddress.isEmpty())
+            env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, arguments);
@@ -79,13 +91,38 @@ protected:
         EXPECT_EQ(process.exitCode(), 0);
     }
 
-    void expectSettingsAndFavoritesWritten()
+    // The settings file got the keys it lacked; the favourites, which this
+    // run did not change, are the user's file as it was.
+    void expectSettingsCompletedAndFavoritesKept()
     {
         const IniFile settings(dir.filePath("Settings.ini"));
         EXPECT_TRUE(settings.contains("Stream", "NeverStop"));
         EXPECT_TRUE(settings.contains("Preferences", "MinimizeToSysTray"));
         EXPECT_EQ(readFile(dir.filePath("Favorites.plv")),
-                  QByteArray("PLV File v2\nJazz Radio|http://jazz.example:8000/\n"));
+                  QByteArray("PLV File v2\r\nJazz Radio|http://jazz.example:8000/\r\n"));
+    }
+
+    QStringList logLines() const
+    {
+        return QString::fromUtf8(readFile(dir.filePath("state/plovet/plovet.log"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    bool endsByItself(int timeoutMs = 60000)
+    {
+        return waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)
+               && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    ServerScript limitScript()
+    {
+        ServerScript script;
+        script.header = icy::header(16000);
+        script.endless = true;
+        script.endlessMetaInterval = 16000;
+        script.endlessPacket = 16384;
+        script.pauseMs = 10;
+        script.endlessAudioLimit = 24 * 1024 * 1024;
+        return script;
     }
 
     QTemporaryDir dir;
@@ -120,11 +157,12 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
     // The program stays open after the limit; SIGTERM ends it cleanly.
     EXPECT_EQ(process.state(), QProcess::Running);
     terminateAndExpectCleanExit();
+    // The limit was for this run: the user's default stays "Never Stop".
     const IniFile settings(dir.filePath("Settings.ini"));
-    EXPECT_EQ(settings.value("Stream", "StopAfterXMB", ""), "True");
-    EXPECT_EQ(settings.value("Stream", "xMB", ""), "1");
-    EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "False");
-    expectSettingsAndFavoritesWritten();
+    EXPECT_EQ(settings.value("Stream", "StopAfterXMB", ""), "False");
+    EXPECT_EQ(settings.value("Stream", "xMB", ""), "");
+    EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "True");
+    expectSettingsCompletedAndFavoritesKept();
     EXPECT_EQ(readFile(output), file);
 }
 
@@ -150,7 +188,7 @@ TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
     // Everything the server had sent, less at most what was still on its way.
     EXPECT_GE(file.size(), sentBefore - 256 * 1024);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
-    expectSettingsAndFavoritesWritten();
+    expectSettingsCompletedAndFavoritesKept();
 }
 
 TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
@@ -175,7 +213,7 @@ TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
     terminateAndExpectCleanExit();
 
     EXPECT_EQ(readFile(output), server.sentAudio);
-    expectSettingsAndFavoritesWritten();
+    expectSettingsCompletedAndFavoritesKept();
 }
 
 TEST_F(PlovetProcessTest, AFavoritesFileThatCannotBeReadIsNotOverwrittenAtExit)
@@ -195,6 +233,122 @@ TEST_F(PlovetProcessTest, AFavoritesFileThatCannotBeReadIsNotOverwrittenAtExit)
 
     EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), unreadable);
     EXPECT_TRUE(IniFile(dir.filePath("Settings.ini")).contains("Stream", "NeverStop"));
+}
+
+TEST_F(PlovetProcessTest, AnExistingOutputFileIsKeptAndADatedFileRecordedBesideIt)
+{
+    server.setScript(limitScript());
+    const QString output = dir.filePath("weekly.mp3");
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's show");
+    old.close();
+
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v"});
+    // A question about the existing file would hold the start: the dated
+    // file filling up to the limit shows that none was asked.
+    QString dated;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList found = QDir(dir.path()).entryList({"weekly (*).mp3"}, QDir::Files);
+        dated = found.isEmpty() ? QString() : dir.filePath(found.first());
+        return !dated.isEmpty() && QFileInfo(dated).size() >= 1043334 && !plovetHasOpen(dated);
+    }, 60000));
+    EXPECT_TRUE(QFileInfo(dated).fileName().contains(QRegularExpression("^weekly \\(\\d\\d-\\d\\d-\\d{4} @ \\d\\d-\\d\\d\\)\\.mp3$")))
+        << dated.toStdString();
+    const QByteArray file = readFile(dated);
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+    EXPECT_EQ(readFile(output), "last week's show");
+    terminateAndExpectCleanExit();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QRegularExpression("^\\S+ Plovet\\[\\d+\\] message: ")));
+    EXPECT_TRUE(lines[1].contains(" start: " + server.address("/live") + " into " + dated));
+    EXPECT_TRUE(lines[2].contains(" stop: " + dated + ", "));
+}
+
+TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAlone)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService notifications;
+    ASSERT_TRUE(notifications.start(bus.address()));
+    server.setScript(limitScript());
+    const QByteArray settingsBefore = readFile(dir.filePath("Settings.ini"));
+    const QByteArray favoritesBefore = readFile(dir.filePath("Favorites.plv"));
+    const QString output = dir.filePath("scheduled.mp3");
+
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
+    ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
+
+    const QByteArray file = readFile(output);
+    EXPECT_GE(file.size(), 1043334);
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+    EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);
+    EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), favoritesBefore);
+
+    // The desktop was told, in order, and the log has the two lines.
+    ASSERT_TRUE(waitUntil([&] { return notifications.received.size() >= 2; }, 5000));
+    ASSERT_EQ(notifications.received.size(), 2);
+    EXPECT_EQ(notifications.received[0].appName, "Plovet");
+    EXPECT_EQ(notifications.received[0].summary, "Recording started");
+    EXPECT_EQ(notifications.received[0].body, "Recording " + server.address("/live") + "\ninto " + output);
+    EXPECT_EQ(notifications.received[1].summary, "Recording finished");
+    EXPECT_TRUE(notifications.received[1].body.startsWith(output + "\n")) << notifications.received[1].body.toStdString();
+    EXPECT_TRUE(notifications.received[1].body.contains(" in 0:00:")) << notifications.received[1].body.toStdString();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(" start: " + server.address("/live") + " into " + output));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" stop: %1, %2 bytes of audio in ").arg(output).arg(file.size())))
+        << lines[1].toStdString();
+}
+
+TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService notifications;
+    ASSERT_TRUE(notifications.start(bus.address()));
+    const QByteArray favoritesBefore = readFile(dir.filePath("Favorites.plv"));
+
+    struct Case {
+        const char *name;
+        bool lowDiskSpace;
+        QString expectedReason;
+    };
+    const Case cases[] = {
+        {"no server", false, "Plovet was unable to connect to this stream! Reason: "},
+        {"too little free space", true, "Plovet was unable to rip this stream! Reason: Only "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        notifications.received.clear();
+        QFile::remove(dir.filePath("state/plovet/plovet.log"));
+        WriteIniValue("Preferences", "MinimumFreeMegabytes", c.lowDiskSpace ? "99999999" : "100",
+                      dir.filePath("Settings.ini"));
+        const QByteArray settingsBefore = readFile(dir.filePath("Settings.ini"));
+        QTcpServer probe; // a port where nobody listens
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const QString address = c.lowDiskSpace ? server.address() : QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
+        probe.close();
+        const QString output = dir.filePath("failed.mp3");
+        QFile::remove(output);
+
+        startPlovet({"-u", address, "-f", output, "-m", "5", "-v", "-x"}, bus.address());
+        ASSERT_TRUE(endsByItself(30000)) << "the recorder did not end by itself";
+        ASSERT_TRUE(waitUntil([&] { return !notifications.received.isEmpty(); }, 5000));
+        const ReceivedNotification &last = notifications.received.last();
+        EXPECT_EQ(last.summary, "Recording failed");
+        EXPECT_TRUE(last.body.startsWith(c.expectedReason)) << last.body.toStdString();
+        const QStringList lines = logLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().contains(" failure: " + c.expectedReason)) << lines.join('\n').toStdString();
+        EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);
+        EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), favoritesBefore);
+        if (c.lowDiskSpace)
+            EXPECT_FALSE(QFileInfo::exists(output));
+    }
+    EXPECT_EQ(server.connections, 0);
 }
 
 } // namespace
