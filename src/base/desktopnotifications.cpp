@@ -24,7 +24,7 @@ QString escapedForMarkup(const QString &text)
 } // namespace
 
 DesktopNotifications::DesktopNotifications(const QString &appName, QObject *parent)
-    : DesktopNotifications(appName, QDBusConnection::sessionBus(), parent)
+    : QObject(parent), m_appName(appName)
 {
 }
 
@@ -34,6 +34,13 @@ DesktopNotifications::DesktopNotifications(const QString &appName, const QDBusCo
 }
 
 DesktopNotifications::~DesktopNotifications() = default;
+
+QDBusConnection &DesktopNotifications::bus()
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
 
 QString DesktopNotifications::sizeText(qint64 bytes)
 {
@@ -72,7 +79,7 @@ void DesktopNotifications::reconnecting(int attempt, const QString &address)
 
 void DesktopNotifications::notify(const QString &summary, const QString &body)
 {
-    if (!m_bus.isConnected()) {
+    if (!bus().isConnected()) {
         useFallback(summary, body);
         return;
     }
@@ -94,7 +101,7 @@ void DesktopNotifications::askCapabilities()
     m_asking = true;
     ++m_pending;
     const QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<QStringList> reply = *w;
         w->deleteLater();
@@ -118,7 +125,7 @@ void DesktopNotifications::send(const QString &summary, const QString &body)
     call << m_appName << uint(0) << QStringLiteral("plovet") << summary
          << (m_bodyMarkup ? escapedForMarkup(body) : body) << QStringList() << hints << int(-1);
     ++m_pending;
-    auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, summary, body](QDBusPendingCallWatcher *w) {
         const bool failed = w->isError();
         w->deleteLater();

@@ -22,7 +22,8 @@ public:
     // Shows a notification some other way; false when it could not.
     using Fallback = std::function<bool(const QString &summary, const QString &body)>;
 
-    // `appName` is the sender the desktop shows ("Plovet").
+    // `appName` is the sender the desktop shows ("Plovet"). The session bus
+    // is first asked for when there is something to notify.
     explicit DesktopNotifications(const QString &appName, QObject *parent = nullptr);
     // The same on a given bus connection (tests use a private bus).
     DesktopNotifications(const QString &appName, const QDBusConnection &bus, QObject *parent = nullptr);
@@ -61,7 +62,9 @@ private:
     void callFinished();
 
     QString m_appName;
-    QDBusConnection m_bus;
+    QDBusConnection &bus();
+
+    std::optional<QDBusConnection> m_bus;
     Fallback m_fallback;
     // Unknown until the service answered GetCapabilities; until then the
     // notifications wait in m_waiting.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -349,6 +350,107 @@ TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
             EXPECT_FALSE(QFileInfo::exists(output));
     }
     EXPECT_EQ(server.connections, 0);
+}
+
+// An X display of its own (Xvfb), for the tests that type into real windows.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (m_server.waitForStarted(10000) && m_server.waitForReadyRead(20000))
+            m_display = ":" + QString::fromUtf8(m_server.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+    QString display() const { return m_display; }
+
+    // Runs xdotool on this display; its output, or nothing when it failed
+    // or took longer than `timeoutMs`.
+    std::optional<QString> xdotool(const QStringList &arguments, int timeoutMs = 30000) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        if (!tool.waitForFinished(timeoutMs)) {
+            tool.kill();
+            tool.waitForFinished(5000);
+            return std::nullopt;
+        }
+        if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+TEST_F(PlovetProcessTest, TwoPlovetWindowsChangingTheFavouritesKeepBothChanges)
+{
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    // The address field starts filled, so "Add to Favorites" has an address.
+    const QString settings = dir.filePath("Settings.ini");
+    WriteIniValue("Preferences", "RememberLastUsedStreamAddress", "1", settings);
+    WriteIniValue("Stream", "LastUsedStreamAddress", "http://radio.example:8000/", settings);
+
+    QProcess windows[2];
+    auto startOn = [&](QProcess &p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", x.display());
+        env.insert("XDG_STATE_HOME", dir.filePath("state"));
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, {});
+        return p.waitForStarted(10000);
+    };
+    // Both windows are open with the list they loaded before either adds.
+    ASSERT_TRUE(startOn(windows[0]));
+    ASSERT_TRUE(startOn(windows[1]));
+    const QString names[2] = {"Added In The First", "Added In The Second"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString pid = QString::number(windows[i].processId());
+        const auto main = x.xdotool({"search", "--all", "--sync", "--onlyvisible", "--pid", pid, "--name", "^Plovet$"});
+        ASSERT_TRUE(main.has_value()) << "no window";
+        const QString window = main->split('\n', Qt::SkipEmptyParts).value(0);
+        // A window that has just appeared may not take keys yet: ask again.
+        bool typed = false;
+        for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+            ASSERT_TRUE(x.xdotool({"windowfocus", "--sync", window, "key", "ctrl+d"}));
+            typed = x.xdotool({"search", "--all", "--sync", "--onlyvisible", "--pid", pid, "--name",
+                               "^Add To Favorites$", "windowfocus", "--sync", "%1", "type", "--delay", "20", names[i]},
+                              10000)
+                        .has_value();
+        }
+        ASSERT_TRUE(typed) << "the name was not typed";
+        ASSERT_TRUE(x.xdotool({"key", "Return"}));
+        // "... has been added to your favorites!" is up: the row is in the list.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto shown = x.xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Plovet$"});
+            return shown && shown->split('\n', Qt::SkipEmptyParts).size() >= 2;
+        }, 30000));
+    }
+    for (QProcess &p : windows) {
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        ASSERT_TRUE(waitUntil([&] { return p.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+    EXPECT_EQ(readFile(dir.filePath("Favorites.plv")),
+              "PLV File v2\nJazz Radio|http://jazz.example:8000/\n"
+              "Added In The First|http://radio.example:8000/\nAdded In The Second|http://radio.example:8000/\n");
 }
 
 } // namespace
