@@ -84,8 +84,23 @@ protected:
         return false;
     }
 
+    // Whether the process has its SIGTERM handler in place (a busy machine
+    // may take longer than any fixed pause to get there).
+    static bool catchesSigterm(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        }
+        return false;
+    }
+
     void terminateAndExpectCleanExit()
     {
+        ASSERT_TRUE(waitUntil([&] { return catchesSigterm(process.processId()); }, 30000));
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
         ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
@@ -444,6 +459,7 @@ TEST_F(PlovetProcessTest, TwoPlovetWindowsChangingTheFavouritesKeepBothChanges)
         }, 30000));
     }
     for (QProcess &p : windows) {
+        ASSERT_TRUE(catchesSigterm(p.processId()));
         ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
         ASSERT_TRUE(waitUntil([&] { return p.state() == QProcess::NotRunning; }, 30000));
         EXPECT_EQ(p.exitCode(), 0);
