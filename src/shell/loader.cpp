@@ -51,15 +51,17 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
         return window.showTrayMessage(summary, body);
     });
 
+    // Before any file is made (the lists seed theirs), so that a SIGTERM from
+    // then on ends the program through the closing sequence.
+    SignalWatcher watcher;
+    QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
+                     [&window] { window.closingSequence(); });
+
 #ifdef PLOVET_HAVE_LISTS
     // The lists' messages (an unreadable favourites file) must not wait for
     // a person either while a command-line recording runs.
     ListsWiring lists(window, window.recordingDialogs(), shell, programFolder, dataFolder);
 #endif
-
-    SignalWatcher watcher;
-    QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
-                     [&window] { window.closingSequence(); });
     QObject::connect(&window, &MainWindow::closed, &app, [&notifications] {
         // A notification still on its way gets a moment to reach the bus.
         if (!notifications.hasPending()) {
