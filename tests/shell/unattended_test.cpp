@@ -5,6 +5,9 @@
 // the user chose, and the free-space guard stops cleanly.
 
 #include "commandline.h"
+#include "desktopnotifications.h"
+#include "fakenotificationservice.h"
+#include "privatebus.h"
 #include "diskspace.h"
 #include "eventlog.h"
 #include "fakeicyserver.h"
@@ -22,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <limits>
 
@@ -329,6 +333,30 @@ TEST_F(UnattendedWindowTest, TheGuardStopsARunningRecordingWithEverythingWritten
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_TRUE(dialogs.messages[0].text.contains("Reason: Only ")) << dialogs.messages[0].text.toStdString();
     EXPECT_TRUE(logLines().last().contains(" failure: ")) << logLines().last().toStdString();
+}
+
+TEST_F(UnattendedWindowTest, AReconnectionIsToldInTheStatusLineTheLogAndTheDesktop)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    const QString connection = QStringLiteral("window-notifications");
+    {
+        DesktopNotifications desktop("Plovet", QDBusConnection::connectToBus(bus.address(), connection));
+        notifications = &desktop;
+        MainWindow &w = makeWindow({"-u", "http://radio.example:8000/live", "-f", path("r.mp3")});
+        w.launchTimer()->stop();
+        w.reportReconnecting(3);
+        EXPECT_EQ(w.statusText(), QStringLiteral("Reconnecting (attempt 3)\u2026"));
+        EXPECT_TRUE(logLines().value(0).contains(" reconnect: attempt 3 to http://radio.example:8000/live"));
+        ASSERT_TRUE(waitUntil([&] { return service.received.size() == 1; }));
+        EXPECT_EQ(service.received[0].summary, "Reconnecting");
+        EXPECT_EQ(service.received[0].body, "Reconnecting to http://radio.example:8000/live (attempt 3)");
+        window.reset();
+        notifications = nullptr;
+    }
+    QDBusConnection::disconnectFromBus(connection);
 }
 
 TEST_F(UnattendedWindowTest, ShowLogOpensTheLogFile)
