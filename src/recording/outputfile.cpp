@@ -1,5 +1,7 @@
 #include "outputfile.h"
 
+#include "diskspace.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -31,6 +33,7 @@ bool OutputFile::openNew(const QString &path)
 {
     close();
     m_buffer.clear();
+    m_error.clear();
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
 }
@@ -60,6 +63,12 @@ bool OutputFile::flush()
     if (ok && ::fstat(m_file.handle(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 0) {
         m_error = QStringLiteral("The output file was removed");
         ok = false;
+    }
+    // The batch is on disk; a disk that is nearly full ends the recording
+    // here rather than when nothing fits any more.
+    if (ok) {
+        m_error = CheckFreeSpace(m_file.fileName());
+        ok = m_error.isEmpty();
     }
     return ok;
 }

@@ -37,12 +37,13 @@ public:
     void close();
 
     qsizetype buffered() const { return m_buffer.size(); }
+    // Why the last write failed, or why it asked to stop (low disk space).
     QString errorString() const { return m_error.isEmpty() ? m_file.errorString() : m_error; }
 
 private:
     QFile m_file;
     QByteArray m_buffer;
-    QString m_error;
+    QString m_error; // the removed file or the low disk space that ended the writing
 };
 
 // The name part of a path: what follows its last "/", or the whole text.

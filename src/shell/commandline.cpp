@@ -47,6 +47,8 @@ CommandLineState ApplyCommandLine(const QStringList &tokens, CommandLineState st
             }
         } else if (token == QLatin1String("-v")) {
             state.minimized = true;
+        } else if (token == QLatin1String("-x")) {
+            state.startedByScheduler = true;
         } else if (token == QLatin1String("-i")) {
             // Unchecking the per-song box empties the output field; the
             // "-f" path then comes back from the tag.

@@ -1,6 +1,8 @@
 #pragma once
 // The recorder's command line: "-u" address, "-f" output file, "-m" minutes,
-// "-s" megabytes, "-v" start minimised, "-i" no per-song files for this run.
+// "-s" megabytes, "-v" start minimised, "-i" no per-song files for this run,
+// "-x" started by the scheduler (end with the recording, leave the user's
+// files alone).
 // The walk is a pure function from the tokens and the loaded values to the
 // values the window then shows, so every rule can be tested by itself.
 
@@ -27,6 +29,7 @@ struct CommandLineState {
     QString xMB;
     bool minimized = false;
     bool makeANewFileForEachSong = false;
+    bool startedByScheduler = false;    // "-x"
     bool startedViaCommandline = false; // true: start the recording soon
 };
 

@@ -32,18 +32,15 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         // that a recording asked for on the command line still starts.
         if (m_favorites.load(m_favoritesFile))
             return;
-        m_unreadFavorites = m_favorites.rows();
         QTimer::singleShot(0, &window, [this, &dialogs] {
-            if (loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs))
-                m_unreadFavorites.reset();
+            loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs);
         });
     };
     hooks.saveFavorites = [this] {
-        // A file that could not be read stays as it is unless the user
-        // changed the list since: writing would replace it with less.
-        if (m_unreadFavorites && *m_unreadFavorites == m_favorites.rows())
-            return;
-        m_favorites.save(m_favoritesFile);
+        // Only this process's own changes go into the file as it is now, so
+        // another Plovet's changes survive; an unchanged list (also one that
+        // could not be read) leaves the file alone; a missing file is made.
+        m_favorites.saveMerged(m_favoritesFile);
     };
     hooks.addToFavorites = [view = m_favoritesView] { view->addToFavorites(); };
     hooks.importPlaylist = [&window, &dialogs] {

@@ -8,7 +8,6 @@
 #include "favorites.h"
 
 #include <QString>
-#include <optional>
 
 namespace plovet {
 
@@ -36,8 +35,6 @@ private:
 
     FavoritesModel m_favorites;
     QString m_favoritesFile;
-    // The rows held when "Favorites.plv" could not be read; unset otherwise.
-    std::optional<ListRows> m_unreadFavorites;
     FavoritesView *m_favoritesView;
     ScheduledTasksView *m_tasksView;
 };

@@ -1,6 +1,8 @@
 #include "loader.h"
 
 #include "artwork.h"
+#include "desktopnotifications.h"
+#include "eventlog.h"
 #include "headerband.h"
 #include "inifile.h"
 #include "mainwindow.h"
@@ -37,30 +39,51 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     QtDialogs dialogs(QStringLiteral("Plovet"));
     dialogs.setFont(programFont());
     DesktopShellServices shell;
+    EventLog log(QStringLiteral("Plovet"));
+    DesktopNotifications notifications(QStringLiteral("Plovet"));
 
     MainWindowEnvironment environment;
     environment.programFolder = programFolder;
     environment.dataFolder = dataFolder;
     environment.dialogs = &dialogs;
     environment.shell = &shell;
+    environment.log = &log;
+    environment.notifications = &notifications;
     MainWindow window(environment);
     dialogs.setOwner(&window);
-
-#ifdef PLOVET_HAVE_LISTS
-    ListsWiring lists(window, dialogs, shell, programFolder, dataFolder);
-#endif
+    // Without a notification service: the tray balloon, while there is one.
+    notifications.setFallback([&window](const QString &summary, const QString &body) {
+        return window.showTrayMessage(summary, body);
+    });
 
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
                      [&window] { window.closingSequence(); });
-    QObject::connect(&window, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
+
+#ifdef PLOVET_HAVE_LISTS
+    // The lists' messages (an unreadable favourites file) must not wait for
+    // a person either while a command-line recording runs.
+    ListsWiring lists(window, window.recordingDialogs(), shell, programFolder, dataFolder);
+#endif
+    QObject::connect(&window, &MainWindow::closed, &app, [&notifications] {
+        // A notification still on its way gets a moment to reach the bus.
+        if (!notifications.hasPending()) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        QObject::connect(&notifications, &DesktopNotifications::allDelivered, qApp,
+                         [] { QCoreApplication::exit(0); });
+        QTimer::singleShot(2000, qApp, [] { QCoreApplication::exit(0); });
+    });
 
     window.load(arguments);
     window.showAtStart();
 
+    // Nobody watches a recorder the scheduler started: no tips for it.
     const IniFile settings(settingsFilePath(dataFolder));
-    if (LeadingNumber(settings.value(QStringLiteral("Preferences"), QStringLiteral("ShowTipsAtStartup"),
-                                     QStringLiteral("1")))
-        == 1)
+    if (!window.startedByScheduler()
+        && LeadingNumber(settings.value(QStringLiteral("Preferences"), QStringLiteral("ShowTipsAtStartup"),
+                                        QStringLiteral("1")))
+               == 1)
         window.mnuHelpTipsAndTricks_Click();
 
 #ifdef PLOVET_HAVE_LISTS

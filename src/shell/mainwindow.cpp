@@ -5,6 +5,7 @@
 #include "commandline.h"
 #include "headerband.h"
 #include "dialogs.h"
+#include "diskspace.h"
 #include "inifile.h"
 #include "linklabel.h"
 #include "number.h"
@@ -76,7 +77,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_env(environment),
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
-      m_recorder(environment.dataFolder, *environment.dialogs)
+      m_recordingDialogs(*environment.dialogs),
+      m_recorder(environment.dataFolder, m_recordingDialogs)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -134,6 +136,9 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
             m_recorder.setOutputPath(text);
     });
     connectRecorder();
+    m_recordingDialogs.setReport(
+        [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
+    m_mnuHelpShowLog->setEnabled(m_env.log != nullptr);
 
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
@@ -192,17 +197,17 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
         showFailure(unableToConnect + tr("Reason: The stream address is not valid."));
         break;
     case Reason::ServerClosed:
-        btStop_Click();
+        endRecordingView();
         showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection."));
         break;
     case Reason::WriteFailed:
-        btStop_Click();
+        endRecordingView();
         showFailure(tr("Plovet was unable to write to the output file!") + QStringLiteral("\n\n")
                     + tr("Reason: %1.").arg(detail));
         break;
     case Reason::OpenFailed:
         if (currentViewMode() == ModeGetStream2)
-            btStop_Click(); // a song file could not be opened mid-recording
+            endRecordingView(); // a song file could not be opened mid-recording
         showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
                     + tr("Reason: %1.").arg(detail));
         break;
@@ -216,6 +221,13 @@ void MainWindow::showFailure(const QString &message)
 {
     if (m_closed)
         return;
+    const bool unattended = isUnattended();
+    recordingEnded(message);
+    if (unattended) {
+        // Nobody to click a box away: the status line keeps the reason.
+        m_statusNotice = OneLine(message);
+        return;
+    }
     m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
@@ -281,9 +293,12 @@ void MainWindow::load(const QStringList &arguments)
     applyStoredStreamSettings(LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress()));
     m_webAddresses = LoadWebAddresses(settings);
     m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
+    SetMinimumFreeBytes(qint64(LoadMinimumFreeMegabytes(settings) * 1024 * 1024));
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
-    applyCommandLine(arguments);
     dropLimitWithoutNumber();
+    m_loadedSettings = settingValues();
+    applyCommandLine(arguments);
+    m_commandLineSettings = settingValues();
 }
 
 void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
@@ -335,9 +350,12 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     }
     updateLimitCaptions();
     m_startMinimized = result.minimized;
+    m_startedByScheduler = result.startedByScheduler;
     m_startedViaCommandline = result.startedViaCommandline;
-    if (m_startedViaCommandline)
+    if (m_startedViaCommandline) {
+        m_recordingDialogs.setUnattended(true);
         m_tmrLaunch->start();
+    }
 }
 
 void MainWindow::showAtStart()
@@ -444,10 +462,26 @@ void MainWindow::btStart_Click()
     if (m_closed)
         return;
     if (m_txtSave->text().isEmpty() || m_txtStream->text().isEmpty()) {
-        m_dialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
-                                         "Please, make sure that all required fields are filled in."),
-                          MessageIcon::Exclamation, MessageButtons::Ok);
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+                                                  "Please, make sure that all required fields are filled in."),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
         return;
+    }
+    if (const QString lowSpace = startLocationProblem(); !lowSpace.isEmpty()) {
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    m_statusNotice.clear();
+    if (isUnattended() && m_txtSave->text() != Recorder::automaticallyGenerated()) {
+        // Nobody to ask about an existing file: it stays, and the recording
+        // goes into a dated file beside it.
+        const QString unused = UnusedOutputPath(m_txtSave->text(), QDateTime::currentDateTime());
+        if (unused != m_txtSave->text()) {
+            logEvent(QStringLiteral("message"),
+                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_txtSave->text(), unused));
+            m_txtSave->setText(unused);
+        }
     }
     m_minutesReceivedSoFar = 0;
     m_limitStartMs = now();
@@ -477,11 +511,18 @@ void MainWindow::btStart_Click()
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
+    recordingStarted();
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
 }
 
 void MainWindow::btStop_Click()
+{
+    endRecordingView();
+    recordingEnded(QString());
+}
+
+void MainWindow::endRecordingView()
 {
     m_stopRecordingAfter->stop();
     m_recorder.StopGettingStream(false);
@@ -495,6 +536,15 @@ void MainWindow::tmrLaunch_Timer()
 {
     m_tmrLaunch->stop();
     btStart_Click();
+    if (isUnattended() && !isRunning()) {
+        // The start failed. A failure the recorder reports is on its way
+        // and tells its own reason first; otherwise the last message does.
+        QMetaObject::invokeMethod(this, [this] {
+            if (isUnattended())
+                recordingEnded(m_statusNotice.isEmpty() ? QStringLiteral("Plovet did not start the recording.")
+                                                        : m_statusNotice);
+        }, Qt::QueuedConnection);
+    }
 }
 
 void MainWindow::setRecordingControlsEnabled(bool enabled)
@@ -538,7 +588,8 @@ void MainWindow::showStatistics(const RecordingFigures &f)
 {
     switch (f.socketState) {
     case 0:
-        m_statusText->setText(QStringLiteral("Status: Idle"));
+        m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
+                                                       : QStringLiteral("Status: Idle - ") + m_statusNotice);
         break;
     case 6:
         m_statusText->setText(QStringLiteral("Status: Connecting..."));
@@ -872,14 +923,18 @@ void MainWindow::closingSequence()
     // Everything received is written and the file closed before anything else.
     if (m_recorder.isRunning() || m_recorder.socketState() != 0)
         m_recorder.StopGettingStream(false);
-    if (m_hooks.saveFavorites)
-        m_hooks.saveFavorites();
-    IniFile settings(settingsFilePath(m_env.dataFolder));
-    SaveStreamSettings(settings, streamSettings(), m_preferences.rememberLastUsedStreamAddress());
-    SavePreferences(settings, m_preferences);
-    SaveWebAddresses(settings, m_webAddresses);
-    settings.save();
-    m_tray->hide();
+    if (m_recordingActive)
+        recordingEnded(QString());
+    // A recorder the scheduler started changed neither list nor settings.
+    if (!m_startedByScheduler) {
+        if (m_hooks.saveFavorites)
+            m_hooks.saveFavorites();
+        IniFile settings(settingsFilePath(m_env.dataFolder));
+        if (SaveChangedSettings(settings, m_loadedSettings, m_commandLineSettings, settingValues()))
+            settings.save();
+    }
+    if (m_tray)
+        m_tray->hide();
     emit closed();
 }
 

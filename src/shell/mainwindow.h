@@ -9,6 +9,7 @@
 #include "recorder.h"
 #include "recordingcontrol.h"
 #include "settingsstore.h"
+#include "unattended.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -29,7 +30,9 @@ class QVBoxLayout;
 
 namespace plovet {
 
+class DesktopNotifications;
 class Dialogs;
+class EventLog;
 class LinkLabel;
 class PreferencesDialog;
 class ShellServices;
@@ -45,6 +48,9 @@ struct MainWindowEnvironment {
     Dialogs *dialogs = nullptr;
     ShellServices *shell = nullptr;
     std::function<qint64()> clock; // empty: the system's monotonic clock
+    // Where starts, stops and failures are told; either may be missing.
+    EventLog *log = nullptr;
+    DesktopNotifications *notifications = nullptr;
 };
 
 // The favourites, playlist import and scheduled tasks live elsewhere; the
@@ -83,6 +89,15 @@ public:
     void load(const QStringList &arguments);
     // "-v" asked for a minimised start.
     bool startMinimized() const { return m_startMinimized; }
+    // "-x": started by the scheduler. The program ends when its recording
+    // ends and writes neither the favourites nor the settings.
+    bool startedByScheduler() const { return m_startedByScheduler; }
+    // True from a command line until the recording it asked for has ended:
+    // no message box waits for a person meanwhile.
+    bool isUnattended() const { return m_recordingDialogs.isUnattended(); }
+    // The dialogs for everything a recording may have to say: the same as
+    // the interactive ones, except during an unattended recording.
+    Dialogs &recordingDialogs() { return m_recordingDialogs; }
     // Shows the window centred (or minimised, as the command line asked).
     void showAtStart();
 
@@ -106,7 +121,15 @@ public:
     void mnuHelpIndex_Click();
     void mnuHelpTipsAndTricks_Click();
     void mnuHelpAbout_Click();
+    // Help > "Show Log": opens the log file with the default handler.
+    void mnuHelpShowLog_Click();
 
+    // The recording dropped and is being connected again (attempt counts
+    // from 1): status line, log and, when unattended, a notification.
+    void reportReconnecting(int attempt);
+    // Shows a notification as a balloon of the tray icon while the window
+    // sits in the notification area; false otherwise.
+    bool showTrayMessage(const QString &summary, const QString &body);
     // The statistics tick with given figures, and the limit tick with a
     // given total of audio bytes (the timers pass the recorder's).
     void showStatistics(const RecordingFigures &figures);
@@ -202,12 +225,21 @@ private:
     void openOrTell(const QString &target, const QString &failure);
     void showFailure(const QString &message);
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
+    void endRecordingView();
+    void recordingStarted();
+    void recordingEnded(const QString &failure);
+    void endUnattendedRun();
+    void reportUnattendedMessage(const QString &text, MessageIcon icon);
+    QString startLocationProblem() const;
+    SettingValues settingValues() const;
+    void logEvent(const QString &event, const QString &details);
     qint64 now() const;
 
     MainWindowEnvironment m_env;
     Dialogs &m_dialogs;
     ShellServices &m_shell;
     Preferences m_preferences;
+    UnattendedDialogs m_recordingDialogs;
     Recorder m_recorder;
     ListsHooks m_hooks;
     WebAddresses m_webAddresses;
@@ -223,7 +255,16 @@ private:
     QString m_outputPathTag;
     QString m_stationHomePage; // the tag of lbStream
     bool m_startMinimized = false;
+    bool m_startedByScheduler = false;
     bool m_closed = false;
+    // The recording that runs: set at a successful start, cleared when its
+    // end has been told.
+    bool m_recordingActive = false;
+    qint64 m_recordingStartMs = 0;
+    QString m_statusNotice; // why the unattended recording ended, kept in the status line
+    // The settings as loaded and as the command line left them.
+    SettingValues m_loadedSettings;
+    SettingValues m_commandLineSettings;
 
     // Views
     QWidget *m_viewArea = nullptr;
@@ -273,6 +314,7 @@ private:
     QAction *m_mnuHelpIndex = nullptr;
     QAction *m_mnuHelpTipsAndTricks = nullptr;
     QAction *m_mnuHelpAbout = nullptr;
+    QAction *m_mnuHelpShowLog = nullptr;
     QToolBar *m_toolbar = nullptr;
     QList<QAction *> m_toolbarButtons;
     QLabel *m_statusVersion = nullptr;

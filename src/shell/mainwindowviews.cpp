@@ -317,8 +317,10 @@ void MainWindow::buildMenus()
     m_mnuHelpTipsAndTricks = makeAction(this, QStringLiteral("mnuHelpTipsAndTricks"),
                                         QStringLiteral("&Tips and Tricks"), QKeySequence(Qt::Key_F2));
     m_mnuHelpAbout = makeAction(this, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
+    m_mnuHelpShowLog = makeAction(this, QStringLiteral("mnuHelpShowLog"), QStringLiteral("Show &Log"));
     help->addAction(m_mnuHelpIndex);
     help->addAction(m_mnuHelpTipsAndTricks);
+    help->addAction(m_mnuHelpShowLog);
     help->addSeparator()->setObjectName(QStringLiteral("mnuHelpSeparator1"));
     help->addAction(m_mnuHelpAbout);
 
@@ -342,6 +344,7 @@ void MainWindow::buildMenus()
     connect(m_mnuHelpIndex, &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
     connect(m_mnuHelpTipsAndTricks, &QAction::triggered, this, &MainWindow::mnuHelpTipsAndTricks_Click);
     connect(m_mnuHelpAbout, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
+    connect(m_mnuHelpShowLog, &QAction::triggered, this, &MainWindow::mnuHelpShowLog_Click);
 }
 
 void MainWindow::buildToolbar()

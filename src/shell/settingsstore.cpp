@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "diskspace.h"
 #include "inifile.h"
 #include "number.h"
 #include "preferences.h"
@@ -31,6 +32,12 @@ void readCheckBox(const IniFile &file, const QString &key, const QString &defaul
 {
     if (const auto value = CheckBoxValue(file.value(Prefs, key, defaultValue)))
         (preferences.*set)(*value);
+}
+
+void writeValues(IniFile &file, const SettingValues &values)
+{
+    for (const SettingValue &v : values)
+        file.setValue(v.section, v.key, v.text);
 }
 
 std::optional<QString> positiveNumberText(const QString &text)
@@ -101,18 +108,23 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
                  &Preferences::setSkipPartialFirstSong, preferences);
 }
 
+SettingValues PreferenceValues(const Preferences &preferences)
+{
+    return {
+        {Prefs, QStringLiteral("RememberLastUsedStreamAddress"),
+         checkBoxText(preferences.rememberLastUsedStreamAddress())},
+        {Prefs, QStringLiteral("MakeANewFileForEachSong"), checkBoxText(preferences.makeANewFileForEachSong())},
+        {Prefs, QStringLiteral("LocationForOutputFiles"), preferences.locationForOutputFiles()},
+        {Prefs, QStringLiteral("AlwaysOnTop"), checkBoxText(preferences.alwaysOnTop())},
+        {Prefs, QStringLiteral("MinimizeToSysTray"), checkBoxText(preferences.minimizeToSystemTray())},
+        {Prefs, QStringLiteral("WriteTagsToSongFiles"), checkBoxText(preferences.writeTagsToSongFiles())},
+        {Prefs, QStringLiteral("SkipPartialFirstSong"), checkBoxText(preferences.skipPartialFirstSong())},
+    };
+}
+
 void SavePreferences(IniFile &file, const Preferences &preferences)
 {
-    file.setValue(Prefs, QStringLiteral("RememberLastUsedStreamAddress"),
-                  checkBoxText(preferences.rememberLastUsedStreamAddress()));
-    file.setValue(Prefs, QStringLiteral("MakeANewFileForEachSong"),
-                  checkBoxText(preferences.makeANewFileForEachSong()));
-    file.setValue(Prefs, QStringLiteral("LocationForOutputFiles"), preferences.locationForOutputFiles());
-    file.setValue(Prefs, QStringLiteral("AlwaysOnTop"), checkBoxText(preferences.alwaysOnTop()));
-    file.setValue(Prefs, QStringLiteral("MinimizeToSysTray"),
-                  checkBoxText(preferences.minimizeToSystemTray()));
-    file.setValue(Prefs, QStringLiteral("WriteTagsToSongFiles"), checkBoxText(preferences.writeTagsToSongFiles()));
-    file.setValue(Prefs, QStringLiteral("SkipPartialFirstSong"), checkBoxText(preferences.skipPartialFirstSong()));
+    writeValues(file, PreferenceValues(preferences));
 }
 
 StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress)
@@ -129,15 +141,22 @@ StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUs
     return s;
 }
 
+SettingValues StreamSettingValues(const StreamSettings &settings, bool rememberLastUsedStreamAddress)
+{
+    SettingValues values;
+    if (rememberLastUsedStreamAddress)
+        values.append({Stream, QStringLiteral("LastUsedStreamAddress"), settings.streamAddress});
+    values.append({Stream, QStringLiteral("StopAfterXMinutes"), truthText(settings.stopAfterXMinutes)});
+    values.append({Stream, QStringLiteral("xMinutes"), settings.xMinutes});
+    values.append({Stream, QStringLiteral("StopAfterXMB"), truthText(settings.stopAfterXMB)});
+    values.append({Stream, QStringLiteral("xMB"), settings.xMB});
+    values.append({Stream, QStringLiteral("NeverStop"), truthText(settings.neverStop)});
+    return values;
+}
+
 void SaveStreamSettings(IniFile &file, const StreamSettings &settings, bool rememberLastUsedStreamAddress)
 {
-    if (rememberLastUsedStreamAddress)
-        file.setValue(Stream, QStringLiteral("LastUsedStreamAddress"), settings.streamAddress);
-    file.setValue(Stream, QStringLiteral("StopAfterXMinutes"), truthText(settings.stopAfterXMinutes));
-    file.setValue(Stream, QStringLiteral("xMinutes"), settings.xMinutes);
-    file.setValue(Stream, QStringLiteral("StopAfterXMB"), truthText(settings.stopAfterXMB));
-    file.setValue(Stream, QStringLiteral("xMB"), settings.xMB);
-    file.setValue(Stream, QStringLiteral("NeverStop"), truthText(settings.neverStop));
+    writeValues(file, StreamSettingValues(settings, rememberLastUsedStreamAddress));
 }
 
 bool LoadTipsSetting(const IniFile &file)
@@ -161,11 +180,71 @@ WebAddresses LoadWebAddresses(const IniFile &file)
     return a;
 }
 
+SettingValues WebAddressValues(const WebAddresses &addresses)
+{
+    return {
+        {Web, QStringLiteral("StationDirectory"), addresses.stationDirectory},
+        {Web, QStringLiteral("ProductWebPage"), addresses.productWebPage},
+        {Web, QStringLiteral("StationDirectoryApi"), addresses.stationDirectoryApi},
+    };
+}
+
 void SaveWebAddresses(IniFile &file, const WebAddresses &addresses)
 {
-    file.setValue(Web, QStringLiteral("StationDirectory"), addresses.stationDirectory);
-    file.setValue(Web, QStringLiteral("ProductWebPage"), addresses.productWebPage);
-    file.setValue(Web, QStringLiteral("StationDirectoryApi"), addresses.stationDirectoryApi);
+    writeValues(file, WebAddressValues(addresses));
+}
+
+bool SaveChangedSettings(IniFile &file, const SettingValues &loaded, const SettingValues &commandLine,
+                         const SettingValues &current)
+{
+    auto find = [](const SettingValues &values, const SettingValue &like) -> const SettingValue * {
+        for (const SettingValue &v : values) {
+            if (v.section.compare(like.section, Qt::CaseInsensitive) == 0
+                && v.key.compare(like.key, Qt::CaseInsensitive) == 0)
+                return &v;
+        }
+        return nullptr;
+    };
+    const QStringList limitOptions = {QStringLiteral("StopAfterXMinutes"), QStringLiteral("StopAfterXMB"),
+                                      QStringLiteral("NeverStop")};
+    auto isLimitOption = [&](const SettingValue &v) {
+        return v.section == Stream && limitOptions.contains(v.key);
+    };
+
+    // What the user's value is for each key, and whether it differs from
+    // what this process read.
+    SettingValues values;
+    QList<bool> changed;
+    bool limitOptionChanged = false;
+    for (const SettingValue &now : current) {
+        const SettingValue *atStart = find(loaded, now);
+        const SettingValue *fromCommandLine = find(commandLine, now);
+        SettingValue user = now;
+        if (fromCommandLine && fromCommandLine->text == now.text && atStart)
+            user.text = atStart->text;
+        const bool differs = !atStart || atStart->text != user.text;
+        values.append(user);
+        changed.append(differs);
+        if (differs && isLimitOption(user))
+            limitOptionChanged = true;
+    }
+    bool wrote = false;
+    for (qsizetype i = 0; i < values.size(); ++i) {
+        const SettingValue &v = values[i];
+        if (changed[i] || (limitOptionChanged && isLimitOption(v)) || !file.contains(v.section, v.key)) {
+            file.setValue(v.section, v.key, v.text);
+            wrote = true;
+        }
+    }
+    return wrote;
+}
+
+double LoadMinimumFreeMegabytes(const IniFile &file)
+{
+    const auto n = parseNumber(file.value(Prefs, QStringLiteral("MinimumFreeMegabytes"), QString()));
+    if (!n || *n < 0)
+        return double(DefaultMinimumFreeMegabytes);
+    return *n;
 }
 
 } // namespace plovet

@@ -4,6 +4,7 @@
 // web addresses. Values that a hand-edited file holds and the program cannot
 // use are passed over; the value keeps what it had.
 
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -60,6 +61,40 @@ struct WebAddresses {
 };
 WebAddresses LoadWebAddresses(const IniFile &file);
 void SaveWebAddresses(IniFile &file, const WebAddresses &addresses);
+
+// One key of the file with the text the program would write for it.
+struct SettingValue {
+    QString section;
+    QString key;
+    QString text;
+    bool operator==(const SettingValue &) const = default;
+};
+using SettingValues = QList<SettingValue>;
+
+// The keys SaveStreamSettings, SavePreferences and SaveWebAddresses write,
+// in their order, with their texts.
+SettingValues StreamSettingValues(const StreamSettings &settings, bool rememberLastUsedStreamAddress);
+SettingValues PreferenceValues(const Preferences &preferences);
+SettingValues WebAddressValues(const WebAddresses &addresses);
+
+// Writes into `file` only what this process changed, so that another
+// Plovet's changes and the user's defaults survive:
+// - `loaded`: the values as read at start-up;
+// - `commandLine`: the values right after the command line was applied
+//   (the same as `loaded` without one);
+// - `current`: the values now.
+// A value still as the command line set it counts as unchanged: a limit or
+// address given for one run does not become the user's default. A changed
+// value is written; a key the file lacks is written with the user's value
+// (its loaded one when only the command line changed it). The three limit
+// options are one choice: when one of them is written, all three are.
+// True when anything was set (and the file needs saving).
+bool SaveChangedSettings(IniFile &file, const SettingValues &loaded, const SettingValues &commandLine,
+                         const SettingValues &current);
+
+// The "MinimumFreeMegabytes" preference, read only (the user sets it by hand):
+// a number of at least 0, DefaultMinimumFreeMegabytes when missing or unusable.
+double LoadMinimumFreeMegabytes(const IniFile &file);
 
 // Value conversions of the file's texts.
 // A check box: "1" checked, "0" unchecked, anything else unusable.

@@ -8,12 +8,14 @@
 #include "testutil.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QTreeView>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace plovet;
 using plovet::test::FakeRecordingControl;
@@ -281,4 +283,95 @@ TEST(Favorites, TooltipsShowTheTextsAsTheyAre)
             EXPECT_EQ(shown.toPlainText(), model.data(index, Qt::DisplayRole).toString());
         }
     }
+}
+
+namespace {
+
+ListRows rowsOf(const QStringList &names)
+{
+    ListRows rows;
+    for (const QString &n : names)
+        rows.append({n, QStringLiteral("http://%1/").arg(n)});
+    return rows;
+}
+
+QStringList namesOf(const ListRows &rows)
+{
+    QStringList names;
+    for (const QStringList &r : rows)
+        names << r.value(0);
+    return names;
+}
+
+} // namespace
+
+// The journal a model keeps, replayed onto the list as another Plovet left
+// it in the file.
+TEST(FavoritesMerge, OwnChangesAreAppliedToTheListOnDisk)
+{
+    struct Case {
+        const char *name;
+        QStringList loaded;                               // what this process read
+        std::function<void(FavoritesModel &)> change;     // what it did
+        QStringList onDisk;                               // the file at exit
+        QStringList merged;
+    };
+    const Case cases[] = {
+        {"an addition goes to the end", {"A", "B"}, [](FavoritesModel &m) { m.addFavorite("C", "http://C/"); },
+         {"A", "B", "X"}, {"A", "B", "X", "C"}},
+        {"a removal removes only that row", {"A", "B", "C"}, [](FavoritesModel &m) { m.removeRowAt(1); },
+         {"X", "A", "B", "C"}, {"X", "A", "C"}},
+        {"a row removed elsewhere already stays removed", {"A", "B"}, [](FavoritesModel &m) { m.removeRowAt(0); },
+         {"B"}, {"B"}},
+        {"moving up puts it before the row it passed", {"A", "B", "C"}, [](FavoritesModel &m) { m.moveRowUp(2); },
+         {"A", "X", "B", "C"}, {"A", "X", "C", "B"}},
+        {"moving down puts it after the row it passed", {"A", "B", "C"}, [](FavoritesModel &m) { m.moveRowDown(0); },
+         {"A", "B", "C", "X"}, {"B", "A", "C", "X"}},
+        {"a move next to a row removed elsewhere does nothing", {"A", "B"}, [](FavoritesModel &m) { m.moveRowUp(1); },
+         {"B", "X"}, {"B", "X"}},
+        {"several steps in order", {"A", "B", "C"},
+         [](FavoritesModel &m) {
+             m.addFavorite("D", "http://D/");
+             m.moveRowUp(3);
+             m.moveRowUp(2);
+             m.removeRowAt(0);
+         },
+         {"A", "B", "C", "Y"}, {"D", "B", "C", "Y"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FavoritesModel model;
+        model.setRows(rowsOf(c.loaded)); // as loading does: the journal starts empty
+        EXPECT_FALSE(model.hasChanges());
+        c.change(model);
+        EXPECT_TRUE(model.hasChanges());
+        EXPECT_EQ(namesOf(ApplyFavoriteChanges(rowsOf(c.onDisk), model.changes())), c.merged);
+        // Applied to the list it started from, the journal gives this list.
+        EXPECT_EQ(ApplyFavoriteChanges(rowsOf(c.loaded), model.changes()), model.rows());
+    }
+}
+
+TEST(FavoritesMerge, SavingMergesLeavesAnUnchangedFileAndCreatesAMissingOne)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Favorites.plv");
+    FavoritesModel mine;
+    ASSERT_TRUE(mine.saveMerged(path)); // missing: created, even empty
+    EXPECT_EQ(plovet::test::readFile(path), "PLV File v2\n");
+
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("PLV File v2\r\nA|http://A/\r\n");
+    f.close();
+    ASSERT_TRUE(mine.load(path));
+    ASSERT_TRUE(mine.saveMerged(path)); // nothing changed: untouched
+    EXPECT_EQ(plovet::test::readFile(path), "PLV File v2\r\nA|http://A/\r\n");
+
+    // Someone else adds B; this process adds C.
+    ASSERT_TRUE(SaveListFile(rowsOf({"A", "B"}), 2, path));
+    mine.addFavorite("C", "http://C/");
+    ASSERT_TRUE(mine.saveMerged(path));
+    EXPECT_EQ(plovet::test::readFile(path), "PLV File v2\nA|http://A/\nB|http://B/\nC|http://C/\n");
+    EXPECT_EQ(namesOf(mine.rows()), (QStringList{"A", "B", "C"}));
+    EXPECT_FALSE(mine.hasChanges());
 }

@@ -191,9 +191,10 @@ TEST_F(CommandLineWindowTest, AnEmptyFieldAtTheAutomaticStartIsReported)
     EXPECT_EQ(text("txtSave"), "");
     w.launchTimer()->stop();
     w.tmrLaunch_Timer();
-    ASSERT_EQ(dialogs.messages.size(), 1);
-    EXPECT_EQ(dialogs.messages[0].text,
-              "Plovet was unable to rip this stream!\n\nPlease, make sure that all required fields are filled in.");
+    // Nobody may be there to close a box: the status line tells it.
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(w.statusText(), "Status: Plovet was unable to rip this stream! Please, make sure that all required "
+                              "fields are filled in.");
     EXPECT_FALSE(w.isRunning());
 }
 

@@ -1,20 +1,28 @@
 // The real Plovet program: a recording started from the command line that
-// ends at its megabyte limit, and SIGTERM ending a running recording with
-// everything written. Each run uses a copy of the program in a temporary
-// folder, so its "Settings.ini" and lists stay there.
+// ends at its megabyte limit, SIGTERM ending a running recording with
+// everything written, and recordings that run unattended (an existing file
+// kept, a scheduled recorder that ends by itself and leaves the user's files
+// alone, its notifications on a private session bus and its log lines).
+// Each run uses a copy of the program in a temporary folder, so its
+// "Settings.ini" and lists stay there, and its own state folder for the log.
 
 #include "fakeicyserver.h"
+#include "fakenotificationservice.h"
 #include "inifile.h"
+#include "privatebus.h"
 #include "testutil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -49,10 +57,15 @@ protected:
         }
     }
 
-    void startPlovet(const QStringList &arguments)
+    void startPlovet(const QStringList &arguments, const QString &busAddress = QString())
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_STATE_HOME", dir.filePath("state"));
+        // No desktop bus unless the test brings its own.
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        if (!busAddress.isEmpty())
+            env.insert("DBUS_SESSION_BUS_ADDRESS", busAddress);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, arguments);
@@ -71,21 +84,61 @@ protected:
         return false;
     }
 
+    // Whether the process has its SIGTERM handler in place (a busy machine
+    // may take longer than any fixed pause to get there).
+    static bool catchesSigterm(qint64 pid)
+    {
+        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:"))
+                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
+        }
+        return false;
+    }
+
     void terminateAndExpectCleanExit()
     {
+        ASSERT_TRUE(waitUntil([&] { return catchesSigterm(process.processId()); }, 30000));
         ASSERT_EQ(::kill(static_cast<pid_t>(process.processId()), SIGTERM), 0);
         ASSERT_TRUE(waitUntil([&] { return process.state() == QProcess::NotRunning; }, 30000));
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(process.exitCode(), 0);
     }
 
-    void expectSettingsAndFavoritesWritten()
+    // The settings file got the keys it lacked; the favourites, which this
+    // run did not change, are the user's file as it was.
+    void expectSettingsCompletedAndFavoritesKept()
     {
         const IniFile settings(dir.filePath("Settings.ini"));
         EXPECT_TRUE(settings.contains("Stream", "NeverStop"));
         EXPECT_TRUE(settings.contains("Preferences", "MinimizeToSysTray"));
         EXPECT_EQ(readFile(dir.filePath("Favorites.plv")),
-                  QByteArray("PLV File v2\nJazz Radio|http://jazz.example:8000/\n"));
+                  QByteArray("PLV File v2\r\nJazz Radio|http://jazz.example:8000/\r\n"));
+    }
+
+    QStringList logLines() const
+    {
+        return QString::fromUtf8(readFile(dir.filePath("state/plovet/plovet.log"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    bool endsByItself(int timeoutMs = 60000)
+    {
+        return waitUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs)
+               && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    ServerScript limitScript()
+    {
+        ServerScript script;
+        script.header = icy::header(16000);
+        script.endless = true;
+        script.endlessMetaInterval = 16000;
+        script.endlessPacket = 16384;
+        script.pauseMs = 10;
+        script.endlessAudioLimit = 24 * 1024 * 1024;
+        return script;
     }
 
     QTemporaryDir dir;
@@ -120,11 +173,12 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
     // The program stays open after the limit; SIGTERM ends it cleanly.
     EXPECT_EQ(process.state(), QProcess::Running);
     terminateAndExpectCleanExit();
+    // The limit was for this run: the user's default stays "Never Stop".
     const IniFile settings(dir.filePath("Settings.ini"));
-    EXPECT_EQ(settings.value("Stream", "StopAfterXMB", ""), "True");
-    EXPECT_EQ(settings.value("Stream", "xMB", ""), "1");
-    EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "False");
-    expectSettingsAndFavoritesWritten();
+    EXPECT_EQ(settings.value("Stream", "StopAfterXMB", ""), "False");
+    EXPECT_EQ(settings.value("Stream", "xMB", ""), "");
+    EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "True");
+    expectSettingsCompletedAndFavoritesKept();
     EXPECT_EQ(readAudio(output), file);
 }
 
@@ -150,7 +204,7 @@ TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
     // Everything the server had sent, less at most what was still on its way.
     EXPECT_GE(file.size(), sentBefore - 256 * 1024);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
-    expectSettingsAndFavoritesWritten();
+    expectSettingsCompletedAndFavoritesKept();
 }
 
 TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
@@ -175,7 +229,7 @@ TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
     terminateAndExpectCleanExit();
 
     EXPECT_EQ(readAudio(output), server.sentAudio);
-    expectSettingsAndFavoritesWritten();
+    expectSettingsCompletedAndFavoritesKept();
 }
 
 TEST_F(PlovetProcessTest, AFavoritesFileThatCannotBeReadIsNotOverwrittenAtExit)
@@ -195,6 +249,224 @@ TEST_F(PlovetProcessTest, AFavoritesFileThatCannotBeReadIsNotOverwrittenAtExit)
 
     EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), unreadable);
     EXPECT_TRUE(IniFile(dir.filePath("Settings.ini")).contains("Stream", "NeverStop"));
+}
+
+TEST_F(PlovetProcessTest, AnExistingOutputFileIsKeptAndADatedFileRecordedBesideIt)
+{
+    server.setScript(limitScript());
+    const QString output = dir.filePath("weekly.mp3");
+    QFile old(output);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("last week's show");
+    old.close();
+
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v"});
+    // A question about the existing file would hold the start: the dated
+    // file filling up to the limit shows that none was asked.
+    QString dated;
+    ASSERT_TRUE(waitUntil([&] {
+        const QStringList found = QDir(dir.path()).entryList({"weekly (*).mp3"}, QDir::Files);
+        dated = found.isEmpty() ? QString() : dir.filePath(found.first());
+        return !dated.isEmpty() && QFileInfo(dated).size() >= 1043334 && !plovetHasOpen(dated);
+    }, 60000));
+    EXPECT_TRUE(QFileInfo(dated).fileName().contains(QRegularExpression("^weekly \\(\\d\\d-\\d\\d-\\d{4} @ \\d\\d-\\d\\d\\)\\.mp3$")))
+        << dated.toStdString();
+    const QByteArray file = readFile(dated);
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+    EXPECT_EQ(readFile(output), "last week's show");
+    terminateAndExpectCleanExit();
+
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(QRegularExpression("^\\S+ Plovet\\[\\d+\\] message: ")));
+    EXPECT_TRUE(lines[1].contains(" start: " + server.address("/live") + " into " + dated));
+    EXPECT_TRUE(lines[2].contains(" stop: " + dated + ", "));
+}
+
+TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAlone)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService notifications;
+    ASSERT_TRUE(notifications.start(bus.address()));
+    server.setScript(limitScript());
+    const QByteArray settingsBefore = readFile(dir.filePath("Settings.ini"));
+    const QByteArray favoritesBefore = readFile(dir.filePath("Favorites.plv"));
+    const QString output = dir.filePath("scheduled.mp3");
+
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
+    ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
+
+    const QByteArray file = readFile(output);
+    EXPECT_GE(file.size(), 1043334);
+    EXPECT_EQ(file, server.sentAudio.left(file.size()));
+    EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);
+    EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), favoritesBefore);
+
+    // The desktop was told, in order, and the log has the two lines.
+    ASSERT_TRUE(waitUntil([&] { return notifications.received.size() >= 2; }, 5000));
+    ASSERT_EQ(notifications.received.size(), 2);
+    EXPECT_EQ(notifications.received[0].appName, "Plovet");
+    EXPECT_EQ(notifications.received[0].summary, "Recording started");
+    EXPECT_EQ(notifications.received[0].body, "Recording " + server.address("/live") + "\ninto " + output);
+    EXPECT_EQ(notifications.received[1].summary, "Recording finished");
+    EXPECT_TRUE(notifications.received[1].body.startsWith(output + "\n")) << notifications.received[1].body.toStdString();
+    EXPECT_TRUE(notifications.received[1].body.contains(" in 0:00:")) << notifications.received[1].body.toStdString();
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(" start: " + server.address("/live") + " into " + output));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral(" stop: %1, %2 bytes of audio in ").arg(output).arg(file.size())))
+        << lines[1].toStdString();
+}
+
+TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService notifications;
+    ASSERT_TRUE(notifications.start(bus.address()));
+    const QByteArray favoritesBefore = readFile(dir.filePath("Favorites.plv"));
+
+    struct Case {
+        const char *name;
+        bool lowDiskSpace;
+        QString expectedReason;
+    };
+    const Case cases[] = {
+        {"no server", false, "Plovet was unable to connect to this stream! Reason: "},
+        {"too little free space", true, "Plovet was unable to rip this stream! Reason: Only "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        notifications.received.clear();
+        QFile::remove(dir.filePath("state/plovet/plovet.log"));
+        WriteIniValue("Preferences", "MinimumFreeMegabytes", c.lowDiskSpace ? "99999999" : "100",
+                      dir.filePath("Settings.ini"));
+        const QByteArray settingsBefore = readFile(dir.filePath("Settings.ini"));
+        QTcpServer probe; // a port where nobody listens
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        const QString address = c.lowDiskSpace ? server.address() : QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort());
+        probe.close();
+        const QString output = dir.filePath("failed.mp3");
+        QFile::remove(output);
+
+        startPlovet({"-u", address, "-f", output, "-m", "5", "-v", "-x"}, bus.address());
+        ASSERT_TRUE(endsByItself(30000)) << "the recorder did not end by itself";
+        ASSERT_TRUE(waitUntil([&] { return !notifications.received.isEmpty(); }, 5000));
+        const ReceivedNotification &last = notifications.received.last();
+        EXPECT_EQ(last.summary, "Recording failed");
+        EXPECT_TRUE(last.body.startsWith(c.expectedReason)) << last.body.toStdString();
+        const QStringList lines = logLines();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_TRUE(lines.last().contains(" failure: " + c.expectedReason)) << lines.join('\n').toStdString();
+        EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);
+        EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), favoritesBefore);
+        if (c.lowDiskSpace)
+            EXPECT_FALSE(QFileInfo::exists(output));
+    }
+    EXPECT_EQ(server.connections, 0);
+}
+
+// An X display of its own (Xvfb), for the tests that type into real windows.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"});
+        if (m_server.waitForStarted(10000) && m_server.waitForReadyRead(20000))
+            m_display = ":" + QString::fromUtf8(m_server.readLine()).trimmed();
+    }
+    ~VirtualDisplay()
+    {
+        m_server.terminate();
+        if (!m_server.waitForFinished(5000)) {
+            m_server.kill();
+            m_server.waitForFinished(5000);
+        }
+    }
+    QString display() const { return m_display; }
+
+    // Runs xdotool on this display; its output, or nothing when it failed
+    // or took longer than `timeoutMs`.
+    std::optional<QString> xdotool(const QStringList &arguments, int timeoutMs = 30000) const
+    {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", m_display);
+        tool.setProcessEnvironment(env);
+        tool.start("xdotool", arguments);
+        if (!tool.waitForFinished(timeoutMs)) {
+            tool.kill();
+            tool.waitForFinished(5000);
+            return std::nullopt;
+        }
+        if (tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(tool.readAllStandardOutput());
+    }
+
+private:
+    QProcess m_server;
+    QString m_display;
+};
+
+TEST_F(PlovetProcessTest, TwoPlovetWindowsChangingTheFavouritesKeepBothChanges)
+{
+    VirtualDisplay x;
+    ASSERT_FALSE(x.display().isEmpty()) << "Xvfb did not start";
+    // The address field starts filled, so "Add to Favorites" has an address.
+    const QString settings = dir.filePath("Settings.ini");
+    WriteIniValue("Preferences", "RememberLastUsedStreamAddress", "1", settings);
+    WriteIniValue("Stream", "LastUsedStreamAddress", "http://radio.example:8000/", settings);
+
+    QProcess windows[2];
+    auto startOn = [&](QProcess &p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.insert("DISPLAY", x.display());
+        env.insert("XDG_STATE_HOME", dir.filePath("state"));
+        env.remove("DBUS_SESSION_BUS_ADDRESS");
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, {});
+        return p.waitForStarted(10000);
+    };
+    // Both windows are open with the list they loaded before either adds.
+    ASSERT_TRUE(startOn(windows[0]));
+    ASSERT_TRUE(startOn(windows[1]));
+    const QString names[2] = {"Added In The First", "Added In The Second"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QString pid = QString::number(windows[i].processId());
+        const auto main = x.xdotool({"search", "--all", "--sync", "--onlyvisible", "--pid", pid, "--name", "^Plovet$"});
+        ASSERT_TRUE(main.has_value()) << "no window";
+        const QString window = main->split('\n', Qt::SkipEmptyParts).value(0);
+        // A window that has just appeared may not take keys yet: ask again.
+        bool typed = false;
+        for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+            ASSERT_TRUE(x.xdotool({"windowfocus", "--sync", window, "key", "ctrl+d"}));
+            typed = x.xdotool({"search", "--all", "--sync", "--onlyvisible", "--pid", pid, "--name",
+                               "^Add To Favorites$", "windowfocus", "--sync", "%1", "type", "--delay", "20", names[i]},
+                              10000)
+                        .has_value();
+        }
+        ASSERT_TRUE(typed) << "the name was not typed";
+        ASSERT_TRUE(x.xdotool({"key", "Return"}));
+        // "... has been added to your favorites!" is up: the row is in the list.
+        ASSERT_TRUE(waitUntil([&] {
+            const auto shown = x.xdotool({"search", "--all", "--onlyvisible", "--pid", pid, "--name", "^Plovet$"});
+            return shown && shown->split('\n', Qt::SkipEmptyParts).size() >= 2;
+        }, 30000));
+    }
+    for (QProcess &p : windows) {
+        ASSERT_TRUE(catchesSigterm(p.processId()));
+        ASSERT_EQ(::kill(static_cast<pid_t>(p.processId()), SIGTERM), 0);
+        ASSERT_TRUE(waitUntil([&] { return p.state() == QProcess::NotRunning; }, 30000));
+        EXPECT_EQ(p.exitCode(), 0);
+    }
+    EXPECT_EQ(readFile(dir.filePath("Favorites.plv")),
+              "PLV File v2\nJazz Radio|http://jazz.example:8000/\n"
+              "Added In The First|http://radio.example:8000/\nAdded In The Second|http://radio.example:8000/\n");
 }
 
 } // namespace

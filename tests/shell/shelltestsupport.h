@@ -16,6 +16,11 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace plovet {
+class DesktopNotifications;
+class EventLog;
+} // namespace plovet
+
 namespace plovet::test {
 
 class RecordingShellServices : public ShellServices {
@@ -49,6 +54,8 @@ protected:
         env.dialogs = &dialogs;
         env.shell = &shell;
         env.clock = [this] { return nowMs; };
+        env.log = eventLog;
+        env.notifications = notifications;
         window = std::make_unique<MainWindow>(env);
         window->load(arguments);
         // The station search never asks the real directory from a test: a
@@ -82,6 +89,9 @@ protected:
     ScriptedDialogs dialogs;
     RecordingShellServices shell;
     qint64 nowMs = 1000000;
+    // Where the window tells what happened; none unless a test sets them.
+    EventLog *eventLog = nullptr;
+    DesktopNotifications *notifications = nullptr;
     std::unique_ptr<MainWindow> window;
 };
 

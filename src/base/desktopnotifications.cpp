@@ -1,0 +1,160 @@
+#include "desktopnotifications.h"
+
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QLocale>
+#include <QVariantMap>
+
+namespace plovet {
+
+namespace {
+
+const QString Service = QStringLiteral("org.freedesktop.Notifications");
+const QString Path = QStringLiteral("/org/freedesktop/Notifications");
+const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+
+// A service that shows markup would read "<" and "&" in a file name or a
+// server's text as markup.
+QString escapedForMarkup(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+DesktopNotifications::DesktopNotifications(const QString &appName, QObject *parent)
+    : QObject(parent), m_appName(appName)
+{
+}
+
+DesktopNotifications::DesktopNotifications(const QString &appName, const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_appName(appName), m_bus(bus)
+{
+}
+
+DesktopNotifications::~DesktopNotifications() = default;
+
+QDBusConnection &DesktopNotifications::bus()
+{
+    if (!m_bus)
+        m_bus = QDBusConnection::sessionBus();
+    return *m_bus;
+}
+
+QString DesktopNotifications::sizeText(qint64 bytes)
+{
+    return QLocale::system().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+}
+
+QString DesktopNotifications::durationText(qint64 seconds)
+{
+    seconds = qMax<qint64>(0, seconds);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+void DesktopNotifications::recordingStarted(const QString &address, const QString &file)
+{
+    notify(tr("Recording started"), tr("Recording %1\ninto %2").arg(address, file));
+}
+
+void DesktopNotifications::recordingFinished(const QString &file, qint64 bytes, qint64 seconds)
+{
+    notify(tr("Recording finished"),
+           tr("%1\n%2 in %3").arg(file, sizeText(bytes), durationText(seconds)));
+}
+
+void DesktopNotifications::recordingFailed(const QString &reason)
+{
+    notify(tr("Recording failed"), reason);
+}
+
+void DesktopNotifications::reconnecting(int attempt, const QString &address)
+{
+    notify(tr("Reconnecting"), tr("Reconnecting to %1 (attempt %2)").arg(address).arg(attempt));
+}
+
+void DesktopNotifications::notify(const QString &summary, const QString &body)
+{
+    if (!bus().isConnected()) {
+        useFallback(summary, body);
+        return;
+    }
+    if (m_serviceThere.has_value()) {
+        if (*m_serviceThere)
+            send(summary, body);
+        else
+            useFallback(summary, body);
+        return;
+    }
+    m_waiting.emplace_back(summary, body);
+    askCapabilities();
+}
+
+void DesktopNotifications::askCapabilities()
+{
+    if (m_asking)
+        return;
+    m_asking = true;
+    ++m_pending;
+    const QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("GetCapabilities"));
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<QStringList> reply = *w;
+        w->deleteLater();
+        m_asking = false;
+        // No service (or none that answers): the fallback from now on.
+        m_serviceThere = !reply.isError();
+        if (!reply.isError())
+            m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+        const auto waiting = std::exchange(m_waiting, {});
+        for (const auto &[summary, body] : waiting)
+            notify(summary, body);
+        callFinished();
+    });
+}
+
+void DesktopNotifications::send(const QString &summary, const QString &body)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("plovet"));
+    call << m_appName << uint(0) << QStringLiteral("plovet") << summary
+         << (m_bodyMarkup ? escapedForMarkup(body) : body) << QStringList() << hints << int(-1);
+    ++m_pending;
+    auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, summary, body](QDBusPendingCallWatcher *w) {
+        const bool failed = w->isError();
+        w->deleteLater();
+        if (failed) {
+            // The service went away since: show this one the other way and
+            // ask again next time.
+            m_serviceThere.reset();
+            useFallback(summary, body);
+        } else {
+            emit sentToService(summary, body);
+        }
+        callFinished();
+    });
+}
+
+void DesktopNotifications::callFinished()
+{
+    --m_pending;
+    if (!hasPending())
+        emit allDelivered();
+}
+
+void DesktopNotifications::useFallback(const QString &summary, const QString &body)
+{
+    if (m_fallback && m_fallback(summary, body)) {
+        emit sentToFallback(summary, body);
+        return;
+    }
+    emit dropped(summary, body);
+}
+
+} // namespace plovet
