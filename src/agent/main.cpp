@@ -1,6 +1,8 @@
 // PLV Scheduler: starts the recorder for scheduled tasks.
 
 #include "autostart.h"
+#include "desktopnotifications.h"
+#include "eventlog.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
 #include "scheduleragent.h"
@@ -8,6 +10,7 @@
 #include "unloadsignals.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char **argv)
 {
@@ -20,8 +23,29 @@ int main(int argc, char **argv)
     plovet::DesktopShellServices shell;
     plovet::SchedulerAgent agent(programFolder, plovet::dataFolderFor(programFolder), dialogs,
                                  shell);
-    QObject::connect(&agent, &plovet::SchedulerAgent::finished, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+
+    // Missed and failed tasks are told on the desktop; every decision goes
+    // to the log that Plovet shows.
+    plovet::EventLog log(QStringLiteral("PLV Scheduler"));
+    plovet::DesktopNotifications notifications(QStringLiteral("PLV Scheduler"));
+    notifications.setFallback([&agent](const QString &summary, const QString &body) {
+        return agent.showTrayMessage(summary, body);
+    });
+    agent.runner().setDecisionLog([&log](const QString &event, const QString &details) {
+        log.write(event, details);
+    });
+    QObject::connect(&agent, &plovet::SchedulerAgent::taskReported, &notifications,
+                     &plovet::DesktopNotifications::notify);
+    QObject::connect(&agent, &plovet::SchedulerAgent::finished, &app, [&notifications] {
+        // A notification still on its way gets a moment to reach the bus.
+        if (!notifications.hasPending()) {
+            QCoreApplication::quit();
+            return;
+        }
+        QObject::connect(&notifications, &plovet::DesktopNotifications::allDelivered, qApp,
+                         &QCoreApplication::quit);
+        QTimer::singleShot(2000, qApp, &QCoreApplication::quit);
+    }, Qt::QueuedConnection);
 
     plovet::UnloadSignals unloadSignals;
     unloadSignals.install();

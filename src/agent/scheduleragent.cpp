@@ -42,12 +42,18 @@ SchedulerAgent::SchedulerAgent(const QString &programFolder, const QString &data
                clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })
 {
     m_runner.setReporter([this](const QString &summary, const QString &body) {
-        if (m_tray)
-            m_tray->showMessage(summary, body, QSystemTrayIcon::Warning);
         emit taskReported(summary, body);
     });
     m_timer.setInterval(TickInterval);
     connect(&m_timer, &QTimer::timeout, this, &SchedulerAgent::tick);
+}
+
+bool SchedulerAgent::showTrayMessage(const QString &summary, const QString &body)
+{
+    if (!m_tray)
+        return false;
+    m_tray->showMessage(summary, body, QSystemTrayIcon::Warning);
+    return true;
 }
 
 SchedulerAgent::~SchedulerAgent()

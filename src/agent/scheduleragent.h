@@ -35,6 +35,10 @@ public:
     // one interval later.
     bool start();
     bool hasTrayIcon() const { return m_tray != nullptr; }
+    // A balloon of the tray icon, where there is one: for when the desktop
+    // has no notification service.
+    bool showTrayMessage(const QString &summary, const QString &body);
+    TaskRunner &runner() { return m_runner; }
 
 signals:
     // The agent is done; the program should end.

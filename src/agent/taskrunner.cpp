@@ -64,6 +64,8 @@ QString TaskRunner::tasksFilePath() const
 
 void TaskRunner::report(const QString &summary, const QString &body)
 {
+    if (m_decisionLog)
+        m_decisionLog(summary, body);
     if (m_reporter)
         m_reporter(summary, body);
 }
@@ -164,6 +166,8 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
                          .arg(joinPath(m_programFolder, QLatin1String(RecorderProgramName)));
             report(QStringLiteral("Scheduled recording failed"),
                    describe(task) + QStringLiteral(": the recorder could not be started."));
+        } else if (m_decisionLog) {
+            m_decisionLog(QStringLiteral("Scheduled recording started"), describe(task));
         }
     }
 

@@ -41,6 +41,12 @@ public:
     // Called with a one-line summary and a longer text for each task that
     // was missed, failed or started late.
     void setReporter(std::function<void(const QString &summary, const QString &body)> reporter);
+    // Every decision about a task (started, started late, missed, failed),
+    // for the log.
+    void setDecisionLog(std::function<void(const QString &event, const QString &details)> log)
+    {
+        m_decisionLog = std::move(log);
+    }
 
     Outcome tick();
     QString tasksFilePath() const;
@@ -64,6 +70,7 @@ private:
     Autostart &m_autostart;
     std::function<QDateTime()> m_clock;
     std::function<void(const QString &, const QString &)> m_reporter;
+    std::function<void(const QString &, const QString &)> m_decisionLog;
     // What the last tick held: a file without any line keeps it.
     ListRows m_rows;
     // Changes (starts, moves, marks) that could not be written yet: without
