@@ -170,6 +170,16 @@ TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
     EXPECT_EQ(readFile(file("whole.mp3")), audio);
 }
 
+TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
+{
+    const QByteArray audio = icy::audio(80000, 8);
+    server.setScript(finiteStream(audio, "Artist - Song A"));
+    EXPECT_EQ(run({server.address(), "--per-song", file("songs")}), 0) << err.toStdString();
+    const QByteArray song = readFile(file("songs/Artist - Song A.mp3"));
+    ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
+    EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
+}
+
 TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
 {
     struct Case {
@@ -181,14 +191,20 @@ TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
         ASSERT_TRUE(live.listen());
         live.setScript(endlessStream());
         const QString path = file(QStringLiteral("signal%1.mp3").arg(c.signalNumber));
-        start({live.address(), "-o", path});
+        out.clear();
+        start({live.address(), "-o", path, "--json"});
         // Well past the first batch written to disk.
         ASSERT_TRUE(waitUntil([&] { return live.endlessAudioSent > 400000; }, 30000));
         ::kill(pid_t(process.processId()), c.signalNumber);
         EXPECT_EQ(finish(), c.exitCode);
         const QByteArray recorded = readFile(path);
-        EXPECT_GT(recorded.size(), 300000) << "what arrived is written, not only full batches";
+        EXPECT_GT(recorded.size(), 300000);
         EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
+        // Everything that arrived is in the file, not only the full batches.
+        const QJsonObject stop = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
+        EXPECT_EQ(stop.value("event").toString(), "stop") << out.toStdString();
+        EXPECT_EQ(stop.value("outcome").toString(), "interrupted");
+        EXPECT_EQ(stop.value("bytes").toInteger(), recorded.size());
     }
 }
 
