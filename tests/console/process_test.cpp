@@ -153,13 +153,31 @@ TEST_F(RecordProcess, NoConnectionEndsWithOneAndLeavesNoFile)
 
 TEST_F(RecordProcess, ReachingTheLimitEndsWithZeroAndAByteExactFile)
 {
-    server.setScript(endlessStream());
-    EXPECT_EQ(run({server.address(), "-o", file("limit.mp3"), "--megabytes", "0.5"}), 0) << err.toStdString();
-    const QByteArray recorded = readFile(file("limit.mp3"));
-    // 0.5 MB is reached once the rounded total is 0.50.
-    EXPECT_GE(recorded.size(), 0.495 * 1024 * 1024);
-    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
-    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    struct Case {
+        QStringList limit;
+        QByteArray says;
+        qint64 atLeast;
+    };
+    // 0.5 MB is reached once the rounded total is 0.50; 0.03 minutes are
+    // 1.8 s of a stream that sends about 800 KB/s.
+    const QList<Case> cases = {
+        {{"--megabytes", "0.5"}, "the megabyte limit is reached", qint64(0.495 * 1024 * 1024)},
+        {{"--minutes", "0.03"}, "the minute limit is reached", 200000},
+    };
+    for (const Case &c : cases) {
+        FakeIcyServer live;
+        ASSERT_TRUE(live.listen());
+        live.setScript(endlessStream());
+        const QString path = file(c.limit.first().mid(2) + ".mp3");
+        out.clear();
+        err.clear();
+        EXPECT_EQ(run(QStringList{live.address(), "-o", path} + c.limit), 0) << err.toStdString();
+        const QByteArray recorded = readFile(path);
+        EXPECT_GE(recorded.size(), c.atLeast);
+        EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
+        EXPECT_TRUE(out.contains("stop: " + c.says)) << out.toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
 }
 
 TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
