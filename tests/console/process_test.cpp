@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -351,6 +352,31 @@ TEST_F(RecordProcess, ManyStationsRecordIndependentlyWhenOneFails)
     EXPECT_TRUE(err.contains("[Broken] error: ")) << err.toStdString();
     EXPECT_TRUE(out.contains("[Alpha] stop: ")) << out.toStdString();
     EXPECT_TRUE(out.contains("[Gamma] stop: ")) << out.toStdString();
+}
+
+TEST_F(RecordProcess, AStationWithATimeWindowWaitsUntilTerminated)
+{
+    server.setScript(endlessStream());
+    // A window that is not open now, whatever the time of day.
+    const QTime at = QTime::currentTime().addSecs(6 * 3600);
+    const QString ini = file("window.ini");
+    QFile config(ini);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[Later]\nurl=%1\nfile=later.mp3\nat=%2\nfor=5\n")
+                     .arg(server.address(), at.toString("HH:mm"))
+                     .toUtf8());
+    config.close();
+
+    start({"--config", ini});
+    ASSERT_TRUE(waitUntil([&] { return process.bytesAvailable() > 0; }, 20000));
+    out = process.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith("[Later] wait: waiting for " + at.toString("HH:mm").toUtf8())) << out.toStdString();
+    QTest::qWait(1500);
+    EXPECT_EQ(process.state(), QProcess::Running) << "a station with a window keeps the process running";
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_EQ(finish(), 143);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("later.mp3")));
 }
 
 } // namespace
