@@ -27,6 +27,11 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     // tips window left open must not keep it running or be closed first.
     app.setQuitOnLastWindowClosed(false);
 
+    // Installed first: a termination signal during start-up then waits in
+    // the watcher's pipe for the closing sequence instead of killing the
+    // program half-loaded.
+    SignalWatcher watcher;
+
     const QString dataFolder = dataFolderFor(programFolder);
     QtDialogs dialogs(QStringLiteral("Plovet"));
     dialogs.setFont(programFont());
@@ -44,7 +49,6 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     ListsWiring lists(window, dialogs, shell, programFolder, dataFolder);
 #endif
 
-    SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
                      [&window] { window.closingSequence(); });
     QObject::connect(&window, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
