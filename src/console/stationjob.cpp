@@ -55,11 +55,6 @@ void StationJob::start()
         startRecording();
 }
 
-bool StationJob::limitSet() const
-{
-    return m_spec.minutes || m_spec.megabytes || m_spec.window;
-}
-
 void StationJob::tick()
 {
     const QDateTime now = m_clock();
@@ -142,8 +137,8 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
     case ConsoleSession::Ending::StreamEnded:
         // Without a limit the stream's end is the recording's end; with one
         // the recording is short of what was asked.
-        outcome = limitSet() ? Outcome::CouldNotConnect : Outcome::Finished;
-        reason = limitSet() ? QStringLiteral("the server ended the stream before the limit was reached")
+        outcome = m_spec.hasLimit() ? Outcome::CouldNotConnect : Outcome::Finished;
+        reason = m_spec.hasLimit() ? QStringLiteral("the server ended the stream before the limit was reached")
                             : QStringLiteral("the server ended the stream");
         break;
     case ConsoleSession::Ending::CouldNotConnect:

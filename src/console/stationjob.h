@@ -52,7 +52,6 @@ private:
     void startRecording();
     void stopRecording(Outcome outcome, const QString &reason);
     void onEnded(ConsoleSession::Ending ending, const QString &detail);
-    bool limitSet() const;
     void armMinuteLimit(const QDateTime &now);
 
     StationSpec m_spec;

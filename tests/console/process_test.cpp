@@ -189,6 +189,15 @@ TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
     EXPECT_EQ(readFile(file("whole.mp3")), audio);
 }
 
+TEST_F(RecordProcess, AStreamThatEndsBeforeTheLimitEndsWithOneAndKeepsItsAudio)
+{
+    const QByteArray audio = icy::audio(70000, 9);
+    server.setScript(finiteStream(audio));
+    EXPECT_EQ(run({server.address(), "-o", file("short.mp3"), "--minutes", "5"}), 1);
+    EXPECT_EQ(readFile(file("short.mp3")), audio);
+    EXPECT_TRUE(err.contains("error: the server ended the stream before the limit was reached")) << err.toStdString();
+}
+
 TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
 {
     const QByteArray audio = icy::audio(80000, 8);
