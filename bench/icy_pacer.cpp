@@ -1,8 +1,10 @@
 // Serves many ICY streams on 127.0.0.1 at a radio's pace, for the console
 // recorder's benchmark: `bench_icy_pacer PORT AUDIO_FILE BYTES_PER_SECOND
 // [PACKETS_PER_SECOND]`. Every connection gets the audio file from its
-// start, looped, in packets at the given pace (4 a second unless told), a metadata block after every 16000 audio bytes and a new title
-// every tenth block. One process and one timer serve all connections.
+// start, looped, in packets at the given pace (4 a second unless told; each
+// connection in its own phase, so that the streams do not arrive together),
+// a metadata block after every 16000 audio bytes and a new title every tenth
+// block. One process and one timer serve all connections.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,6 +24,7 @@ struct Listener {
     QTcpSocket *socket = nullptr;
     bool streaming = false;
     QElapsedTimer since;
+    qint64 nextSendMs = 0;    // on the server's clock
     qint64 audioSent = 0;     // position in the looped audio
     qint64 inInterval = 0;    // audio bytes since the last block
     int blocks = 0;
@@ -64,6 +67,10 @@ int main(int argc, char **argv)
         return 1;
     }
     std::vector<std::unique_ptr<Listener>> listeners;
+    QElapsedTimer clock;
+    clock.start();
+    const qint64 periodMs = 1000 / packetsPerSecond;
+    int accepted = 0;
 
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *s = server.nextPendingConnection()) {
@@ -71,7 +78,8 @@ int main(int argc, char **argv)
             l->socket = s;
             Listener *raw = l.get();
             listeners.push_back(std::move(l));
-            QObject::connect(s, &QTcpSocket::readyRead, s, [s, raw] {
+            const qint64 phase = (qint64(accepted++) * 7919) % periodMs;
+            QObject::connect(s, &QTcpSocket::readyRead, s, [s, raw, &clock, phase] {
                 if (raw->streaming || !s->peek(4096).contains("\r\n\r\n"))
                     return;
                 s->readAll();
@@ -79,6 +87,7 @@ int main(int argc, char **argv)
                          "icy-metaint:16000\r\ncontent-type:audio/mpeg\r\n\r\n");
                 raw->streaming = true;
                 raw->since.start();
+                raw->nextSendMs = clock.elapsed() + phase;
             });
             QObject::connect(s, &QTcpSocket::disconnected, s, [raw] {
                 raw->streaming = false;
@@ -89,11 +98,14 @@ int main(int argc, char **argv)
     });
 
     QTimer pace;
-    pace.setInterval(1000 / packetsPerSecond);
+    pace.setInterval(2);
+    pace.setTimerType(Qt::PreciseTimer);
     QObject::connect(&pace, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
         for (auto &l : listeners) {
-            if (!l->socket || !l->streaming)
+            if (!l->socket || !l->streaming || now < l->nextSendMs)
                 continue;
+            l->nextSendMs += periodMs;
             const qint64 due = l->since.elapsed() * rate / 1000 - l->audioSent;
             if (due <= 0)
                 continue;

@@ -35,9 +35,11 @@ RecordRunner::~RecordRunner() = default;
 
 void RecordRunner::start()
 {
+    // The minute limits keep their own time; the status line, megabytes and
+    // windows are looked at once a second.
     bool needsTicks = m_reporter.form() == Reporter::Form::Terminal;
     for (const auto &job : m_jobs)
-        needsTicks = needsTicks || job->spec().hasLimit();
+        needsTicks = needsTicks || job->spec().megabytes || job->spec().window;
     if (needsTicks)
         m_ticker.start();
     for (const auto &job : m_jobs) {

@@ -43,7 +43,7 @@ void Reporter::event(const QString &station, const QString &kind, const QString 
     switch (m_form) {
     case Form::Json: {
         QJsonObject object = fields;
-        object.insert(QStringLiteral("time"), QDateTime::currentDateTime().toString(Qt::ISODate));
+        object.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         if (!station.isEmpty())
             object.insert(QStringLiteral("station"), station);
         object.insert(QStringLiteral("event"), kind);

@@ -4,6 +4,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace plovet {
 
 StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock, QObject *parent)
@@ -16,6 +18,9 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
         m_session.setPerSongFolder(spec.perSongFolder);
     m_session.setWriteTags(spec.tags);
     m_session.setReconnect(spec.reconnect);
+    m_minuteLimit.setSingleShot(true);
+    m_minuteLimit.setTimerType(Qt::PreciseTimer);
+    connect(&m_minuteLimit, &QTimer::timeout, this, &StationJob::tick);
 
     connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
         emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
@@ -50,11 +55,6 @@ void StationJob::start()
         startRecording();
 }
 
-bool StationJob::limitSet() const
-{
-    return m_spec.minutes || m_spec.megabytes || m_spec.window;
-}
-
 void StationJob::tick()
 {
     const QDateTime now = m_clock();
@@ -66,6 +66,8 @@ void StationJob::tick()
         else if (m_spec.megabytes
                  && MegabyteLimitReached(m_session.audioBytes(), QString::number(*m_spec.megabytes, 'g', 15)))
             stopRecording(Outcome::Finished, QStringLiteral("the megabyte limit is reached"));
+        else
+            armMinuteLimit(now);
         return;
     }
     if (!m_spec.window)
@@ -89,6 +91,16 @@ void StationJob::tick()
     startRecording();
 }
 
+// The minute limit needs no ticking: a timer wakes the station when it is
+// due (to the millisecond, and without a wake-up every second).
+void StationJob::armMinuteLimit(const QDateTime &now)
+{
+    if (!m_spec.minutes || m_minuteLimit.isActive() || !m_session.isActive())
+        return;
+    const qint64 left = qint64(*m_spec.minutes * 60000.0) - m_startedAt.msecsTo(now);
+    m_minuteLimit.start(int(std::clamp<qint64>(left, 0, 24 * 3600 * 1000)));
+}
+
 void StationJob::startRecording()
 {
     m_outcome = Outcome::None;
@@ -97,6 +109,7 @@ void StationJob::startRecording()
     m_waitReported = false;
     m_startedAt = m_clock();
     m_session.start();
+    armMinuteLimit(m_startedAt);
 }
 
 void StationJob::interrupt()
@@ -124,8 +137,8 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
     case ConsoleSession::Ending::StreamEnded:
         // Without a limit the stream's end is the recording's end; with one
         // the recording is short of what was asked.
-        outcome = limitSet() ? Outcome::CouldNotConnect : Outcome::Finished;
-        reason = limitSet() ? QStringLiteral("the server ended the stream before the limit was reached")
+        outcome = m_spec.hasLimit() ? Outcome::CouldNotConnect : Outcome::Finished;
+        reason = m_spec.hasLimit() ? QStringLiteral("the server ended the stream before the limit was reached")
                             : QStringLiteral("the server ended the stream");
         break;
     case ConsoleSession::Ending::CouldNotConnect:
@@ -139,6 +152,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         reason.chop(1);
     m_outcome = outcome;
     m_windowEnd = QDateTime();
+    m_minuteLimit.stop();
     const qint64 bytes = m_session.audioBytes();
     const bool failed = outcome == Outcome::CouldNotConnect || outcome == Outcome::CouldNotWrite;
     static const char *const names[] = {"none", "finished", "could-not-connect", "could-not-write", "interrupted"};

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 namespace plovet {
@@ -27,7 +28,8 @@ public:
 
     // Starts the recording, or waits for the window.
     void start();
-    // Checks the limits and the window.
+    // Checks the limits and the window. The minute limit also calls it
+    // itself, exactly when it is due.
     void tick();
     // Ends a running recording cleanly (a termination signal).
     void interrupt();
@@ -50,13 +52,14 @@ private:
     void startRecording();
     void stopRecording(Outcome outcome, const QString &reason);
     void onEnded(ConsoleSession::Ending ending, const QString &detail);
-    bool limitSet() const;
+    void armMinuteLimit(const QDateTime &now);
 
     StationSpec m_spec;
     std::function<QDateTime()> m_clock;
     ConsoleSession m_session;
     Outcome m_outcome = Outcome::None;
     QDateTime m_startedAt;
+    QTimer m_minuteLimit;
     QDateTime m_windowEnd;       // the running recording's window ends here
     QDateTime m_lastOccurrence;  // the window occurrence last recorded
     Outcome m_stopOutcome = Outcome::None;

@@ -47,7 +47,6 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         "Records an internet radio stream (SHOUTcast/Icecast) to MP3 files, without a window.\n"
         "Exit status: 0 finished, 1 could not connect, 2 bad arguments, 3 could not write,\n"
         "130/143 ended by SIGINT/SIGTERM after closing the files."));
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Show this help and exit."));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -153,13 +154,31 @@ TEST_F(RecordProcess, NoConnectionEndsWithOneAndLeavesNoFile)
 
 TEST_F(RecordProcess, ReachingTheLimitEndsWithZeroAndAByteExactFile)
 {
-    server.setScript(endlessStream());
-    EXPECT_EQ(run({server.address(), "-o", file("limit.mp3"), "--megabytes", "0.5"}), 0) << err.toStdString();
-    const QByteArray recorded = readFile(file("limit.mp3"));
-    // 0.5 MB is reached once the rounded total is 0.50.
-    EXPECT_GE(recorded.size(), 0.495 * 1024 * 1024);
-    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
-    EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    struct Case {
+        QStringList limit;
+        QByteArray says;
+        qint64 atLeast;
+    };
+    // 0.5 MB is reached once the rounded total is 0.50; 0.03 minutes are
+    // 1.8 s of a stream that sends about 800 KB/s.
+    const QList<Case> cases = {
+        {{"--megabytes", "0.5"}, "the megabyte limit is reached", qint64(0.495 * 1024 * 1024)},
+        {{"--minutes", "0.03"}, "the minute limit is reached", 200000},
+    };
+    for (const Case &c : cases) {
+        FakeIcyServer live;
+        ASSERT_TRUE(live.listen());
+        live.setScript(endlessStream());
+        const QString path = file(c.limit.first().mid(2) + ".mp3");
+        out.clear();
+        err.clear();
+        EXPECT_EQ(run(QStringList{live.address(), "-o", path} + c.limit), 0) << err.toStdString();
+        const QByteArray recorded = readFile(path);
+        EXPECT_GE(recorded.size(), c.atLeast);
+        EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
+        EXPECT_TRUE(out.contains("stop: " + c.says)) << out.toStdString();
+        EXPECT_TRUE(err.isEmpty()) << err.toStdString();
+    }
 }
 
 TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
@@ -168,6 +187,25 @@ TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
     server.setScript(finiteStream(audio));
     EXPECT_EQ(run({server.address(), "-o", file("whole.mp3")}), 0) << err.toStdString();
     EXPECT_EQ(readFile(file("whole.mp3")), audio);
+}
+
+TEST_F(RecordProcess, AStreamThatEndsBeforeTheLimitEndsWithOneAndKeepsItsAudio)
+{
+    const QByteArray audio = icy::audio(70000, 9);
+    server.setScript(finiteStream(audio));
+    EXPECT_EQ(run({server.address(), "-o", file("short.mp3"), "--minutes", "5"}), 1);
+    EXPECT_EQ(readFile(file("short.mp3")), audio);
+    EXPECT_TRUE(err.contains("error: the server ended the stream before the limit was reached")) << err.toStdString();
+}
+
+TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
+{
+    const QByteArray audio = icy::audio(80000, 8);
+    server.setScript(finiteStream(audio, "Artist - Song A"));
+    EXPECT_EQ(run({server.address(), "--per-song", file("songs")}), 0) << err.toStdString();
+    const QByteArray song = readFile(file("songs/Artist - Song A.mp3"));
+    ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
+    EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
 }
 
 TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
@@ -181,14 +219,20 @@ TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
         ASSERT_TRUE(live.listen());
         live.setScript(endlessStream());
         const QString path = file(QStringLiteral("signal%1.mp3").arg(c.signalNumber));
-        start({live.address(), "-o", path});
+        out.clear();
+        start({live.address(), "-o", path, "--json"});
         // Well past the first batch written to disk.
         ASSERT_TRUE(waitUntil([&] { return live.endlessAudioSent > 400000; }, 30000));
         ::kill(pid_t(process.processId()), c.signalNumber);
         EXPECT_EQ(finish(), c.exitCode);
         const QByteArray recorded = readFile(path);
-        EXPECT_GT(recorded.size(), 300000) << "what arrived is written, not only full batches";
+        EXPECT_GT(recorded.size(), 300000);
         EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
+        // Everything that arrived is in the file, not only the full batches.
+        const QJsonObject stop = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
+        EXPECT_EQ(stop.value("event").toString(), "stop") << out.toStdString();
+        EXPECT_EQ(stop.value("outcome").toString(), "interrupted");
+        EXPECT_EQ(stop.value("bytes").toInteger(), recorded.size());
     }
 }
 
@@ -317,6 +361,31 @@ TEST_F(RecordProcess, ManyStationsRecordIndependentlyWhenOneFails)
     EXPECT_TRUE(err.contains("[Broken] error: ")) << err.toStdString();
     EXPECT_TRUE(out.contains("[Alpha] stop: ")) << out.toStdString();
     EXPECT_TRUE(out.contains("[Gamma] stop: ")) << out.toStdString();
+}
+
+TEST_F(RecordProcess, AStationWithATimeWindowWaitsUntilTerminated)
+{
+    server.setScript(endlessStream());
+    // A window that is not open now, whatever the time of day.
+    const QTime at = QTime::currentTime().addSecs(6 * 3600);
+    const QString ini = file("window.ini");
+    QFile config(ini);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("[Later]\nurl=%1\nfile=later.mp3\nat=%2\nfor=5\n")
+                     .arg(server.address(), at.toString("HH:mm"))
+                     .toUtf8());
+    config.close();
+
+    start({"--config", ini});
+    ASSERT_TRUE(waitUntil([&] { return process.bytesAvailable() > 0; }, 20000));
+    out = process.readAllStandardOutput();
+    EXPECT_TRUE(out.startsWith("[Later] wait: waiting for " + at.toString("HH:mm").toUtf8())) << out.toStdString();
+    QTest::qWait(1500);
+    EXPECT_EQ(process.state(), QProcess::Running) << "a station with a window keeps the process running";
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_EQ(finish(), 143);
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("later.mp3")));
 }
 
 } // namespace
