@@ -24,6 +24,7 @@ public:
         StreamEnded,    // the server ended the stream after sending audio
         CouldNotConnect,// no connection, a refusal, no stream, nothing sent
         CouldNotWrite,  // the file could not be created or written
+        LimitReached,   // the audio limit is reached exactly
     };
     Q_ENUM(Ending)
 
@@ -36,10 +37,12 @@ public:
     // One file, or a new file named after each song in `folder`.
     void setOutputFile(const QString &path);
     void setPerSongFolder(const QString &folder);
-    // Accepted for the options --no-tags and --no-reconnect; the engine
-    // writes no tags and does not reconnect yet, so these change nothing
-    // until it offers them.
+    // Tags in front of each file's audio (on unless --no-tags).
     void setWriteTags(bool on) { m_writeTags = on; }
+    // The recording stops by itself when it holds exactly this many audio
+    // bytes (0: no limit).
+    void setAudioByteLimit(qint64 bytes) { m_audioByteLimit = bytes; }
+    // Accepted for --no-reconnect.
     void setReconnect(bool on) { m_reconnect = on; }
     void setTimeouts(int connectMs, int stallMs);
 
@@ -82,6 +85,7 @@ private:
     QString m_perSongFolder;
     bool m_writeTags = true;
     bool m_reconnect = true;
+    qint64 m_audioByteLimit = 0;
     bool m_active = false;
     int m_connectTimeoutMs = 0;
     int m_stallTimeoutMs = 0;

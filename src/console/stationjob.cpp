@@ -18,6 +18,8 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
         m_session.setPerSongFolder(spec.perSongFolder);
     m_session.setWriteTags(spec.tags);
     m_session.setReconnect(spec.reconnect);
+    if (spec.megabytes)
+        m_session.setAudioByteLimit(qint64(*spec.megabytes * 1024 * 1024));
     m_minuteLimit.setSingleShot(true);
     m_minuteLimit.setTimerType(Qt::PreciseTimer);
     connect(&m_minuteLimit, &QTimer::timeout, this, &StationJob::tick);
@@ -143,6 +145,10 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         break;
     case ConsoleSession::Ending::CouldNotConnect:
         outcome = Outcome::CouldNotConnect;
+        break;
+    case ConsoleSession::Ending::LimitReached:
+        outcome = Outcome::Finished;
+        reason = QStringLiteral("the megabyte limit is reached");
         break;
     case ConsoleSession::Ending::CouldNotWrite:
         outcome = Outcome::CouldNotWrite;
