@@ -40,13 +40,16 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     MainWindow window(environment);
     dialogs.setOwner(&window);
 
-#ifdef PLOVET_HAVE_LISTS
-    ListsWiring lists(window, dialogs, shell, programFolder, dataFolder);
-#endif
-
+    // Watching before the lists are set up: the first start creates the list
+    // files there, and a termination asked for from then on must end the
+    // program through its closing sequence, not by the default action.
     SignalWatcher watcher;
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
                      [&window] { window.closingSequence(); });
+
+#ifdef PLOVET_HAVE_LISTS
+    ListsWiring lists(window, dialogs, shell, programFolder, dataFolder);
+#endif
     QObject::connect(&window, &MainWindow::closed, &app, [] { QCoreApplication::exit(0); });
 
     window.load(arguments);
