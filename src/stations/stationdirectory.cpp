@@ -45,7 +45,6 @@ QString StationDirectory::userAgent()
 
 StationDirectory::StationDirectory(QObject *parent)
     : QObject(parent),
-      m_network(new QNetworkAccessManager(this)),
       m_pick([](int count) { return int(QRandomGenerator::global()->bounded(count)); })
 {
 }
@@ -176,6 +175,10 @@ void StationDirectory::send(const std::shared_ptr<Call> &call)
     call->tooLarge = false;
     const QString base = m_servers.at(m_current);
 
+    // Made at the first request: a Plovet that never searches never sets up
+    // the network access.
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
     QNetworkRequest request;
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     request.setTransferTimeout(call->kind == Call::Click ? qMin(m_timeoutMs, 5000) : m_timeoutMs);

@@ -69,7 +69,7 @@ private:
     void discover();
     void discovered();
 
-    QNetworkAccessManager *m_network;
+    QNetworkAccessManager *m_network = nullptr;
     QString m_baseAddress;
     QStringList m_servers;
     int m_current = -1; // index of the server to ask next

@@ -74,6 +74,9 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     m_country = new QComboBox(this);
     m_country->setObjectName(QStringLiteral("cboSearchCountry"));
     fillCountries(m_country);
+    // The longest country name must not widen the fixed main window.
+    m_country->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_country->setMinimumContentsLength(14);
     m_codec = new QComboBox(this);
     m_codec->setObjectName(QStringLiteral("cboSearchCodec"));
     m_codec->addItem(tr("Any codec"), QString());
