@@ -80,7 +80,7 @@ void ConsoleSession::start()
             switch (reason) {
             case Reason::ConnectionFailed:
             case Reason::Refused:
-                finish(Ending::CouldNotConnect, tr("Unable to connect to the stream: %1.").arg(detail));
+                finish(Ending::CouldNotConnect, tr("Plovet was unable to connect to the stream: %1.").arg(detail));
                 break;
             case Reason::NoStream:
                 finish(Ending::CouldNotConnect, tr("There is no stream available on this address."));
@@ -97,10 +97,10 @@ void ConsoleSession::start()
                     finish(Ending::StreamEnded, tr("The server ended the stream."));
                 break;
             case Reason::WriteFailed:
-                finish(Ending::CouldNotWrite, tr("Unable to write to the output file: %1.").arg(detail));
+                finish(Ending::CouldNotWrite, tr("Plovet was unable to write to the output file: %1.").arg(detail));
                 break;
             case Reason::OpenFailed:
-                finish(Ending::CouldNotWrite, tr("Unable to create the output file: %1.").arg(detail));
+                finish(Ending::CouldNotWrite, tr("Plovet was unable to create the output file: %1.").arg(detail));
                 break;
             case Reason::LimitReached:
                 finish(Ending::LimitReached, tr("The megabyte limit is reached."));

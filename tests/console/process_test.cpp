@@ -173,7 +173,7 @@ TEST_F(RecordProcess, ReachingTheLimitEndsWithZeroAndAByteExactFile)
         out.clear();
         err.clear();
         EXPECT_EQ(run(QStringList{live.address(), "-o", path} + c.limit), 0) << err.toStdString();
-        const QByteArray recorded = readFile(path);
+        const QByteArray recorded = readAudio(path);
         EXPECT_GE(recorded.size(), c.atLeast);
         EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
         EXPECT_TRUE(out.contains("stop: " + c.says)) << out.toStdString();
@@ -186,7 +186,7 @@ TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
     const QByteArray audio = icy::audio(100000, 3);
     server.setScript(finiteStream(audio));
     EXPECT_EQ(run({server.address(), "-o", file("whole.mp3")}), 0) << err.toStdString();
-    EXPECT_EQ(readFile(file("whole.mp3")), audio);
+    EXPECT_EQ(readAudio(file("whole.mp3")), audio);
 }
 
 TEST_F(RecordProcess, AStreamThatEndsBeforeTheLimitEndsWithOneAndKeepsItsAudio)
@@ -194,7 +194,7 @@ TEST_F(RecordProcess, AStreamThatEndsBeforeTheLimitEndsWithOneAndKeepsItsAudio)
     const QByteArray audio = icy::audio(70000, 9);
     server.setScript(finiteStream(audio));
     EXPECT_EQ(run({server.address(), "-o", file("short.mp3"), "--minutes", "5"}), 1);
-    EXPECT_EQ(readFile(file("short.mp3")), audio);
+    EXPECT_EQ(readAudio(file("short.mp3")), audio);
     EXPECT_TRUE(err.contains("error: the server ended the stream before the limit was reached")) << err.toStdString();
 }
 
@@ -203,7 +203,7 @@ TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
     const QByteArray audio = icy::audio(80000, 8);
     server.setScript(finiteStream(audio, "Artist - Song A"));
     EXPECT_EQ(run({server.address(), "--per-song", file("songs")}), 0) << err.toStdString();
-    const QByteArray song = readFile(file("songs/Artist - Song A.mp3"));
+    const QByteArray song = readAudio(file("songs/Artist - Song A.mp3"));
     ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
 }
@@ -225,7 +225,7 @@ TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
         ASSERT_TRUE(waitUntil([&] { return live.endlessAudioSent > 400000; }, 30000));
         ::kill(pid_t(process.processId()), c.signalNumber);
         EXPECT_EQ(finish(), c.exitCode);
-        const QByteArray recorded = readFile(path);
+        const QByteArray recorded = readAudio(path);
         EXPECT_GT(recorded.size(), 300000);
         EXPECT_EQ(recorded, live.sentAudio.left(recorded.size()));
         // Everything that arrived is in the file, not only the full batches.
@@ -268,7 +268,7 @@ TEST_F(RecordProcess, AnExistingFileIsKeptAndTheRecordingGoesBesideIt)
     EXPECT_EQ(readFile(path), QByteArray("yesterday's show"));
     const QStringList files = QDir(dir.path()).entryList({"show (*).mp3"});
     ASSERT_EQ(files.size(), 1);
-    EXPECT_EQ(readFile(file(files.first())), audio);
+    EXPECT_EQ(readAudio(file(files.first())), audio);
     EXPECT_TRUE(out.contains("kept: " + path.toUtf8())) << out.toStdString();
 }
 
@@ -325,7 +325,7 @@ TEST_F(RecordProcess, OnATerminalTheStatusLineIsRewrittenInPlace)
     EXPECT_TRUE(out.contains("kbit/s | recording")) << out.toStdString();
     EXPECT_GE(out.count("\r\033[K"), 3) << "rewritten at least once a second";
     EXPECT_TRUE(out.contains("stop: the minute limit is reached")) << out.toStdString();
-    const QByteArray recorded = readFile(file("tty.mp3"));
+    const QByteArray recorded = readAudio(file("tty.mp3"));
     EXPECT_GT(recorded.size(), 0);
     EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
 }
@@ -355,8 +355,8 @@ TEST_F(RecordProcess, ManyStationsRecordIndependentlyWhenOneFails)
     config.close();
 
     EXPECT_EQ(run({"--config", ini}), 1) << err.toStdString();
-    EXPECT_EQ(readFile(file("alpha.mp3")), audioA);
-    EXPECT_EQ(readFile(file("gamma.mp3")), audioC);
+    EXPECT_EQ(readAudio(file("alpha.mp3")), audioA);
+    EXPECT_EQ(readAudio(file("gamma.mp3")), audioC);
     EXPECT_FALSE(QFileInfo::exists(file("broken.mp3")));
     EXPECT_TRUE(err.contains("[Broken] error: ")) << err.toStdString();
     EXPECT_TRUE(out.contains("[Alpha] stop: ")) << out.toStdString();

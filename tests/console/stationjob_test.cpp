@@ -77,7 +77,7 @@ TEST_F(StationJobTest, ATimeWindowStartsAndStopsTheStationEveryDay)
     EXPECT_EQ(stopFields.value("outcome").toString(), "finished");
     EXPECT_FALSE(job->isDone()) << "a window station waits for the next day";
 
-    const QByteArray first = readFile(spec.file);
+    const QByteArray first = readAudio(spec.file);
     ASSERT_GT(first.size(), 200000);
     EXPECT_EQ(first, server.sentAudio.left(first.size()));
     EXPECT_EQ(stopFields.value("bytes").toInteger(), first.size());
@@ -93,15 +93,15 @@ TEST_F(StationJobTest, ATimeWindowStartsAndStopsTheStationEveryDay)
     now = QDateTime(QDate(2026, 12, 16), QTime(23, 0, 30));
     job->tick();
     ASSERT_TRUE(job->isRecording());
-    EXPECT_EQ(server.connections, 2);
+    EXPECT_TRUE(waitUntil([&] { return server.connections == 2; }));
     ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 100000; }, 20000));
     now = QDateTime(QDate(2026, 12, 16), QTime(23, 2, 0));
     job->tick();
     EXPECT_FALSE(job->isRecording());
-    EXPECT_EQ(readFile(spec.file), first) << "the first night's file is kept";
+    EXPECT_EQ(readAudio(spec.file), first) << "the first night's file is kept";
     const QString second = dir.filePath("night (16-12-2026 @ 23-00).mp3");
     ASSERT_TRUE(QFileInfo::exists(second)) << events.join(',').toStdString();
-    const QByteArray secondAudio = readFile(second);
+    const QByteArray secondAudio = readAudio(second);
     EXPECT_EQ(secondAudio, server.sentAudio.left(secondAudio.size()));
     EXPECT_TRUE(events.contains("kept"));
 }
@@ -124,7 +124,7 @@ TEST_F(StationJobTest, TheMinuteLimitCountsFromTheStart)
     EXPECT_FALSE(job->isRecording());
     EXPECT_TRUE(job->isDone());
     EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
-    const QByteArray file = readFile(spec.file);
+    const QByteArray file = readAudio(spec.file);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
 }
 

@@ -2,7 +2,9 @@
 
 #include "stationspec.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -74,15 +76,19 @@ TEST(RecordCommandLine, BadArgumentsGiveOneLineSayingWhat)
 
 class StationsFile : public ::testing::Test {
 protected:
+    // Each text in a folder of its own: QSettings keeps what it read of a
+    // path, and two texts of one size written within a second look alike.
     QString write(const QByteArray &text)
     {
-        const QString path = dir.filePath("stations.ini");
+        QDir(dir.path()).mkpath(QString::number(++written));
+        const QString path = dir.filePath(QString::number(written) + "/stations.ini");
         QFile file(path);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
         file.write(text);
         return path;
     }
     QTemporaryDir dir;
+    int written = 0;
 };
 
 TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
@@ -115,7 +121,7 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
     };
     const StationSpec jazz = byName("Jazz One");
     EXPECT_EQ(jazz.address, "http://127.0.0.1:8000/jazz");
-    EXPECT_EQ(jazz.file, dir.filePath("recordings/jazz.mp3"));
+    EXPECT_EQ(jazz.file, QFileInfo(path).dir().filePath("recordings/jazz.mp3"));
     EXPECT_EQ(jazz.megabytes, 100.0);
     EXPECT_FALSE(jazz.window);
     const StationSpec talk = byName("Night Talk");
@@ -125,7 +131,7 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
     EXPECT_EQ(talk.window->minutes, 90.0);
     EXPECT_FALSE(talk.tags);
     EXPECT_TRUE(talk.reconnect);
-    EXPECT_EQ(byName("Comma").file, dir.filePath("Artist, Song.mp3"));
+    EXPECT_EQ(byName("Comma").file, QFileInfo(path).dir().filePath("Artist, Song.mp3"));
 }
 
 TEST_F(StationsFile, MistakesNameTheStation)

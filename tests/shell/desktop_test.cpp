@@ -154,7 +154,7 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
     window->tmrStats_Timer();
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(window->currentViewMode(), "GetStream");
-    EXPECT_EQ(readFile(path("out.mp3")).size(), window->recorder().audioBytesReceived());
+    EXPECT_EQ(readAudio(path("out.mp3")).size(), window->recorder().totalAudioBytes());
     EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "E&xit"}));
     EXPECT_FALSE(window->trayIcon()->toolTip().contains("Test Radio"));
 
@@ -389,6 +389,9 @@ TEST_F(DesktopTest, TheWindowCanBeResizedAndTheStationsUseTheRoom)
     // them (the web page is not loaded here: its engine's threads outlive
     // the test).
     QWidget *page = child<QWidget>("FavoritesTab");
+    auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget());
+    ASSERT_NE(tabs, nullptr);
+    tabs->setCurrentWidget(page);
     QCoreApplication::processEvents();
     const QSize least = window->size();
     EXPECT_EQ(window->minimumSize(), least);

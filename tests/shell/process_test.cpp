@@ -271,7 +271,7 @@ TEST_F(PlovetProcessTest, AnExistingOutputFileIsKeptAndADatedFileRecordedBesideI
     }, 60000));
     EXPECT_TRUE(QFileInfo(dated).fileName().contains(QRegularExpression("^weekly \\(\\d\\d-\\d\\d-\\d{4} @ \\d\\d-\\d\\d\\)\\.mp3$")))
         << dated.toStdString();
-    const QByteArray file = readFile(dated);
+    const QByteArray file = readAudio(dated);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(readFile(output), "last week's show");
     terminateAndExpectCleanExit();
@@ -297,8 +297,8 @@ TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAl
     startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
     ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
 
-    const QByteArray file = readFile(output);
-    EXPECT_GE(file.size(), 1043334);
+    const QByteArray file = readAudio(output);
+    EXPECT_EQ(file.size(), 1048576) << "exactly the limit";
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);
     EXPECT_EQ(readFile(dir.filePath("Favorites.plv")), favoritesBefore);

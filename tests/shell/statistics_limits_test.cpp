@@ -196,11 +196,11 @@ TEST_F(LimitTest, TheRealTimerEndsTheRecordingAtTheMegabyteLimit)
 {
     chooseLimit("stopAfterXMB", "0.05");
     start();
-    // The real timer runs with the recorder's own figures.
-    ASSERT_TRUE(waitUntil([&] { return !window->isRunning(); }, 20000));
+    // The recorder stops at the limit itself; the window follows.
+    ASSERT_TRUE(waitUntil([&] { return window->currentViewMode() == "GetStream"; }, 20000));
     expectEnded();
     const QByteArray file = readAudio(path("limit.mp3"));
-    EXPECT_GE(file.size(), 47186); // just above 0.045 MB rounds to 0.05
+    EXPECT_EQ(file.size(), 52429); // exactly 0.05 MB
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
 }
 

@@ -84,6 +84,7 @@ TEST_F(StationWiringTest, AddToSchedulerOpensNewTaskWithTheAddress)
     QString proposed;
     lists->scheduledTasksView()->setNewTaskDialogRunner([&](NewTaskDialog &dialog) {
         proposed = dialog.findChild<QLineEdit *>("txtStreamAddress")->text();
+        dialog.findChild<QLineEdit *>("txtOutputFile")->setText(path("jazz.mp3"));
         dialog.addTask();
         return int(dialog.result());
     });
