@@ -108,7 +108,9 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
 
     m_tmrStats = new QTimer(this);
     m_tmrStats->setObjectName(QStringLiteral("tmrStats"));
-    m_tmrStats->setInterval(100);
+    // Once a second is as often as the figures change for a person (the
+    // playing time counts seconds); a faster clock only wakes the machine.
+    m_tmrStats->setInterval(1000);
     connect(m_tmrStats, &QTimer::timeout, this, &MainWindow::tmrStats_Timer);
     m_tmrLaunch = new QTimer(this);
     m_tmrLaunch->setObjectName(QStringLiteral("tmrLaunch"));
@@ -796,9 +798,39 @@ void MainWindow::setOutputPath(const QString &path)
 // ---------------------------------------------------------------------------
 // Tray and closing
 
+void MainWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    followVisibility();
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    followVisibility();
+}
+
+// Nobody sees the figures of a hidden or minimised window: the statistics
+// clock rests then, and the figures catch up when the window shows again.
+void MainWindow::followVisibility()
+{
+    if (m_closed)
+        return;
+    if (isVisible() && !isMinimized()) {
+        if (!m_tmrStats->isActive()) {
+            tmrStats_Timer();
+            m_tmrStats->start();
+        }
+    } else {
+        m_tmrStats->stop();
+    }
+}
+
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        followVisibility();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && m_preferences.minimizeToSystemTray()
         && QSystemTrayIcon::isSystemTrayAvailable()) {
         // Hiding from inside the state change confuses some window managers.

@@ -198,6 +198,8 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -223,6 +225,7 @@ private:
     void buildTray();
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
+    void followVisibility();
     void showFailure(const QString &message);
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     void endRecordingView();
