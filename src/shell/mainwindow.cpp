@@ -463,6 +463,8 @@ void MainWindow::btStart_Click()
 {
     if (m_closed)
         return;
+    if (!m_tmrStats->isActive() && !(m_shownOnce && (!isVisible() || isMinimized())))
+        m_tmrStats->start();
     if (m_txtSave->text().isEmpty() || m_txtStream->text().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
                                                   "Please, make sure that all required fields are filled in."),
@@ -584,6 +586,9 @@ void MainWindow::tmrStats_Timer()
 {
     showStatistics(currentFigures());
     updateRecordingCaption();
+    // Without a recording nothing moves: the clock rests until the next start.
+    if (!m_recorder.isRunning() && m_recorder.socketState() == 0)
+        m_tmrStats->stop();
 }
 
 void MainWindow::showStatistics(const RecordingFigures &f)
@@ -801,6 +806,7 @@ void MainWindow::setOutputPath(const QString &path)
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    m_shownOnce = true;
     followVisibility();
 }
 

@@ -239,6 +239,7 @@ private:
     qint64 now() const;
 
     MainWindowEnvironment m_env;
+    bool m_shownOnce = false; // hidden or minimised means unseen only after a first show
     Dialogs &m_dialogs;
     ShellServices &m_shell;
     Preferences m_preferences;
