@@ -224,6 +224,7 @@ private:
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
     void showFailure(const QString &message);
+    void endConnectingView();
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     void endRecordingView();
     void recordingStarted();

@@ -616,12 +616,11 @@ TEST_F(SongRecordingTest, ASongFileThatCannotBeMadeEndsTheRecordingWithAMessage)
     s.endlessMetaInterval = 8192;
     s.pauseMs = 20;
     server.setScript(s);
-    QSignalSpy failed(&recorder, &Recorder::writeFailed);
-    QSignalSpy openFailed(&recorder, &Recorder::openFailed);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-    ASSERT_EQ(failed.count(), 1);
-    EXPECT_TRUE(failed[0][0].toString().startsWith("Plovet was unable to create the output file!"));
-    EXPECT_EQ(openFailed.count(), 0) << "one message, not two";
+    ASSERT_EQ(stopped.count(), 1) << "one message, not two";
+    EXPECT_EQ(stopped[0][0].value<Recorder::StopReason>(), Recorder::StopReason::OpenFailed);
+    EXPECT_FALSE(stopped[0][1].toString().isEmpty()) << "the file system's reason";
     EXPECT_FALSE(recorder.isRunning());
     EXPECT_EQ(recorder.socketState(), 0);
     EXPECT_EQ(readFile(recorder.bufferFilePath()).left(2 * 8192), a0.left(2 * 8192));
