@@ -154,7 +154,7 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
     window->tmrStats_Timer();
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(window->currentViewMode(), "GetStream");
-    EXPECT_EQ(readFile(path("out.mp3")).size(), window->recorder().audioBytesReceived());
+    EXPECT_EQ(readAudio(path("out.mp3")).size(), window->recorder().totalAudioBytes());
     EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "E&xit"}));
     EXPECT_FALSE(window->trayIcon()->toolTip().contains("Test Radio"));
 

@@ -298,7 +298,7 @@ TEST_F(PlovetProcessTest, AnExistingOutputFileIsKeptAndADatedFileRecordedBesideI
     }, 60000));
     EXPECT_TRUE(QFileInfo(dated).fileName().contains(QRegularExpression("^weekly \\(\\d\\d-\\d\\d-\\d{4} @ \\d\\d-\\d\\d\\)\\.mp3$")))
         << dated.toStdString();
-    const QByteArray file = readFile(dated);
+    const QByteArray file = readAudio(dated);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(readFile(output), "last week's show");
     terminateAndExpectCleanExit();
@@ -324,7 +324,7 @@ TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAl
     startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
     ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
 
-    const QByteArray file = readFile(output);
+    const QByteArray file = readAudio(output);
     EXPECT_GE(file.size(), 1043334);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(readFile(dir.filePath("Settings.ini")), settingsBefore);

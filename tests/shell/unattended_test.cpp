@@ -231,8 +231,8 @@ TEST_F(UnattendedWindowTest, AnExistingFileIsKeptAndTheRecordingGoesBesideIt)
     w.btStop_Click();
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(readFile(output), "last week's show");
-    EXPECT_EQ(readFile(dated), server.sentAudio.left(readFile(dated).size()));
-    EXPECT_GT(readFile(dated).size(), 0);
+    EXPECT_EQ(readAudio(dated), server.sentAudio.left(readAudio(dated).size()));
+    EXPECT_GT(readAudio(dated).size(), 0);
     // The run is over: the window asks its questions again.
     EXPECT_FALSE(w.isUnattended());
     const QStringList lines = logLines();
@@ -326,8 +326,8 @@ TEST_F(UnattendedWindowTest, TheGuardStopsARunningRecordingWithEverythingWritten
     // The disk fills up (as far as the guard can tell).
     SetMinimumFreeBytes(std::numeric_limits<qint64>::max());
     ASSERT_TRUE(waitUntil([&] { return !w.isRunning() && !dialogs.messages.isEmpty(); }, 20000));
-    const QByteArray file = readFile(output);
-    EXPECT_EQ(file.size(), w.recorder().audioBytesReceived()); // nothing received is lost
+    const QByteArray file = readAudio(output);
+    EXPECT_EQ(file.size(), w.recorder().totalAudioBytes()); // nothing received is lost
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
     EXPECT_EQ(w.currentViewMode(), "GetStream");
     ASSERT_EQ(dialogs.messages.size(), 1);
