@@ -75,24 +75,42 @@ void ConsoleSession::start()
             if (current != m_reportedTitle && current != QLatin1String("[Unknown]"))
                 emit titleChanged(m_reportedTitle = current);
         });
-        const auto cannotConnect = [this](const QString &message) {
-            finish(Ending::CouldNotConnect, OneLine(message));
-        };
-        connect(r, &Recorder::connectionFailed, this, cannotConnect);
-        connect(r, &Recorder::noStream, this, cannotConnect);
-        connect(r, &Recorder::serverClosed, this, [this] {
-            // A server that closes before any audio gave no recording.
-            if (audioBytes() == 0)
+        connect(r, &Recorder::stopped, this, [this](Recorder::StopReason reason, const QString &detail) {
+            using Reason = Recorder::StopReason;
+            const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QLatin1Char(' ');
+            switch (reason) {
+            case Reason::ConnectionFailed:
+            case Reason::Refused:
+                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: %1.").arg(detail));
+                break;
+            case Reason::NoStream:
                 finish(Ending::CouldNotConnect,
-                       tr("The server closed the connection before sending any audio."));
-            else
-                finish(Ending::StreamEnded, tr("The server ended the stream."));
+                       unableToConnect + tr("Reason: There is no stream available on this address."));
+                break;
+            case Reason::InvalidAddress:
+                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: The stream address is not valid."));
+                break;
+            case Reason::ServerClosed:
+                // A server that closes before any audio gave no recording.
+                if (audioBytes() == 0)
+                    finish(Ending::CouldNotConnect,
+                           tr("The server closed the connection before sending any audio."));
+                else
+                    finish(Ending::StreamEnded, tr("The server ended the stream."));
+                break;
+            case Reason::WriteFailed:
+                finish(Ending::CouldNotWrite,
+                       tr("Plovet was unable to write to the output file! Reason: %1.").arg(OneLine(detail)));
+                break;
+            case Reason::OpenFailed:
+                finish(Ending::CouldNotWrite,
+                       tr("Plovet was unable to create the output file! Reason: %1.").arg(OneLine(detail)));
+                break;
+            case Reason::LimitReached:
+                finish(Ending::Stopped, QString());
+                break;
+            }
         });
-        const auto cannotWrite = [this](const QString &message) {
-            finish(Ending::CouldNotWrite, OneLine(message));
-        };
-        connect(r, &Recorder::writeFailed, this, cannotWrite);
-        connect(r, &Recorder::openFailed, this, cannotWrite);
     }
 
     m_recorder->setMakeANewFileForEachSong(perSong);

@@ -88,6 +88,7 @@ bool Recorder::StartGettingStream()
     if (!m_running) {
         m_songFiles.recordingStarted();
         m_streamed = false;
+        m_recordingAddress = m_streamAddress;
         endReconnecting();
     }
     if (CheckIfOutputFileExists())
@@ -191,9 +192,10 @@ void Recorder::reconnectNow()
 {
     if (!m_running)
         return;
-    // The address the recording was started with: a redirection is
-    // followed again from there. The new connection starts with its header.
-    if (m_capture.StartStream(m_streamAddress) != StreamCapture::StartResult::Started)
+    // The address the recording was started with (the field may have been
+    // edited since): a redirection is followed again from there. The new
+    // connection starts with its header.
+    if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
         stopWith(StopReason::InvalidAddress);
 }
 

@@ -176,6 +176,7 @@ private:
     std::function<QDateTime()> m_clock;
 
     QString m_streamAddress;
+    QString m_recordingAddress; // the address the running recording was started with
     QString m_outputPath;
     QString m_currentFilePath;
     QString m_locationForOutputFiles;
