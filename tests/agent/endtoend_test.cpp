@@ -151,7 +151,7 @@ TEST(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
 
     EXPECT_TRUE(waitUntil(
         [&] {
-            const QByteArray recorded = test::readFile(output);
+            const QByteArray recorded = test::readAudio(output);
             return recorded.size() >= megabyte && recorded == server.sentAudio.left(recorded.size());
         },
         20000));
