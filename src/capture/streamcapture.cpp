@@ -93,6 +93,7 @@ QUrl StreamCapture::currentUrl() const
 void StreamCapture::followRedirect(const QString &location)
 {
     m_demuxer.reset(); // nothing of a redirecting response is audio
+    m_refusedStatus = 0;
     if (++m_redirects > MaxRedirects) {
         emit refused(tr("The server redirected more than %1 times").arg(MaxRedirects));
         return;
@@ -216,6 +217,7 @@ bool StreamCapture::handleHeader(QByteArrayView header)
         if (code >= 400) {
             m_demuxer.reset(); // nothing of a refusal is audio
             ++m_connection;
+            m_refusedStatus = code;
             emit refused(tr("The server answered %1 %2").arg(code).arg(status->text).trimmed());
             return false;
         }

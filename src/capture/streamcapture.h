@@ -70,6 +70,9 @@ public:
     const StreamAddress &address() const { return m_address; }
     qint32 metaInterval() const { return m_demuxer.metaInterval(); }
     const IcyDemuxer &demuxer() const { return m_demuxer; }
+    // The HTTP status of the last refusal; 0 when the refusal was about a
+    // redirection.
+    int refusedStatus() const { return m_refusedStatus; }
 
     void setTimeouts(int connectMs, int stallMs);
     // Certificates trusted besides the system's, for secure streams.
@@ -95,6 +98,7 @@ signals:
     void refused(const QString &reason);
     void stationChanged();
     void connectionEnded();
+
 
 protected:
     virtual StreamSocket *createSocket();
@@ -126,6 +130,7 @@ private:
     qint64 m_audioBytes = 0;
     quint64 m_connection = 0; // counts connections: a handler sees whether its own ended
     int m_redirects = 0;
+    int m_refusedStatus = 0;
     bool m_sniffing = false;  // reading the bit rate from the first frames
     QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;

@@ -77,16 +77,18 @@ void ConsoleSession::start()
         });
         connect(r, &Recorder::stopped, this, [this](Recorder::StopReason reason, const QString &detail) {
             using Reason = Recorder::StopReason;
+            const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QLatin1Char(' ');
             switch (reason) {
             case Reason::ConnectionFailed:
             case Reason::Refused:
-                finish(Ending::CouldNotConnect, tr("Plovet was unable to connect to the stream: %1.").arg(detail));
+                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: %1.").arg(detail));
                 break;
             case Reason::NoStream:
-                finish(Ending::CouldNotConnect, tr("There is no stream available on this address."));
+                finish(Ending::CouldNotConnect,
+                       unableToConnect + tr("Reason: There is no stream available on this address."));
                 break;
             case Reason::InvalidAddress:
-                finish(Ending::CouldNotConnect, tr("The stream address is not valid."));
+                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: The stream address is not valid."));
                 break;
             case Reason::ServerClosed:
                 // A server that closes before any audio gave no recording.
@@ -97,10 +99,12 @@ void ConsoleSession::start()
                     finish(Ending::StreamEnded, tr("The server ended the stream."));
                 break;
             case Reason::WriteFailed:
-                finish(Ending::CouldNotWrite, tr("Plovet was unable to write to the output file: %1.").arg(detail));
+                finish(Ending::CouldNotWrite,
+                       tr("Plovet was unable to write to the output file! Reason: %1.").arg(OneLine(detail)));
                 break;
             case Reason::OpenFailed:
-                finish(Ending::CouldNotWrite, tr("Plovet was unable to create the output file: %1.").arg(detail));
+                finish(Ending::CouldNotWrite,
+                       tr("Plovet was unable to create the output file! Reason: %1.").arg(OneLine(detail)));
                 break;
             case Reason::LimitReached:
                 finish(Ending::LimitReached, tr("The megabyte limit is reached."));
@@ -111,6 +115,8 @@ void ConsoleSession::start()
 
     m_recorder->setMakeANewFileForEachSong(perSong);
     m_recorder->setWriteTags(m_writeTags);
+    // A drop is bridged for up to ten minutes of failed attempts.
+    m_recorder->setReconnect(m_reconnect, 600);
     m_recorder->setAudioByteLimit(m_audioByteLimit);
     m_recorder->setLocationForOutputFiles(m_perSongFolder);
     m_recorder->setStreamAddress(m_address);

@@ -15,12 +15,19 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
 {
     m_capture.setListener(this);
     connect(&m_capture, &StreamCapture::connectionError, this, [this](int number, const QString &description) {
-        stopWith(StopReason::ConnectionFailed, QStringLiteral("(%1) %2").arg(number).arg(description));
+        connectionLost(StopReason::ConnectionFailed, QStringLiteral("(%1) %2").arg(number).arg(description), true);
     });
-    connect(&m_capture, &StreamCapture::closedByServer, this, [this] { stopWith(StopReason::ServerClosed); });
-    connect(&m_capture, &StreamCapture::noStream, this, [this] { stopWith(StopReason::NoStream); });
-    connect(&m_capture, &StreamCapture::refused, this,
-            [this](const QString &reason) { stopWith(StopReason::Refused, reason); });
+    connect(&m_capture, &StreamCapture::closedByServer, this,
+            [this] { connectionLost(StopReason::ServerClosed, QString(), true); });
+    connect(&m_capture, &StreamCapture::noStream, this,
+            [this] { connectionLost(StopReason::NoStream, QString(), false); });
+    connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
+        // A server error may pass; a refusal of the request or the address stays.
+        const int status = m_capture.refusedStatus();
+        connectionLost(StopReason::Refused, reason, status >= 500 && status <= 599);
+    });
+    m_reconnectTimer.setSingleShot(true);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &Recorder::reconnectNow);
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
 }
 
@@ -60,10 +67,30 @@ qint64 Recorder::totalAudioBytes() const
     return m_bytesReceivedSoFar + m_fileBytes + m_cutHeld.size();
 }
 
+std::vector<int> Recorder::defaultReconnectPauses()
+{
+    return {1000, 2000, 4000, 8000, 16000, 30000};
+}
+
+void Recorder::setReconnect(bool on, int giveUpSeconds)
+{
+    m_reconnect = on;
+    m_giveUpSeconds = std::max(0, giveUpSeconds);
+}
+
+void Recorder::setReconnectPauses(std::vector<int> pausesMs)
+{
+    m_reconnectPauses = pausesMs.empty() ? defaultReconnectPauses() : std::move(pausesMs);
+}
+
 bool Recorder::StartGettingStream()
 {
-    if (!m_running)
+    if (!m_running) {
         m_songFiles.recordingStarted();
+        m_streamed = false;
+        m_recordingAddress = m_streamAddress;
+        endReconnecting();
+    }
     if (CheckIfOutputFileExists())
         return false;
     if (!OpenFile())
@@ -96,6 +123,7 @@ void Recorder::StopGettingStream(bool keepRunning)
 {
     const bool wasStopping = m_stopping;
     m_stopping = true; // writes that fail from here on are ignored
+    endReconnecting();
     m_capture.EndStream(); // hands on what was received and not yet separated
     if (m_cutPending)
         settleCut(true);
@@ -128,6 +156,54 @@ void Recorder::stopWith(StopReason reason, const QString &detail)
             QFile::remove(m_currentFilePath);
     }
     emit stopped(reason, detail);
+}
+
+void Recorder::connectionLost(StopReason reason, const QString &detail, bool retryable)
+{
+    // Only a recording whose stream has begun reconnects: a first connection
+    // that fails has recorded nothing and reports why at once.
+    m_streamed = m_streamed || m_capture.phase() == StreamCapture::Phase::Streaming;
+    if (!retryable || !m_reconnect || !m_running || m_stopping || !m_streamed) {
+        stopWith(reason, detail);
+        return;
+    }
+    const bool firstFailure = !isReconnecting();
+    if (!firstFailure && m_reconnectClock.elapsed() >= qint64(m_giveUpSeconds) * 1000) {
+        stopWith(reason, detail);
+        return;
+    }
+    // Everything of the lost connection goes to the file before the next
+    // one starts, and a song change it held is settled.
+    m_capture.EndStream();
+    if (m_running && m_cutPending)
+        settleCut(true);
+    if (!m_running)
+        return; // the limit was reached or the file failed meanwhile
+    m_file->flush();
+    if (firstFailure)
+        m_reconnectClock.start();
+    const int pause = m_reconnectPauses[std::min<size_t>(m_reconnectAttempt, m_reconnectPauses.size() - 1)];
+    ++m_reconnectAttempt;
+    m_reconnectTimer.start(pause);
+    emit reconnecting(m_reconnectAttempt);
+}
+
+void Recorder::reconnectNow()
+{
+    if (!m_running)
+        return;
+    // The address the recording was started with (the field may have been
+    // edited since): a redirection is followed again from there. The new
+    // connection starts with its header.
+    if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
+        stopWith(StopReason::InvalidAddress);
+}
+
+void Recorder::endReconnecting()
+{
+    m_reconnectTimer.stop();
+    m_reconnectClock.invalidate();
+    m_reconnectAttempt = 0;
 }
 
 bool Recorder::CheckIfOutputFileExists()
@@ -175,6 +251,11 @@ void Recorder::audioReceived(const char *data, qsizetype size)
 {
     if (!m_file->isOpen())
         return;
+    if (isReconnecting()) {
+        // The stream flows again: a later drop starts counting anew.
+        m_reconnectClock.invalidate();
+        m_reconnectAttempt = 0;
+    }
     if (m_byteLimit > 0) {
         // The last write is cut so that the recording ends exactly at the limit.
         const qint64 room = m_byteLimit - totalAudioBytes();

@@ -11,9 +11,12 @@
 #include "streamcapture.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace plovet {
 
@@ -85,6 +88,26 @@ public:
     // A connection that fails later ends it with stopped().
     bool StartGettingStream();
 
+    // Reconnecting after a drop. A recording whose stream has begun and then
+    // breaks (closed by the server, a socket error, a stall, a server error
+    // on a new attempt) connects again to the address it was started with
+    // and goes on writing into the same file, after the pauses below. Once
+    // `giveUpSeconds` have passed since the drop without audio coming again,
+    // the next failure ends the recording with its own reason. A refusal
+    // (4xx, "ICY 404", a bad redirection) always ends it. Off until set.
+    void setReconnect(bool on, int giveUpSeconds);
+    bool reconnectEnabled() const { return m_reconnect; }
+    int giveUpReconnectingSeconds() const { return m_giveUpSeconds; }
+    // The pauses before the attempts after a drop, in milliseconds; the
+    // last one repeats.
+    void setReconnectPauses(std::vector<int> pausesMs);
+    const std::vector<int> &reconnectPauses() const { return m_reconnectPauses; }
+    static std::vector<int> defaultReconnectPauses();
+    // Whether a connection of this (or the last) recording got to its audio.
+    bool hasStreamed() const { return m_streamed; }
+    // From a drop until audio flows again.
+    bool isReconnecting() const { return m_reconnectClock.isValid(); }
+
     // Writes everything received, closes the connection and the file
     // (synced to the disk) and counts its audio. `keepRunning` leaves the
     // recording counted as running.
@@ -118,6 +141,9 @@ signals:
     void stopped(plovet::Recorder::StopReason reason, const QString &detail);
     // "Already connecting" was answered Yes: the window starts anew.
     void restartRequested();
+    // The stream dropped and attempt number `attempt` (from 1) is under way
+    // after its pause.
+    void reconnecting(int attempt);
 
 private:
     bool CheckIfOutputFileExists();
@@ -129,6 +155,10 @@ private:
     void settleCut(bool final);
     void closeCurrentFile();
     void stopWith(StopReason reason, const QString &detail = QString());
+    // The connection broke or was refused: reconnects or ends the recording.
+    void connectionLost(StopReason reason, const QString &detail, bool retryable);
+    void reconnectNow();
+    void endReconnecting();
 
     Dialogs &m_dialogs;
     QString m_dataFolder;
@@ -146,6 +176,7 @@ private:
     std::function<QDateTime()> m_clock;
 
     QString m_streamAddress;
+    QString m_recordingAddress; // the address the running recording was started with
     QString m_outputPath;
     QString m_currentFilePath;
     QString m_locationForOutputFiles;
@@ -157,6 +188,14 @@ private:
     qint64 m_fileBytes = 0;       // audio written to the current file
     qint64 m_bytesReceivedSoFar = 0;
     qint64 m_byteLimit = 0;
+
+    bool m_reconnect = false;
+    int m_giveUpSeconds = 600;
+    std::vector<int> m_reconnectPauses = defaultReconnectPauses();
+    bool m_streamed = false;         // a connection of this recording got to the audio
+    int m_reconnectAttempt = 0;
+    QElapsedTimer m_reconnectClock;  // runs from a drop until audio comes again
+    QTimer m_reconnectTimer;
 };
 
 } // namespace plovet

@@ -176,6 +176,7 @@ void MainWindow::connectRecorder()
     // of the byte path.
     connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
+    connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
 }
 
 void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
@@ -185,13 +186,11 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
     switch (reason) {
     case Reason::ConnectionFailed:
     case Reason::Refused:
-        ChangeViewMode(ModeGetStream);
-        setRecordingControlsEnabled(true);
+        endConnectingView();
         showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
         break;
     case Reason::NoStream:
-        ChangeViewMode(ModeGetStream);
-        setRecordingControlsEnabled(true);
+        endConnectingView();
         showFailure(unableToConnect + tr("Reason: There is no stream available on this address."));
         break;
     case Reason::InvalidAddress:
@@ -217,6 +216,18 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
         btStop_Click();
         break;
     }
+}
+
+void MainWindow::endConnectingView()
+{
+    // A recording that had its stream (and gave up reconnecting) ends as a
+    // whole; a start that never got a stream leaves the limit timer armed.
+    if (m_recorder.hasStreamed()) {
+        endRecordingView();
+        return;
+    }
+    ChangeViewMode(ModeGetStream);
+    setRecordingControlsEnabled(true);
 }
 
 void MainWindow::showFailure(const QString &message)
@@ -512,6 +523,8 @@ void MainWindow::btStart_Click()
                                      : 0);
     m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
     m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
+    m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
+                            m_preferences.giveUpReconnectingAfterMinutes() * 60);
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
@@ -593,7 +606,8 @@ void MainWindow::tmrStats_Timer()
 
 void MainWindow::showStatistics(const RecordingFigures &f)
 {
-    switch (f.socketState) {
+    // While reconnecting the status line keeps saying so.
+    switch (m_recorder.isReconnecting() ? -1 : f.socketState) {
     case 0:
         m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
                                                        : QStringLiteral("Status: Idle - ") + m_statusNotice);

@@ -227,6 +227,7 @@ private:
     void openOrTell(const QString &target, const QString &failure);
     void followVisibility();
     void showFailure(const QString &message);
+    void endConnectingView();
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     void endRecordingView();
     void recordingStarted();

@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include <algorithm>
+
 namespace plovet {
 
 void Preferences::setRememberLastUsedStreamAddress(bool on)
@@ -56,6 +58,23 @@ void Preferences::setSkipPartialFirstSong(bool on)
         return;
     m_skipFirst = on;
     emit skipPartialFirstSongChanged(on);
+}
+
+void Preferences::setReconnectWhenTheStreamDrops(bool on)
+{
+    if (m_reconnect == on)
+        return;
+    m_reconnect = on;
+    emit reconnectWhenTheStreamDropsChanged(on);
+}
+
+void Preferences::setGiveUpReconnectingAfterMinutes(int minutes)
+{
+    minutes = std::clamp(minutes, MinGiveUpMinutes, MaxGiveUpMinutes);
+    if (m_giveUpMinutes == minutes)
+        return;
+    m_giveUpMinutes = minutes;
+    emit giveUpReconnectingAfterMinutesChanged(minutes);
 }
 
 } // namespace plovet

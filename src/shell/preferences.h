@@ -20,6 +20,8 @@ public:
     bool minimizeToSystemTray() const { return m_toTray; }
     bool writeTagsToSongFiles() const { return m_writeTags; }
     bool skipPartialFirstSong() const { return m_skipFirst; }
+    bool reconnectWhenTheStreamDrops() const { return m_reconnect; }
+    int giveUpReconnectingAfterMinutes() const { return m_giveUpMinutes; }
 
     void setRememberLastUsedStreamAddress(bool on);
     void setMakeANewFileForEachSong(bool on);
@@ -28,6 +30,12 @@ public:
     void setMinimizeToSystemTray(bool on);
     void setWriteTagsToSongFiles(bool on);
     void setSkipPartialFirstSong(bool on);
+    void setReconnectWhenTheStreamDrops(bool on);
+    void setGiveUpReconnectingAfterMinutes(int minutes);
+
+    // The range of the give-up time, in minutes.
+    static constexpr int MinGiveUpMinutes = 1;
+    static constexpr int MaxGiveUpMinutes = 24 * 60;
 
 signals:
     void rememberLastUsedStreamAddressChanged(bool on);
@@ -37,9 +45,12 @@ signals:
     void minimizeToSystemTrayChanged(bool on);
     void writeTagsToSongFilesChanged(bool on);
     void skipPartialFirstSongChanged(bool on);
+    void reconnectWhenTheStreamDropsChanged(bool on);
+    void giveUpReconnectingAfterMinutesChanged(int minutes);
 
 private:
-    // The values before the settings are loaded: all off, no folder.
+    // The values before the settings are loaded (and kept where a stored
+    // value cannot be used): all off but reconnecting, no folder.
     bool m_remember = false;
     bool m_perSong = false;
     QString m_location;
@@ -47,6 +58,8 @@ private:
     bool m_toTray = false;
     bool m_writeTags = false;
     bool m_skipFirst = false;
+    bool m_reconnect = true;
+    int m_giveUpMinutes = 10;
 };
 
 } // namespace plovet

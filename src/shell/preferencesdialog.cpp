@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -90,6 +91,19 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     m_skipFirst = new QCheckBox(QStringLiteral("Skip the partial first song"), recording);
     m_skipFirst->setObjectName(QStringLiteral("SkipPartialFirstSong"));
     m_skipFirst->setToolTip(QStringLiteral("The song already playing at the start is not kept, so that only whole songs remain"));
+    m_reconnect = new QCheckBox(QStringLiteral("Reconnect when the stream drops"), recording);
+    m_reconnect->setObjectName(QStringLiteral("ReconnectWhenTheStreamDrops"));
+    m_reconnect->setToolTip(QStringLiteral("The recording goes on in the same file after the connection is back"));
+    auto *giveUpLabel = new QLabel(QStringLiteral("Give up reconnecting after (minutes):"), recording);
+    m_giveUpMinutes = new QSpinBox(recording);
+    m_giveUpMinutes->setObjectName(QStringLiteral("GiveUpReconnectingAfterMinutes"));
+    m_giveUpMinutes->setRange(Preferences::MinGiveUpMinutes, Preferences::MaxGiveUpMinutes);
+    giveUpLabel->setBuddy(m_giveUpMinutes);
+    auto *giveUpRow = new QHBoxLayout;
+    giveUpRow->addSpacing(20);
+    giveUpRow->addWidget(giveUpLabel);
+    giveUpRow->addWidget(m_giveUpMinutes);
+    giveUpRow->addStretch();
     auto *locationRow = new QHBoxLayout;
     locationRow->addWidget(m_location, 1);
     locationRow->addWidget(m_chooseLocation);
@@ -102,6 +116,9 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     recordingLayout->addSpacing(6);
     recordingLayout->addWidget(m_writeTags);
     recordingLayout->addWidget(m_skipFirst);
+    recordingLayout->addSpacing(6);
+    recordingLayout->addWidget(m_reconnect);
+    recordingLayout->addLayout(giveUpRow);
     recordingLayout->addStretch();
     m_tabs->addTab(recording, QStringLiteral("Recording"));
 
@@ -150,6 +167,13 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     connect(&m_preferences, &Preferences::minimizeToSystemTrayChanged, m_toTray, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::writeTagsToSongFilesChanged, m_writeTags, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::skipPartialFirstSongChanged, m_skipFirst, &QCheckBox::setChecked);
+    connect(m_reconnect, &QCheckBox::toggled, &m_preferences, &Preferences::setReconnectWhenTheStreamDrops);
+    connect(m_reconnect, &QCheckBox::toggled, m_giveUpMinutes, &QSpinBox::setEnabled);
+    connect(m_giveUpMinutes, &QSpinBox::valueChanged, &m_preferences,
+            &Preferences::setGiveUpReconnectingAfterMinutes);
+    connect(&m_preferences, &Preferences::reconnectWhenTheStreamDropsChanged, m_reconnect, &QCheckBox::setChecked);
+    connect(&m_preferences, &Preferences::giveUpReconnectingAfterMinutesChanged, m_giveUpMinutes,
+            &QSpinBox::setValue);
     connect(m_chooseLocation, &QPushButton::clicked, this, &PreferencesDialog::ChooseLocationForOutputFiles_Click);
     connect(close, &QPushButton::clicked, this, &PreferencesDialog::CloseButton_Click);
 
@@ -165,6 +189,9 @@ void PreferencesDialog::showValues()
     m_toTray->setChecked(m_preferences.minimizeToSystemTray());
     m_writeTags->setChecked(m_preferences.writeTagsToSongFiles());
     m_skipFirst->setChecked(m_preferences.skipPartialFirstSong());
+    m_reconnect->setChecked(m_preferences.reconnectWhenTheStreamDrops());
+    m_giveUpMinutes->setValue(m_preferences.giveUpReconnectingAfterMinutes());
+    m_giveUpMinutes->setEnabled(m_reconnect->isChecked());
 }
 
 void PreferencesDialog::open()

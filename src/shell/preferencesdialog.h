@@ -8,6 +8,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QSpinBox;
 class QTabWidget;
 
 namespace plovet {
@@ -53,6 +54,8 @@ private:
     QCheckBox *m_toTray;
     QCheckBox *m_writeTags;
     QCheckBox *m_skipFirst;
+    QCheckBox *m_reconnect;
+    QSpinBox *m_giveUpMinutes;
 };
 
 } // namespace plovet

@@ -8,6 +8,7 @@
 #include "songfilenamer.h"
 
 #include <QRegularExpression>
+#include <cmath>
 
 namespace plovet {
 
@@ -106,6 +107,15 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
                  &Preferences::setWriteTagsToSongFiles, preferences);
     readCheckBox(file, QStringLiteral("SkipPartialFirstSong"), QStringLiteral("0"),
                  &Preferences::setSkipPartialFirstSong, preferences);
+    readCheckBox(file, QStringLiteral("ReconnectWhenTheStreamDrops"), QStringLiteral("1"),
+                 &Preferences::setReconnectWhenTheStreamDrops, preferences);
+    // A missing, unreadable or out-of-range value keeps the default.
+    const auto minutes = parseNumber(file.value(Prefs, QStringLiteral("GiveUpReconnectingAfterMinutes"),
+                                                QStringLiteral("10")));
+    preferences.setGiveUpReconnectingAfterMinutes(
+        minutes && *minutes >= 1 && *minutes == std::floor(*minutes) && *minutes <= Preferences::MaxGiveUpMinutes
+            ? static_cast<int>(*minutes)
+            : 10);
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)
@@ -119,6 +129,10 @@ SettingValues PreferenceValues(const Preferences &preferences)
         {Prefs, QStringLiteral("MinimizeToSysTray"), checkBoxText(preferences.minimizeToSystemTray())},
         {Prefs, QStringLiteral("WriteTagsToSongFiles"), checkBoxText(preferences.writeTagsToSongFiles())},
         {Prefs, QStringLiteral("SkipPartialFirstSong"), checkBoxText(preferences.skipPartialFirstSong())},
+        {Prefs, QStringLiteral("ReconnectWhenTheStreamDrops"),
+         checkBoxText(preferences.reconnectWhenTheStreamDrops())},
+        {Prefs, QStringLiteral("GiveUpReconnectingAfterMinutes"),
+         QString::number(preferences.giveUpReconnectingAfterMinutes())},
     };
 }
 

@@ -494,7 +494,8 @@ TEST_F(RecorderTest, SongFilesSplitInTheStreamAreExactlyTheBroadcast)
             const int n = name.section(' ', -1).section('.', 0, 0).toInt();
             const qint64 songStart = std::next(b.titles.begin(), n)->first;
             EXPECT_GE(offset, songStart) << name.toStdString();
-            EXPECT_LE(offset, songStart + 8192 + 8192) << name.toStdString();
+            // (A song already playing at the join starts its file at once.)
+            EXPECT_LE(offset, std::max(songStart, join) + 8192 + 8192) << name.toStdString();
             offset += QFileInfo(songs + "/" + name).size();
         }
         EXPECT_EQ(recorder.bytesReceivedSoFar(), recorded.size());

@@ -171,6 +171,7 @@ TEST_F(MainWindowTest, TheServerClosingStopsTheRecordingBeforeTheMessage)
     env.shell = &shell;
     MainWindow w(env);
     w.load({});
+    w.preferences().setReconnectWhenTheStreamDrops(false); // the end of a recording is what is tested
     const QString output = path("closed.mp3");
     watching.watched = output;
     w.setStreamAddress(server.address());
@@ -270,6 +271,30 @@ TEST_F(MainWindowTest, ServerTextsAreShownAsTheyAreNotAsMarkup)
         EXPECT_EQ(shownTip.toPlainText(), value) << name;
     }
     window->btStop_Click();
+}
+
+TEST_F(MainWindowTest, ADroppedStreamReconnectsIntoTheSameFileAndSaysSo)
+{
+    const QByteArray a = icy::audio(40000, 21), b = icy::audio(30000, 22);
+    server.setScripts({stationScript(a, true), stationScript(b, false)});
+    makeWindow();
+    ASSERT_TRUE(window->preferences().reconnectWhenTheStreamDrops());
+    window->recorder().setReconnectPauses({1500});
+    const QString output = path("dropped.mp3");
+    fillFields(output);
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    ASSERT_TRUE(waitUntil([&] { return window->statusText() == "Reconnecting (attempt 1)\u2026"; }, 20000));
+    // The statistics timer leaves the line alone during the pause.
+    waitUntil([] { return false; }, 400);
+    EXPECT_EQ(window->statusText(), "Reconnecting (attempt 1)\u2026");
+    EXPECT_EQ(window->currentViewMode(), "GetStream2");
+    ASSERT_TRUE(waitUntil([&] { return window->recorder().totalAudioBytes() == a.size() + b.size(); }, 20000));
+    ASSERT_TRUE(waitUntil([&] { return window->statusText() == "Status: Connected"; }));
+    EXPECT_TRUE(window->isRunning());
+    window->btStop_Click();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(readAudio(output) == a + b);
 }
 
 TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)

@@ -1,5 +1,5 @@
 // The real Plovet program: a recording started from the command line that
-// ends at its megabyte limit, SIGTERM ending a running recording with
+// ends at its megabyte limit (also across drops of the stream), SIGTERM ending a running recording with
 // everything written, and recordings that run unattended (an existing file
 // kept, a scheduled recorder that ends by itself and leaves the user's files
 // alone, its notifications on a private session bus and its log lines).
@@ -179,6 +179,33 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
     EXPECT_EQ(settings.value("Stream", "xMB", ""), "");
     EXPECT_EQ(settings.value("Stream", "NeverStop", ""), "True");
     expectSettingsCompletedAndFavoritesKept();
+    EXPECT_EQ(readAudio(output), file);
+}
+
+TEST_F(PlovetProcessTest, ACommandLineRecordingGoesOnAcrossDropsIntoOneFile)
+{
+    // The server drops the stream twice; the third connection streams on.
+    QList<ServerScript> scripts;
+    for (const qint64 dropAt : {300000, 650000, -1}) {
+        ServerScript script = limitScript();
+        script.endlessAudioLimit = dropAt;
+        scripts.append(script);
+    }
+    server.setScripts(scripts);
+    const QString output = dir.filePath("dropping.mp3");
+
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1"});
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(output).size() >= 1043334 && !plovetHasOpen(output); }, 60000));
+    EXPECT_EQ(server.connections, 3);
+    const QByteArray file = readAudio(output);
+    ASSERT_GE(file.size(), 1043334); // 0.995 MB rounds to 1.00
+    EXPECT_TRUE(file == server.sentAudio.left(file.size())) << "the audio of the three connections in order";
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files), QStringList{"dropping.mp3"});
+    for (const QByteArray &request : server.requests)
+        EXPECT_TRUE(request.startsWith("GET /live HTTP/1.0\r\n"));
+    const QStringList reconnects = logLines().filter(" reconnect: attempt 1 to " + server.address("/live"));
+    EXPECT_EQ(reconnects.size(), 2) << logLines().join('\n').toStdString();
+    terminateAndExpectCleanExit();
     EXPECT_EQ(readAudio(output), file);
 }
 

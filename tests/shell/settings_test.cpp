@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTimer>
 
 using namespace plovet;
@@ -148,6 +149,46 @@ TEST_F(SettingsTest, SongFilePreferencesRoundTripAndAnOlderFileReads)
     auto *prefs = w.preferencesDialog();
     EXPECT_FALSE(prefs->findChild<QAbstractButton *>("WriteTagsToSongFiles")->isChecked());
     EXPECT_TRUE(prefs->findChild<QAbstractButton *>("SkipPartialFirstSong")->isChecked());
+}
+
+TEST_F(SettingsTest, ReconnectPreferencesRoundTripAndOlderOrOddFilesRead)
+{
+    // A file written before the reconnect preferences existed: on, 10 minutes.
+    writeSettings("[Preferences]\nMakeANewFileForEachSong=0\nMinimizeToSysTray=0\n");
+    {
+        MainWindow &w = makeWindow();
+        Preferences &p = w.preferences();
+        EXPECT_TRUE(p.reconnectWhenTheStreamDrops());
+        EXPECT_EQ(p.giveUpReconnectingAfterMinutes(), 10);
+        auto *prefs = w.preferencesDialog();
+        EXPECT_TRUE(prefs->findChild<QAbstractButton *>("ReconnectWhenTheStreamDrops")->isChecked());
+        EXPECT_EQ(prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->value(), 10);
+        // The dialog edits them.
+        prefs->findChild<QAbstractButton *>("ReconnectWhenTheStreamDrops")->click();
+        prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->setValue(25);
+        EXPECT_FALSE(p.reconnectWhenTheStreamDrops());
+        EXPECT_EQ(p.giveUpReconnectingAfterMinutes(), 25);
+        w.close();
+    }
+    {
+        const IniFile ini(settingsFile());
+        EXPECT_EQ(ini.value("Preferences", "ReconnectWhenTheStreamDrops", ""), "0");
+        EXPECT_EQ(ini.value("Preferences", "GiveUpReconnectingAfterMinutes", ""), "25");
+        MainWindow &w = makeWindow();
+        EXPECT_FALSE(w.preferences().reconnectWhenTheStreamDrops());
+        EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 25);
+        EXPECT_FALSE(w.preferencesDialog()->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->isEnabled());
+        window.reset();
+    }
+    // Hand-edited values the program cannot use keep the defaults.
+    for (const QByteArray &minutes : {"0", "-5", "2.5", "abc", "", "99999999"}) {
+        writeSettings("[Preferences]\nReconnectWhenTheStreamDrops=maybe\nGiveUpReconnectingAfterMinutes=" + minutes
+                      + "\n");
+        MainWindow &w = makeWindow();
+        EXPECT_TRUE(w.preferences().reconnectWhenTheStreamDrops()) << minutes.constData();
+        EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 10) << minutes.constData();
+        window.reset();
+    }
 }
 
 TEST_F(SettingsTest, TheAddressIsKeptOnlyWhileRemembered)
