@@ -488,14 +488,14 @@ TEST_F(RecorderTest, SongFilesSplitInTheStreamAreExactlyTheBroadcast)
         ASSERT_EQ(recorded.size(), b.audio.size() - join);
         EXPECT_TRUE(recorded == b.audio.mid(join));
         // Each song file starts within one interval (and the cut search)
-        // after its song starts in the broadcast.
+        // after its song starts in the broadcast; the song playing at the
+        // join is announced in the first block after the join.
         qint64 offset = join + QFileInfo(recorder.bufferFilePath()).size();
         for (const QString &name : names) {
             const int n = name.section(' ', -1).section('.', 0, 0).toInt();
-            const qint64 songStart = std::next(b.titles.begin(), n)->first;
+            const qint64 songStart = std::max(join, std::next(b.titles.begin(), n)->first);
             EXPECT_GE(offset, songStart) << name.toStdString();
-            // (A song already playing at the join starts its file at once.)
-            EXPECT_LE(offset, std::max(songStart, join) + 8192 + 8192) << name.toStdString();
+            EXPECT_LE(offset, songStart + 8192 + MaxFrameCutSearch) << name.toStdString();
             offset += QFileInfo(songs + "/" + name).size();
         }
         EXPECT_EQ(recorder.bytesReceivedSoFar(), recorded.size());

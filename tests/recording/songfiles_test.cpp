@@ -3,6 +3,7 @@
 // on 127.0.0.1.
 
 #include "audioformat.h"
+#include "audioframes.h"
 #include "fakeicyserver.h"
 #include "recorder.h"
 #include "scripteddialogs.h"
@@ -439,6 +440,42 @@ protected:
     Recorder recorder{dir.path(), dialogs};
 };
 
+constexpr int Interval = 8192;
+
+// Where the song whose title comes in block `block` begins in the audio:
+// the block follows interval `block`.
+qint64 songStartAfterBlock(int block)
+{
+    return qint64(block + 1) * Interval;
+}
+
+// The recording split in the stream loses and doubles nothing: the buffer
+// file (when given) and the song files' audio laid end to end are exactly
+// the tail of `audio` they cover, all of it with a buffer file. Each song
+// file begins at its title's block or at the first frame within the cut
+// search after it.
+void expectSplitExactly(const QByteArray &audio, const QByteArray *buffer, const QByteArrayList &songs,
+                        const QList<qint64> &titleStarts)
+{
+    ASSERT_EQ(songs.size(), titleStarts.size());
+    QByteArray recorded;
+    for (const QByteArray &song : songs)
+        recorded += song;
+    if (buffer)
+        recorded.prepend(*buffer);
+    ASSERT_LE(recorded.size(), audio.size());
+    const qint64 first = audio.size() - recorded.size();
+    if (buffer)
+        EXPECT_EQ(first, 0) << "audio before the first song is missing";
+    EXPECT_TRUE(recorded == audio.mid(first)) << "the files are not the broadcast";
+    qint64 offset = first + (buffer ? buffer->size() : 0);
+    for (qsizetype i = 0; i < songs.size(); ++i) {
+        EXPECT_GE(offset, titleStarts[i]) << "song " << i;
+        EXPECT_LE(offset, titleStarts[i] + MaxFrameCutSearch) << "song " << i;
+        offset += songs[i].size();
+    }
+}
+
 } // namespace
 
 TEST_F(SongRecordingTest, SongFilesAreTaggedNamedAfterTheStreamAndNeverReplaced)
@@ -449,47 +486,42 @@ TEST_F(SongRecordingTest, SongFilesAreTaggedNamedAfterTheStreamAndNeverReplaced)
     recorder.setWriteTags(true);
 
     const QByteArray one = "Beyonc\u00e9 - D\u00e9j\u00e0 Vu", two = "\u00c7a Band - \u00c7a va - Live";
-    const QByteArray h = header("audio/aacp; charset=binary");
-    // Three titles cycling within one clock minute (an empty one, as during
-    // adverts, among them). Each connection repeats the title it was opened
-    // for, then the next one comes.
+    // Three titles cycling within one clock minute on one connection (an
+    // empty one, as during adverts, among them). Each title comes again in
+    // the block after it, as stations repeat it; a repeat is no new song.
     const QByteArray cycle[] = {one, two, ""};
-    QList<QByteArray> audio;
-    QList<ServerScript> scripts;
-    audio.push_back(icy::audio(3 * 8192, 30));
-    scripts.push_back(script(h, icy::interleave(audio.back(), 8192, {{1, icy::titleBlock(one)}})));
+    const QByteArray audio = icy::audio(22 * Interval + 17, 30);
+    std::map<int, QByteArray> blocks;
+    QList<qint64> starts;
     for (int n = 0; n < 7; ++n) {
-        audio.push_back(icy::audio(4 * 8192, 31 + n));
-        std::map<int, QByteArray> blocks = {{0, icy::titleBlock(cycle[n % 3])}};
-        if (n < 6)
-            blocks[2] = icy::titleBlock(cycle[(n + 1) % 3]);
-        scripts.push_back(script(h, icy::interleave(audio.back(), 8192, blocks)));
+        const int block = 1 + 3 * n;
+        blocks[block] = blocks[block + 1] = icy::titleBlock(cycle[n % 3]);
+        starts << songStartAfterBlock(block);
     }
-    server.setScripts(scripts);
+    server.setScript(script(header("audio/aacp; charset=binary"), icy::interleave(audio, Interval, blocks)));
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-    ASSERT_EQ(server.connections, 8);
+    EXPECT_EQ(server.connections, 1);
 
     const QString address = server.address(QStringLiteral("/live"));
     struct Expected {
         QString name;
         QString artist, title;
-        QByteArray audio;
-        bool whole; // the connection ended the file, not a title
     } files[] = {
-        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu.aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu", audio[1], false},
-        {"\u00c7a Band - \u00c7a va - Live.aac", "\u00c7a Band", "\u00c7a va - Live", audio[2], false},
-        {"Unknown title.aac", "", "", audio[3], false},
-        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu" + Stamp + ".aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu", audio[4], false},
-        {"\u00c7a Band - \u00c7a va - Live" + Stamp + ".aac", "\u00c7a Band", "\u00c7a va - Live", audio[5], false},
-        {"Unknown title" + Stamp + ".aac", "", "", audio[6], false},
-        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu" + Stamp + " (2).aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu", audio[7],
-         true},
+        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu.aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu"},
+        {"\u00c7a Band - \u00c7a va - Live.aac", "\u00c7a Band", "\u00c7a va - Live"},
+        {"Unknown title.aac", "", ""},
+        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu" + Stamp + ".aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu"},
+        {"\u00c7a Band - \u00c7a va - Live" + Stamp + ".aac", "\u00c7a Band", "\u00c7a va - Live"},
+        {"Unknown title" + Stamp + ".aac", "", ""},
+        {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu" + Stamp + " (2).aac", "Beyonc\u00e9", "D\u00e9j\u00e0 Vu"},
     };
-    qint64 total = QFileInfo(recorder.bufferFilePath()).size();
+    const QByteArray buffer = readFile(recorder.bufferFilePath());
     EXPECT_FALSE(readBack(recorder.bufferFilePath()).hasTag);
+    QByteArrayList songAudio;
     for (const Expected &e : files) {
         SCOPED_TRACE(e.name.toStdString());
         const ReadBack r = readBack(songs + "/" + e.name);
+        songAudio << r.audio;
         ASSERT_TRUE(r.hasTag);
         EXPECT_EQ(r.version, 4);
         EXPECT_TRUE(r.allUtf8);
@@ -499,15 +531,13 @@ TEST_F(SongRecordingTest, SongFilesAreTaggedNamedAfterTheStreamAndNeverReplaced)
         EXPECT_EQ(r.genre, "Chanson");
         EXPECT_EQ(r.date, "2006-03-05T14:07:00");
         EXPECT_EQ(r.woas, address);
-        // After the tag: this connection's audio from its first byte, at
-        // least up to the block that ended the file.
-        if (e.whole)
-            EXPECT_TRUE(r.audio == e.audio);
-        else
-            EXPECT_TRUE(r.audio.size() >= 2 * 8192 && e.audio.startsWith(r.audio));
-        total += r.audio.size();
+        EXPECT_FALSE(r.audio.contains("ID3\x04")) << "a tag was written into the audio";
     }
     EXPECT_EQ(QDir(songs).entryList(QDir::Files).size(), 7);
+    expectSplitExactly(audio, &buffer, songAudio, starts);
+    qint64 total = buffer.size();
+    for (const QByteArray &a : songAudio)
+        total += a.size();
     EXPECT_EQ(recorder.bytesReceivedSoFar(), total) << "every audio byte counted is in a file, tags aside";
 }
 
@@ -517,14 +547,21 @@ TEST_F(SongRecordingTest, OggStreamsGetTheirExtensionAndNoTag)
     recorder.setMakeANewFileForEachSong(true);
     recorder.setLocationForOutputFiles(songs);
     recorder.setWriteTags(true);
-    const QByteArray h = header("application/ogg");
-    const QByteArray a0 = icy::audio(2 * 8192, 40), a1 = icy::audio(3 * 8192, 41);
-    server.setScripts({
-        script(h, icy::interleave(a0, 8192, {{0, icy::titleBlock("Artist - Song")}})),
-        script(h, icy::interleave(a1, 8192, {{0, icy::titleBlock("Artist - Song")}})),
-    });
+    const QByteArray audio = icy::audio(6 * Interval, 40);
+    server.setScript(script(header("application/ogg"),
+                            icy::interleave(audio, Interval,
+                                            {{0, icy::titleBlock("Artist - Song")},
+                                             {2, icy::titleBlock("Artist - Other")}})));
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-    EXPECT_TRUE(readFile(songs + "/Artist - Song.ogg") == a1);
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(QDir(songs).entryList(QDir::Files),
+              QStringList({"Artist - Other.ogg", "Artist - Song.ogg"}));
+    // No tag anywhere: the files, read whole, are the stream's bytes alone.
+    const QByteArray buffer = readFile(recorder.bufferFilePath());
+    const QByteArrayList files = {readFile(songs + "/Artist - Song.ogg"), readFile(songs + "/Artist - Other.ogg")};
+    for (const QByteArray &f : files)
+        EXPECT_FALSE(f.startsWith("ID3"));
+    expectSplitExactly(audio, &buffer, files, {songStartAfterBlock(0), songStartAfterBlock(2)});
 }
 
 TEST_F(SongRecordingTest, ASingleFileGetsTheStationAndTheDate)
@@ -561,27 +598,36 @@ TEST_F(SongRecordingTest, SkippingThePartialFirstSongKeepsOnlyWholeSongs)
     recorder.setLocationForOutputFiles(songs);
     recorder.setSkipPartialFirstSong(true);
     const QByteArray h = header("audio/mpeg");
-    const QByteArray a0 = icy::audio(6 * 8192, 60), a1 = icy::audio(4 * 8192, 61), a2 = icy::audio(3 * 8192, 62);
-    server.setScripts({
-        // The title at the start names a song already playing: it stays in
-        // the buffer file until the next title.
-        script(h, icy::interleave(a0, 8192, {{0, icy::titleBlock("Joined - Late")}, {4, icy::titleBlock("A - One")}})),
-        script(h, icy::interleave(a1, 8192, {{0, icy::titleBlock("A - One")}, {2, icy::titleBlock("B - Two")}})),
-        script(h, icy::interleave(a2, 8192, {{0, icy::titleBlock("B - Two")}})),
-    });
+    // The title at the start names a song already playing: it stays in the
+    // buffer file until the next title. Repeated titles start nothing.
+    const QByteArray audio = icy::audio(10 * Interval + 5, 60);
+    server.setScript(script(h, icy::interleave(audio, Interval,
+                                               {{0, icy::titleBlock("Joined - Late")},
+                                                {2, icy::titleBlock("Joined - Late")},
+                                                {4, icy::titleBlock("A - One")},
+                                                {5, icy::titleBlock("A - One")},
+                                                {7, icy::titleBlock("B - Two")}})));
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-    EXPECT_EQ(server.connections, 3);
-    EXPECT_FALSE(QFileInfo::exists(songs + "/Joined - Late.mp3"));
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(QDir(songs).entryList(QDir::Files), QStringList({"A - One.mp3", "B - Two.mp3"}));
     EXPECT_FALSE(QFileInfo::exists(recorder.bufferFilePath())) << "the partial song goes at the stop";
-    const QByteArray first = readFile(songs + "/A - One.mp3");
-    EXPECT_TRUE(first.size() >= 2 * 8192 && a1.startsWith(first));
-    EXPECT_TRUE(readFile(songs + "/B - Two.mp3") == a2);
+    // The whole songs are the broadcast from the first title change on.
+    expectSplitExactly(audio, nullptr, {readFile(songs + "/A - One.mp3"), readFile(songs + "/B - Two.mp3")},
+                       {songStartAfterBlock(4), songStartAfterBlock(7)});
 
     // A station without titles: the buffer file is the whole recording and stays.
-    const QByteArray plain = icy::audio(3 * 8192, 63);
-    server.setScripts({script(h, icy::interleave(plain, 8192))});
+    const QByteArray plain = icy::audio(3 * Interval, 63);
+    server.setScript(script(h, icy::interleave(plain, Interval)));
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
     EXPECT_TRUE(readFile(recorder.bufferFilePath()) == plain);
+
+    // Only a title at the start: no song file follows, so the buffer file
+    // is the recording and stays.
+    const QByteArray late = icy::audio(3 * Interval, 64);
+    server.setScript(script(h, icy::interleave(late, Interval, {{0, icy::titleBlock("Joined - Late")}})));
+    ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
+    EXPECT_TRUE(readFile(recorder.bufferFilePath()) == late);
+    EXPECT_EQ(QDir(songs).entryList(QDir::Files).size(), 2);
 }
 
 TEST_F(SongRecordingTest, WithoutSkippingTheFirstTitleStartsASongFile)
@@ -589,18 +635,18 @@ TEST_F(SongRecordingTest, WithoutSkippingTheFirstTitleStartsASongFile)
     const QString songs = path("Songs");
     recorder.setMakeANewFileForEachSong(true);
     recorder.setLocationForOutputFiles(songs);
-    const QByteArray h = header("audio/mpeg");
-    const QByteArray a0 = icy::audio(3 * 8192, 70), a1 = icy::audio(2 * 8192, 71);
-    server.setScripts({
-        script(h, icy::interleave(a0, 8192, {{1, icy::titleBlock("Joined - Late")}})),
-        script(h, icy::interleave(a1, 8192, {{0, icy::titleBlock("Joined - Late")}})),
-    });
+    const QByteArray audio = icy::audio(5 * Interval, 70);
+    server.setScript(script(header("audio/mpeg"),
+                            icy::interleave(audio, Interval,
+                                            {{1, icy::titleBlock("Joined - Late")},
+                                             {2, icy::titleBlock("Joined - Late")}})));
     ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
-    EXPECT_TRUE(readFile(songs + "/Joined - Late.mp3") == a1);
-    // The buffer file holds the audio before the title (and what came in
-    // the same read), never a byte of another stream.
+    EXPECT_EQ(server.connections, 1);
+    EXPECT_EQ(QDir(songs).entryList(QDir::Files), QStringList({"Joined - Late.mp3"}));
+    // The buffer file holds the audio before the title, the song file the
+    // rest, and nothing is lost or doubled between them.
     const QByteArray buffer = readFile(recorder.bufferFilePath());
-    EXPECT_TRUE(buffer.size() >= 2 * 8192 && a0.startsWith(buffer));
+    expectSplitExactly(audio, &buffer, {readFile(songs + "/Joined - Late.mp3")}, {songStartAfterBlock(1)});
 }
 
 TEST_F(SongRecordingTest, ASongFileThatCannotBeMadeEndsTheRecordingWithAMessage)
