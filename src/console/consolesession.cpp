@@ -115,8 +115,6 @@ void ConsoleSession::start()
 
     m_recorder->setMakeANewFileForEachSong(perSong);
     m_recorder->setWriteTags(m_writeTags);
-    // A drop is bridged for up to ten minutes of failed attempts.
-    m_recorder->setReconnect(m_reconnect, 600);
     m_recorder->setAudioByteLimit(m_audioByteLimit);
     m_recorder->setLocationForOutputFiles(m_perSongFolder);
     m_recorder->setStreamAddress(m_address);

@@ -72,8 +72,10 @@ TEST(EventLog, RotatesAtOneMegabyteKeepingOneOlderFile)
     const QByteArray firstRotated = readFile(log.rotatedPath());
 
     // The next rotation replaces the older file: never more than two.
+    // (Other text: within one second the lines would read the same.)
+    const QString laterDetails(1000, QLatin1Char('y'));
     for (qint64 previous = 0;;) {
-        ASSERT_TRUE(log.write("scheduler", details));
+        ASSERT_TRUE(log.write("scheduler", laterDetails));
         const qint64 size = QFileInfo(log.path()).size();
         if (size < previous)
             break;
