@@ -2,32 +2,20 @@
 
 #include "programfolder.h"
 #include "scheduledtask.h"
+#include "svgpicture.h"
 
 #include <QFileInfo>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QSystemTrayIcon>
 
 namespace plovet {
 
 namespace {
 
-// A red recording dot: the agent ships no picture files.
+// A red recording dot, compiled into the program.
 QIcon agentIcon()
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(90, 0, 0), 2));
-    painter.setBrush(QColor(210, 30, 30));
-    painter.drawEllipse(QRectF(3, 3, 26, 26));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRectF(12, 12, 8, 8));
-    painter.end();
-    return QIcon(pixmap);
+    return QIcon(svgPicture(QStringLiteral(":/artwork/scheduler-tray.svg"), QSize(32, 32)));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The program's pictures, drawn in code so that they scale and need no files:
-// the program icon, the toolbar buttons, the section pictures of the views
-// and the four quality indicator pictures.
+// The program's pictures: the program icon, the toolbar buttons, the section
+// pictures of the views and the four quality indicator pictures. They are SVG
+// files in resources/artwork, compiled into the program.
 
 #include <QIcon>
 #include <QPixmap>
