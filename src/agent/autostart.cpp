@@ -1,6 +1,6 @@
 #include "autostart.h"
 
-#include "listfile.h"
+#include "fileio.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +28,7 @@ bool Autostart::set()
 {
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return writeFileAtomically(path, autostartEntryText(m_programPath));
+    return saveAtomically(path, autostartEntryText(m_programPath)).isEmpty();
 }
 
 bool Autostart::remove()

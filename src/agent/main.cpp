@@ -7,7 +7,7 @@
 #include "qtdialogs.h"
 #include "scheduleragent.h"
 #include "desktopshellservices.h"
-#include "unloadsignals.h"
+#include "signalwatcher.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -47,9 +47,10 @@ int main(int argc, char **argv)
         QTimer::singleShot(2000, qApp, &QCoreApplication::quit);
     }, Qt::QueuedConnection);
 
-    plovet::UnloadSignals unloadSignals;
-    unloadSignals.install();
-    QObject::connect(&unloadSignals, &plovet::UnloadSignals::received, &agent,
+    // Logging out, shutting down or a kill unloads the agent as its tray
+    // menu would.
+    plovet::SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &plovet::SignalWatcher::terminationRequested, &agent,
                      &plovet::SchedulerAgent::unload);
 
     if (!agent.start())

@@ -34,7 +34,6 @@ public:
     // writes the autostart entry and starts the timer; the first tick comes
     // one interval later.
     bool start();
-    bool hasTrayIcon() const { return m_tray != nullptr; }
     // A balloon of the tray icon, where there is one: for when the desktop
     // has no notification service.
     bool showTrayMessage(const QString &summary, const QString &body);

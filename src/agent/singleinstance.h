@@ -17,7 +17,6 @@ public:
     // True when this process now holds the lock; false when another running
     // copy does.
     bool tryAcquire();
-    QString lockPath() const { return m_path; }
 
 private:
     QString m_path;

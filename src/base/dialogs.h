@@ -30,4 +30,10 @@ public:
     virtual QString folder(const QString &title, const QString &start) = 0;
 };
 
+// A message box's text on one line, for a status line, a log or a console.
+inline QString OneLine(const QString &text)
+{
+    return text.simplified();
+}
+
 } // namespace plovet

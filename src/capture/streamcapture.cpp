@@ -16,11 +16,6 @@ StreamCapture::~StreamCapture()
     }
 }
 
-StreamSocket *StreamCapture::createSocket()
-{
-    return new StreamSocket(this);
-}
-
 void StreamCapture::setTimeouts(int connectMs, int stallMs)
 {
     m_connectTimeoutMs = connectMs;
@@ -58,7 +53,7 @@ StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText
 
 StreamSocket *StreamCapture::connectSocket()
 {
-    StreamSocket *socket = createSocket();
+    auto *socket = new StreamSocket(this);
     m_socket = socket;
     socket->setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
     socket->setExtraCaCertificates(m_extraCaCertificates);

@@ -68,8 +68,6 @@ public:
     StationInfo &station() { return m_station; }
     const StationInfo &station() const { return m_station; }
     const StreamAddress &address() const { return m_address; }
-    qint32 metaInterval() const { return m_demuxer.metaInterval(); }
-    const IcyDemuxer &demuxer() const { return m_demuxer; }
     // The HTTP status of the last refusal; 0 when the refusal was about a
     // redirection.
     int refusedStatus() const { return m_refusedStatus; }
@@ -98,10 +96,6 @@ signals:
     void refused(const QString &reason);
     void stationChanged();
     void connectionEnded();
-
-
-protected:
-    virtual StreamSocket *createSocket();
 
 private:
     StreamSocket *connectSocket();

@@ -135,7 +135,7 @@ void StreamSocket::onError()
     fail(static_cast<int>(error), m_socket->errorString());
 }
 
-void StreamSocket::fail(int number, const QString &description)
+void StreamSocket::dropSocket()
 {
     m_connectTimer.stop();
     m_stallTimer.stop();
@@ -146,6 +146,11 @@ void StreamSocket::fail(int number, const QString &description)
         socket->abort();
         socket->deleteLater();
     }
+}
+
+void StreamSocket::fail(int number, const QString &description)
+{
+    dropSocket();
     m_state = Error;
     emit stateChanged();
     emit errorOccurred(number, description);
@@ -194,15 +199,7 @@ QByteArray StreamSocket::readAll()
 
 void StreamSocket::close()
 {
-    m_connectTimer.stop();
-    m_stallTimer.stop();
-    if (m_socket) {
-        QAbstractSocket *socket = m_socket;
-        m_socket = nullptr;
-        socket->disconnect(this);
-        socket->abort();
-        socket->deleteLater();
-    }
+    dropSocket();
     if (m_state != Closed) {
         m_state = Closed;
         emit stateChanged();

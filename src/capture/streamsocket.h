@@ -1,8 +1,7 @@
 #pragma once
 // The connection the recorder reads a stream from: a TCP client with the
 // state numbers and the two events the recorder relies on. Built on
-// QTcpSocket; the socket is created by a virtual so that a TLS socket can
-// take its place.
+// QTcpSocket, or QSslSocket for a secure address.
 
 #include <QByteArray>
 #include <QList>
@@ -67,10 +66,10 @@ signals:
     void closedByPeer();
     void stateChanged();
 
-protected:
-    virtual QAbstractSocket *createSocket(bool secure);
-
 private:
+    QAbstractSocket *createSocket(bool secure);
+    // Stops the timers and lets the socket go; the state is the caller's.
+    void dropSocket();
     void onStateChanged();
     void onError();
     void onReadyRead();

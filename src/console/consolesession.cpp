@@ -9,11 +9,6 @@
 
 namespace plovet {
 
-QString OneLine(const QString &message)
-{
-    return message.simplified();
-}
-
 ConsoleSession::ConsoleSession(std::function<QDateTime()> clock, QObject *parent)
     : QObject(parent), m_clock(std::move(clock))
 {
@@ -143,25 +138,25 @@ void ConsoleSession::start()
 }
 
 // Decides the file of a one-file recording: an existing file is never
-// overwritten; the recording goes to the dated name beside it instead.
+// overwritten; the recording goes to the dated name beside it instead, or
+// to a numbered one when that exists too (FreeFileName).
 // Writing into a device (/dev/null, /dev/full) or a pipe is no overwrite.
 bool ConsoleSession::chooseOutputFile()
 {
     QString path = m_outputFile;
-    const QFileInfo info(path);
-    if (OutputFileExists(path)) {
-        if (info.isFile()) {
-            const QString dated = DatedFileName(path, m_clock());
-            if (QFileInfo::exists(dated)) {
-                finish(Ending::CouldNotWrite,
-                       tr("%1 and %2 exist already; neither is overwritten.").arg(path, dated));
-                return false;
-            }
-            emit existingFileKept(path, dated);
-            path = dated;
-        } else {
-            m_dialogs.setYesNoAnswer(Answer::Yes);
+    if (OutputFileExists(path) && !QFileInfo(path).isFile()) {
+        m_dialogs.setYesNoAnswer(Answer::Yes);
+    } else {
+        path = FreeFileName(m_outputFile, m_clock(), OutputFileExists);
+        if (path.isEmpty()) {
+            finish(Ending::CouldNotWrite,
+                   tr("%1 and the %2 names beside it exist already; none is overwritten.")
+                       .arg(m_outputFile)
+                       .arg(MaxFreeNameAttempts - 1));
+            return false;
         }
+        if (path != m_outputFile)
+            emit existingFileKept(m_outputFile, path);
     }
     if (!OutputFileExists(path))
         m_createdFile = path;

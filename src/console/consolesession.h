@@ -94,8 +94,4 @@ private:
     QString m_reportedTitle;
 };
 
-// The recorder's messages are written for a message box; a console line
-// wants them on one line.
-QString OneLine(const QString &message);
-
 } // namespace plovet

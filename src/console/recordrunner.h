@@ -40,7 +40,6 @@ public:
     // The exit status of what has ended so far: the worst ending wins.
     int exitCode() const;
     QString statusLine() const;
-    const std::vector<std::unique_ptr<StationJob>> &jobs() const { return m_jobs; }
 
 signals:
     // Every station is done (or a signal ended them); the program ends with `code`.

@@ -1,8 +1,6 @@
 #include "listfile.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "fileio.h"
 
 namespace plovet {
 
@@ -61,17 +59,10 @@ ParsedListFile parseListFile(const QByteArray &content, int columnCount)
 
 bool LoadListFile(ListRows &rows, int columnCount, const QString &path)
 {
-    // Only regular files: a device or a pipe given as path must not block
-    // or fill memory.
-    if (!QFileInfo(path).isFile())
+    const FileRead file = readRegularFile(path, MaxListFileSize);
+    if (!file.ok())
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return false;
-    ParsedListFile parsed = parseListFile(content, columnCount);
+    ParsedListFile parsed = parseListFile(file.bytes, columnCount);
     if (parsed.empty)
         return true;
     if (!parsed.headerOk)
@@ -88,22 +79,7 @@ bool SaveListFile(const ListRows &rows, int columnCount, const QString &path)
         content.append(fitToColumns(row, columnCount).join(QLatin1Char('|')).toUtf8());
         content.append('\n');
     }
-    return writeFileAtomically(path, content);
-}
-
-bool writeFileAtomically(const QString &path, const QByteArray &content)
-{
-    QSaveFile file(path);
-    // Unbuffered, so that a short write (disk full, file size limit) shows in
-    // write()'s result: a buffered QSaveFile would commit the cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    if (file.write(content) != content.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return saveAtomically(path, content).isEmpty();
 }
 
 bool fitsListField(const QString &text)

@@ -15,11 +15,15 @@ namespace plovet {
 
 inline constexpr char ListFileHeader[] = "PLV File v2";
 
+// A list file larger than this was not written by the program and is not
+// read, so that memory stays bounded.
+inline constexpr qint64 MaxListFileSize = 64 * 1024 * 1024;
+
 using ListRows = QList<QStringList>;
 
 // Reads `path` into `rows`, every row with exactly `columnCount` fields.
 // Returns false when the first line is not exactly the header or the file
-// cannot be read; `rows` is then left as it was. A zero-byte file returns
+// cannot be read (missing, not a regular file, over MaxListFileSize); `rows` is then left as it was. A zero-byte file returns
 // true and also leaves `rows` as it was. Lines may end in CR LF, CR or LF;
 // empty lines add nothing; surplus fields are dropped and missing ones are
 // empty.
@@ -30,10 +34,6 @@ bool LoadListFile(ListRows &rows, int columnCount, const QString &path);
 // renamed over the old one, so a reader never sees half a list. Returns
 // false when it could not be written; the old file is then untouched.
 bool SaveListFile(const ListRows &rows, int columnCount, const QString &path);
-
-// Replaces `path` with `content` through a new file renamed over the old
-// one; false (and the old file untouched) when anything failed.
-bool writeFileAtomically(const QString &path, const QByteArray &content);
 
 // What reading makes of a whole file's bytes.
 struct ParsedListFile {

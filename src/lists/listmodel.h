@@ -26,7 +26,6 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
 
-    const QStringList &headers() const { return m_headers; }
     const ListRows &rows() const { return m_rows; }
     QStringList row(int position) const;
 

@@ -1,7 +1,6 @@
 #include "playlist.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "fileio.h"
 
 namespace plovet {
 
@@ -48,23 +47,13 @@ QStringList playlistEntries(const QByteArray &content, PlaylistKind kind)
 PlaylistFile readPlaylistFile(const QString &path)
 {
     PlaylistFile result;
-    const QFileInfo info(path);
-    // Only regular files: a device or a pipe must neither block nor fill
-    // memory.
-    if (!info.isFile())
-        return result;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return result;
-    const QByteArray content = file.read(MaxPlaylistSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return result;
-    if (content.size() > MaxPlaylistSize) {
+    const FileRead file = readRegularFile(path, MaxPlaylistSize);
+    if (file.status == FileRead::Status::TooLarge)
         result.status = PlaylistFile::TooLarge;
+    if (!file.ok())
         return result;
-    }
     result.status = PlaylistFile::Read;
-    result.entries = playlistEntries(content, playlistKindFor(path));
+    result.entries = playlistEntries(file.bytes, playlistKindFor(path));
     return result;
 }
 

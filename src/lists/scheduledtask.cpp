@@ -1,9 +1,8 @@
 #include "scheduledtask.h"
 
+#include "fileio.h"
 #include "number.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QUrl>
 #include <cmath>
 
@@ -417,7 +416,7 @@ bool SaveTaskFile(const ListRows &rows, const QString &path)
         content.append(row.join(QLatin1Char('|')).toUtf8());
         content.append('\n');
     }
-    return writeFileAtomically(path, content);
+    return saveAtomically(path, content).isEmpty();
 }
 
 bool removeFirstRow(ListRows &rows, const QStringList &row)
@@ -431,18 +430,19 @@ bool removeFirstRow(ListRows &rows, const QStringList &row)
 
 QString taskFileProblem(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    const FileRead file = readRegularFile(path, MaxListFileSize);
+    switch (file.status) {
+    case FileRead::Status::Read:
+        break;
+    case FileRead::Status::Missing:
         return {};
-    if (!info.isFile())
+    case FileRead::Status::NotAFile:
         return QStringLiteral("\"%1\" is not a file.").arg(path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.errorString());
-    const QByteArray content = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.errorString());
-    const ParsedListFile parsed = parseListFile(content, ScheduledTaskColumns);
+    case FileRead::Status::TooLarge:
+    case FileRead::Status::Failed:
+        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.error);
+    }
+    const ParsedListFile parsed = parseListFile(file.bytes, ScheduledTaskColumns);
     if (!parsed.empty && !parsed.headerOk)
         return QStringLiteral("\"%1\" is not a task list: its first line is not \"%2\".")
             .arg(path, QLatin1String(ListFileHeader));

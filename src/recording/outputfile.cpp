@@ -97,40 +97,92 @@ void CreateFolderPath(const QString &path)
     QDir().mkpath(path);
 }
 
-QString DatedFileName(const QString &path, const QDateTime &when)
+namespace {
+
+// A path cut into what a new name keeps around a suffix: "/music/" "show"
+// ".mp3".
+struct NameParts {
+    QString folder;
+    QString base;
+    QString extension; // with its dot; empty when the name has none
+};
+
+NameParts nameParts(const QString &path)
 {
     const QString name = GetFileNameFromPath(path);
-    const QString folder = path.left(path.size() - name.size());
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? name : name.left(dot);
-    const QString extension = dot < 0 ? QString() : name.mid(dot);
-    return folder + base + QStringLiteral(" (")
-           + when.toString(QStringLiteral("dd-MM-yyyy @ HH-mm")) + QStringLiteral(")") + extension;
+    return {path.left(path.size() - name.size()), dot < 0 ? name : name.left(dot),
+            dot < 0 ? QString() : name.mid(dot)};
 }
 
-QString SongFilePath(const QString &folder, const QString &title)
+QString dateStamp(const QDateTime &when)
 {
-    QString name = title;
-    for (const QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u'<'), QChar(u'>'), QChar(u'*'),
-                          QChar(u'|'), QChar(u':'), QChar(u'"'), QChar(u'\0')})
-        name.remove(c);
-    // 255 bytes for the whole name on the usual Linux file systems.
-    constexpr qsizetype maxBytes = 255 - 4;
-    while (name.toUtf8().size() > maxBytes) {
-        name.chop(1);
-        if (!name.isEmpty() && name.back().isHighSurrogate())
-            name.chop(1);
-    }
-    QString base = folder;
-    if (!base.endsWith(QLatin1Char('/')))
-        base += QLatin1Char('/');
-    return base + name + QStringLiteral(".mp3");
+    return when.toString(QStringLiteral("dd-MM-yyyy @ HH-mm"));
+}
+
+// Name number `attempt` of FreeFileName: 0 the name itself, 1 dated, from 2
+// on dated and numbered.
+QString candidateName(const NameParts &parts, const QString &stamp, int attempt, qsizetype maxNameBytes)
+{
+    QString suffix;
+    if (attempt >= 1)
+        suffix += QStringLiteral(" (") + stamp + QLatin1Char(')');
+    if (attempt >= 2)
+        suffix += QStringLiteral(" (%1)").arg(attempt);
+    suffix += parts.extension;
+    const QString base =
+        maxNameBytes > 0 ? CutToUtf8Bytes(parts.base, maxNameBytes - suffix.toUtf8().size()) : parts.base;
+    return parts.folder + base + suffix;
+}
+
+} // namespace
+
+QString DatedFileName(const QString &path, const QDateTime &when)
+{
+    return candidateName(nameParts(path), dateStamp(when), 1, 0);
 }
 
 bool OutputFileExists(const QString &path)
 {
     const QFileInfo info(path);
     return info.exists() && !info.isDir();
+}
+
+bool PathTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes)
+{
+    qsizetype bytes = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const char32_t code = text.at(i).isHighSurrogate() && i + 1 < text.size()
+                                  ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
+                                  : text.at(i).unicode();
+        const qsizetype units = code > 0xFFFF ? 2 : 1;
+        const qsizetype length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+        if (bytes + length > maxBytes)
+            break;
+        bytes += length;
+        i += units;
+    }
+    return text.left(i);
+}
+
+QString FreeFileName(const QString &path, const QDateTime &when,
+                     const std::function<bool(const QString &)> &taken, qsizetype maxNameBytes)
+{
+    const NameParts parts = nameParts(path);
+    const QString stamp = dateStamp(when);
+    for (int attempt = 0; attempt < MaxFreeNameAttempts; ++attempt) {
+        const QString candidate = candidateName(parts, stamp, attempt, maxNameBytes);
+        if (!taken(candidate))
+            return candidate;
+    }
+    return QString();
 }
 
 } // namespace plovet

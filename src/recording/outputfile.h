@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QString>
+#include <functional>
 
 namespace plovet {
 
@@ -36,7 +37,6 @@ public:
     // Writes what is buffered, syncs the data to the disk and closes.
     void close();
 
-    qsizetype buffered() const { return m_buffer.size(); }
     // Why the last write failed, or why it asked to stop (low disk space).
     QString errorString() const { return m_error.isEmpty() ? m_file.errorString() : m_error; }
 
@@ -56,11 +56,28 @@ void CreateFolderPath(const QString &path);
 // extension: "Song.mp3" becomes "Song (05-03-2006 @ 14-07).mp3".
 QString DatedFileName(const QString &path, const QDateTime &when);
 
-// The path of a per-song file: the title without the characters a file name
-// must not hold, cut to the file system's 255 bytes with ".mp3".
-QString SongFilePath(const QString &folder, const QString &title);
-
 // An existing entry that is not a folder.
 bool OutputFileExists(const QString &path);
+
+// True when something, even a dangling link, has this path.
+bool PathTaken(const QString &path);
+
+// `text` cut at a character boundary so that its UTF-8 form has at most
+// `maxBytes` bytes.
+QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes);
+
+// How many names FreeFileName tries before it gives up.
+inline constexpr int MaxFreeNameAttempts = 10000;
+
+// The name for a new file in place of `path` that never replaces what
+// `taken` finds there: `path` itself, then its dated name (DatedFileName),
+// then the dated name with " (2)", " (3)", ... before the extension. An
+// empty text when the first MaxFreeNameAttempts names are all taken. With a
+// `maxNameBytes` above 0, the part of the name before the stamp is cut so
+// that every file name fits in that many UTF-8 bytes. One reading of the
+// clock (`when`) serves all names, so a minute turning over in the middle
+// cannot mix two stamps.
+QString FreeFileName(const QString &path, const QDateTime &when,
+                     const std::function<bool(const QString &)> &taken, qsizetype maxNameBytes = 0);
 
 } // namespace plovet

@@ -206,20 +206,16 @@ void Recorder::endReconnecting()
     m_reconnectAttempt = 0;
 }
 
+// Asked when a recording starts. Song files never come here: each is made
+// new by MakeANewFileForEachSong, under a name nothing has.
 bool Recorder::CheckIfOutputFileExists()
 {
     if (!OutputFileExists(m_outputPath))
         return false;
-    if (!m_running) {
-        const Answer answer = m_dialogs.message(
-            QStringLiteral("Output File already exists!\n\nWould you like to overwrite the existing file?"),
-            MessageIcon::Question, MessageButtons::YesNo);
-        return answer != Answer::Yes;
-    }
-    // A per-song change onto an existing file: keep that file and give the
-    // new one a dated name, without asking.
-    setOutputPath(DatedFileName(m_outputPath, m_clock()));
-    return false;
+    const Answer answer = m_dialogs.message(
+        QStringLiteral("Output File already exists!\n\nWould you like to overwrite the existing file?"),
+        MessageIcon::Question, MessageButtons::YesNo);
+    return answer != Answer::Yes;
 }
 
 bool Recorder::OpenFile()

@@ -80,7 +80,6 @@ public:
     // Stops the recording once it holds exactly this many audio bytes (the
     // last write is cut); 0: no limit.
     void setAudioByteLimit(qint64 bytes) { m_byteLimit = bytes; }
-    qint64 audioByteLimit() const { return m_byteLimit; }
 
     // Decides and opens the output file and starts connecting; the request
     // is sent once the connection is up. True when the recording runs
@@ -96,12 +95,9 @@ public:
     // the next failure ends the recording with its own reason. A refusal
     // (4xx, "ICY 404", a bad redirection) always ends it. Off until set.
     void setReconnect(bool on, int giveUpSeconds);
-    bool reconnectEnabled() const { return m_reconnect; }
-    int giveUpReconnectingSeconds() const { return m_giveUpSeconds; }
     // The pauses before the attempts after a drop, in milliseconds; the
     // last one repeats.
     void setReconnectPauses(std::vector<int> pausesMs);
-    const std::vector<int> &reconnectPauses() const { return m_reconnectPauses; }
     static std::vector<int> defaultReconnectPauses();
     // Whether a connection of this (or the last) recording got to its audio.
     bool hasStreamed() const { return m_streamed; }

@@ -1,5 +1,6 @@
 #include "songfilenamer.h"
 
+#include "outputfile.h"
 #include "programfolder.h"
 
 #include <QDir>
@@ -39,30 +40,6 @@ QString SongNameFromTitle(const QString &title)
     return name;
 }
 
-QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes)
-{
-    qsizetype bytes = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const char32_t code = text.at(i).isHighSurrogate() && i + 1 < text.size()
-                                  ? QChar::surrogateToUcs4(text.at(i), text.at(i + 1))
-                                  : text.at(i).unicode();
-        const qsizetype units = code > 0xFFFF ? 2 : 1;
-        const qsizetype length = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
-        if (bytes + length > maxBytes)
-            break;
-        bytes += length;
-        i += units;
-    }
-    return text.left(i);
-}
-
-bool PathTaken(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 SongFileNamer::SongFileNamer(const QString &location, std::function<QDateTime()> clock)
     : m_folder(SongFolderFor(location)), m_clock(std::move(clock))
 {
@@ -75,30 +52,10 @@ bool SongFileNamer::ensureFolder() const
     return QFileInfo(m_folder).isDir();
 }
 
-QString SongFileNamer::candidateFor(const QString &name, const QString &extension, int attempt,
-                                    const QString &stamp) const
-{
-    QString suffix;
-    if (attempt >= 1)
-        suffix += QStringLiteral(" (") + stamp + QLatin1Char(')');
-    if (attempt >= 2)
-        suffix += QStringLiteral(" (%1)").arg(attempt);
-    suffix += QLatin1Char('.') + extension;
-    const QString fileName = CutToUtf8Bytes(name, MaxNameBytes - suffix.toUtf8().size()) + suffix;
-    return joinPath(m_folder, fileName);
-}
-
 QString SongFileNamer::firstFree(const QString &name, const QString &extension) const
 {
-    // One clock reading for all candidates, so that a minute turning over
-    // in the middle cannot mix two stamps.
-    const QString stamp = m_clock().toString(QStringLiteral("dd-MM-yyyy @ HH-mm"));
-    for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
-        const QString path = candidateFor(name, extension, attempt, stamp);
-        if (!PathTaken(path))
-            return path;
-    }
-    return QString();
+    return FreeFileName(joinPath(m_folder, name + QLatin1Char('.') + extension), m_clock(), PathTaken,
+                        MaxNameBytes);
 }
 
 QString SongFileNamer::nextPath(const QString &title, const QString &extension) const

@@ -1,8 +1,9 @@
 #pragma once
-// Names for per-song files. A song file never replaces an existing file: the
-// title's name is tried first, then its dated name, then the dated name with
-// " (2)", " (3)" and so on. Every name fits the 255 bytes a file name may
-// have on the usual Linux file systems, cut in the title part.
+// Names for per-song files. A song file never replaces an existing file (nor
+// a folder or a dangling link): the title's name is tried first, then its
+// dated name, then the dated name with " (2)", " (3)" and so on
+// (FreeFileName). Every name fits the 255 bytes a file name may have on the
+// usual Linux file systems, cut in the title part.
 
 #include <QDateTime>
 #include <QString>
@@ -25,19 +26,12 @@ QString SongFolderFor(const QString &location);
 // "Unknown title" when nothing visible is left.
 QString SongNameFromTitle(const QString &title);
 
-// `text` cut at a character boundary so that its UTF-8 form has at most
-// `maxBytes` bytes.
-QString CutToUtf8Bytes(const QString &text, qsizetype maxBytes);
-
 class SongFileNamer {
 public:
     static constexpr qsizetype MaxNameBytes = 255;
-    // How many numbered names are tried before giving up.
-    static constexpr int MaxAttempts = 10000;
 
     SongFileNamer(const QString &location, std::function<QDateTime()> clock);
 
-    QString folder() const { return m_folder; }
 
     // Creates the folder with every missing level; false when it is not a
     // folder afterwards.
@@ -56,14 +50,9 @@ public:
 
 private:
     QString firstFree(const QString &name, const QString &extension) const;
-    QString candidateFor(const QString &name, const QString &extension, int attempt,
-                         const QString &stamp) const;
 
     QString m_folder;
     std::function<QDateTime()> m_clock;
 };
-
-// True when something, even a dangling link, has this path.
-bool PathTaken(const QString &path);
 
 } // namespace plovet

@@ -1,14 +1,13 @@
 #include "inifile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "fileio.h"
 
 namespace plovet {
 
 namespace {
 
 // A settings file this large was not written by the program; it is read as
-// empty and never rewritten, so memory stays bounded and nothing is lost.
+// empty, so memory stays bounded.
 constexpr qint64 MaxFileSize = 16 * 1024 * 1024;
 
 bool isComment(const QString &trimmed)
@@ -65,14 +64,16 @@ QString valueForFile(QString value)
 
 IniFile::IniFile(const QString &path) : m_path(path)
 {
-    QFile file(path);
-    if (file.size() > MaxFileSize) {
-        m_path.clear(); // never rewrite what could not be read
+    const FileRead file = readRegularFile(path, MaxFileSize);
+    if (file.status == FileRead::Status::Missing)
+        return;
+    if (!file.ok()) {
+        // Too large, no access, or not a file at all (a pipe, a folder):
+        // read as empty and never rewritten, so nothing in it is lost.
+        m_path.clear();
         return;
     }
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    const QString text = QString::fromUtf8(file.readAll());
+    const QString text = QString::fromUtf8(file.bytes);
     m_lines = text.split(QLatin1Char('\n'));
     if (!m_lines.isEmpty() && m_lines.last().isEmpty())
         m_lines.removeLast();
@@ -157,21 +158,12 @@ bool IniFile::save() const
 {
     if (m_path.isEmpty())
         return false;
-    QSaveFile file(m_path);
-    // Unbuffered, so that a short write (disk full, file size limit) shows in
-    // write()'s result: a buffered QSaveFile would commit the cut-off file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
     QByteArray bytes;
     for (const QString &line : m_lines) {
         bytes += line.toUtf8();
         bytes += '\n';
     }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return saveAtomically(m_path, bytes).isEmpty();
 }
 
 QString ReadIniValue(const QString &section, const QString &key, const QString &defaultValue,

@@ -14,10 +14,11 @@ public:
     // A read returns at most this many characters of a value.
     static constexpr qsizetype MaxValueLength = 999;
 
-    // Reads the whole file; a missing or unreadable file is an empty one.
+    // Reads the whole file; a missing file is an empty one. A file that is
+    // there but cannot be read (no access, too large, a pipe or a folder)
+    // reads as empty too, and save() never replaces it.
     explicit IniFile(const QString &path);
 
-    QString path() const { return m_path; }
 
     // The value of the key, or `defaultValue` when the section or the key
     // does not exist. A key with an empty value gives the empty text.

@@ -25,7 +25,6 @@ public:
     FavoritesModel &favorites() { return m_favorites; }
     FavoritesView *favoritesView() const { return m_favoritesView; }
     ScheduledTasksView *scheduledTasksView() const { return m_tasksView; }
-    QString favoritesFilePath() const { return m_favoritesFile; }
 
 private:
     static void seedEmptyLists(const QString &dataFolder);

@@ -12,10 +12,8 @@
 #include "desktopshellservices.h"
 #include "signalwatcher.h"
 
-#ifdef PLOVET_HAVE_LISTS
 #include "listswiring.h"
 #include "scheduledtasksview.h"
-#endif
 
 #include <QApplication>
 #include <QTimer>
@@ -59,11 +57,9 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
                      [&window] { window.closingSequence(); });
 
-#ifdef PLOVET_HAVE_LISTS
     // The lists' messages (an unreadable favourites file) must not wait for
     // a person either while a command-line recording runs.
     ListsWiring lists(window, window.recordingDialogs(), shell, programFolder, dataFolder);
-#endif
     QObject::connect(&window, &MainWindow::closed, &app, [&notifications] {
         // A notification still on its way gets a moment to reach the bus.
         if (!notifications.hasPending()) {
@@ -86,12 +82,10 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
                == 1)
         window.mnuHelpTipsAndTricks_Click();
 
-#ifdef PLOVET_HAVE_LISTS
     // Scheduled recordings that did not run are told at the next start that
     // the user sees, never to a recording started by the scheduler.
     if (!window.startedViaCommandline())
         QTimer::singleShot(0, &window, [&lists] { lists.scheduledTasksView()->reportMissedTasks(); });
-#endif
 
     // A signal that came while a message box of the loading was open has
     // already closed the program.

@@ -491,8 +491,8 @@ void MainWindow::btStart_Click()
     if (isUnattended() && m_txtSave->text() != Recorder::automaticallyGenerated()) {
         // Nobody to ask about an existing file: it stays, and the recording
         // goes into a dated file beside it.
-        const QString unused = UnusedOutputPath(m_txtSave->text(), QDateTime::currentDateTime());
-        if (unused != m_txtSave->text()) {
+        const QString unused = FreeFileName(m_txtSave->text(), QDateTime::currentDateTime(), OutputFileExists);
+        if (!unused.isEmpty() && unused != m_txtSave->text()) {
             logEvent(QStringLiteral("message"),
                      QStringLiteral("%1 exists and is kept; recording into %2").arg(m_txtSave->text(), unused));
             m_txtSave->setText(unused);

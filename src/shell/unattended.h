@@ -5,7 +5,6 @@
 
 #include "dialogs.h"
 
-#include <QDateTime>
 #include <functional>
 
 namespace plovet {
@@ -49,15 +48,5 @@ private:
     Report m_report;
     bool m_unattended = false;
 };
-
-// The file an unattended recording writes instead of `path`: `path` itself
-// when nothing is there, otherwise the dated name beside it ("show.mp3"
-// becomes "show (05-03-2006 @ 14-07).mp3"), and when that exists too the
-// dated name with " (2)", " (3)" ... before the extension. An existing file
-// is never the answer.
-QString UnusedOutputPath(const QString &path, const QDateTime &when);
-
-// A message box's text on one line, for the status line and the log.
-QString OneLine(const QString &text);
 
 } // namespace plovet

@@ -1,5 +1,6 @@
 #include "faviconcache.h"
 
+#include "fileio.h"
 #include "stationdirectory.h"
 
 #include <QCryptographicHash>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <algorithm>
@@ -45,9 +45,9 @@ QByteArray FaviconCache::icon(const QString &address)
     if (!url.isValid() || url.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
         return {};
-    QFile cached(fileFor(address));
-    if (cached.open(QIODevice::ReadOnly))
-        return cached.read(m_maxIconBytes);
+    const FileRead cached = readRegularFile(fileFor(address), m_maxIconBytes);
+    if (cached.ok())
+        return cached.bytes;
     if (!m_unavailable.contains(address) && !m_underWay.contains(address) && !m_queue.contains(address)) {
         m_queue.append(address);
         startNext();
@@ -99,8 +99,7 @@ void FaviconCache::store(const QString &address, const QByteArray &data)
 {
     if (!QDir().mkpath(m_folder))
         return;
-    QSaveFile file(fileFor(address));
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
+    if (!saveAtomically(fileFor(address), data).isEmpty())
         return;
     trimFolder();
 }

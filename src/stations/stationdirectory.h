@@ -41,8 +41,6 @@ public:
     QStringList servers() const { return m_servers; }
     // Picks the first server from `count` (default: at random).
     void setPicker(std::function<int(int count)> pick);
-    // How long a request may go without progress before it counts as failed.
-    void setTimeout(int milliseconds) { m_timeoutMs = milliseconds; }
 
     // Starts a search; a search still under way is cancelled first and
     // reports nothing.

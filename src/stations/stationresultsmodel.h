@@ -28,7 +28,6 @@ public:
     // Adds the stations not yet listed (a further page may repeat some).
     void appendStations(const QList<Station> &stations);
     const Station &station(int row) const { return m_stations.at(row); }
-    const QList<Station> &stations() const { return m_stations; }
     void setIcon(const QString &faviconAddress, const QIcon &icon);
     bool hasIcon(const QString &faviconAddress) const { return m_icons.contains(faviconAddress); }
 

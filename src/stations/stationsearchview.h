@@ -36,7 +36,6 @@ public:
     explicit StationSearchView(QWidget *parent = nullptr, const QString &faviconFolder = QString());
 
     StationDirectory &directory() { return *m_directory; }
-    FaviconCache &favicons() { return *m_favicons; }
     StationResultsModel &results() { return *m_model; }
     QTreeView *resultsList() const { return m_list; }
 

@@ -14,7 +14,6 @@ class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(const QString &text = QString(), QWidget *parent = nullptr, int maxLines = 1);
 
-    int maxLines() const { return m_maxLines; }
     // The lines as they are drawn at the label's present width.
     QStringList shownLines() const;
     bool isElided() const;

@@ -81,29 +81,29 @@ HeaderBand::HeaderBand(const QPixmap &picture, const QString &title, const QStri
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
 
-    m_image = new QLabel(this);
-    m_image->setObjectName(QStringLiteral("HeaderImage"));
-    m_image->setPixmap(picture);
+    auto *image = new QLabel(this);
+    image->setObjectName(QStringLiteral("HeaderImage"));
+    image->setPixmap(picture);
 
-    m_text = new QLabel(title, this);
-    m_text->setObjectName(QStringLiteral("HeaderText"));
-    QFont bold = m_text->font();
+    auto *text = new QLabel(title, this);
+    text->setObjectName(QStringLiteral("HeaderText"));
+    QFont bold = text->font();
     bold.setBold(true);
-    m_text->setFont(bold);
+    text->setFont(bold);
 
-    m_subText = new QLabel(subtitle, this);
-    m_subText->setObjectName(QStringLiteral("HeaderSubText"));
+    auto *subText = new QLabel(subtitle, this);
+    subText->setObjectName(QStringLiteral("HeaderSubText"));
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addStretch();
-    texts->addWidget(m_text);
-    texts->addWidget(m_subText);
+    texts->addWidget(text);
+    texts->addWidget(subText);
     texts->addStretch();
 
     auto *row = new QHBoxLayout;
     row->setContentsMargins(12, 8, 12, 8);
-    row->addWidget(m_image);
+    row->addWidget(image);
     row->addSpacing(8);
     row->addLayout(texts, 1);
 

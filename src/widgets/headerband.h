@@ -36,15 +36,6 @@ public:
     // The picture is shown at its own size.
     HeaderBand(const QPixmap &picture, const QString &title, const QString &subtitle,
                QWidget *parent = nullptr);
-
-    QLabel *headerImage() const { return m_image; }
-    QLabel *headerText() const { return m_text; }
-    QLabel *headerSubText() const { return m_subText; }
-
-private:
-    QLabel *m_image;
-    QLabel *m_text;
-    QLabel *m_subText;
 };
 
 } // namespace plovet

@@ -2,14 +2,15 @@
 // dropped and started, what the recorder is given, and when the agent ends.
 
 #include "autostart.h"
+#include "fakerecordingcontrol.h"
 #include "filesizelimit.h"
 #include "programfolder.h"
+#include "recordingshellservices.h"
 #include "scheduledtask.h"
 #include "scheduledtasksview.h"
 #include "scheduleragent.h"
 #include "scripteddialogs.h"
 #include "taskrunner.h"
-#include "testdoubles.h"
 #include "testutil.h"
 #include "xdgenvironment.h"
 

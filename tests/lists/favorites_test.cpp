@@ -4,7 +4,7 @@
 #include "favorites.h"
 #include "favoritesview.h"
 #include "scripteddialogs.h"
-#include "testdoubles.h"
+#include "fakerecordingcontrol.h"
 #include "testutil.h"
 
 #include <QApplication>

@@ -16,13 +16,6 @@ using namespace plovet;
 
 namespace {
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
 const ListRows Previous{{QStringLiteral("old"), QStringLiteral("http://old/")}};
 
 struct LoadCase {
@@ -39,7 +32,7 @@ TEST_P(ListFileLoad, ReadsAsTheFormatSays)
     const LoadCase &c = GetParam();
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Favorites.plv"));
-    writeBytes(path, c.content);
+    ASSERT_TRUE(test::writeFile(path, c.content));
     ListRows rows = Previous;
     EXPECT_EQ(LoadListFile(rows, 2, path), c.result);
     EXPECT_EQ(rows, c.rows);
@@ -144,7 +137,7 @@ TEST(ListFile, WritingReplacesTheWholeFileOrNothing)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Favorites.plv"));
-    writeBytes(path, QByteArray("PLV File v2\r\n") + QByteArray(5000, 'x') + "|y\r\n");
+    ASSERT_TRUE(test::writeFile(path, QByteArray("PLV File v2\r\n") + QByteArray(5000, 'x') + "|y\r\n"));
     ASSERT_TRUE(SaveListFile({{"A", "a"}}, 2, path));
     EXPECT_EQ(test::readFile(path), QByteArray("PLV File v2\nA|a\n"));
     // No temporary file is left beside it.
@@ -161,7 +154,7 @@ TEST(ListFile, WriteCutShortLeavesTheOldFile)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ScheduledTasks.plv"));
     const QByteArray old("PLV File v2\nA|a\n");
-    writeBytes(path, old);
+    ASSERT_TRUE(test::writeFile(path, old));
     bool saved = true;
     {
         test::FileSizeLimit limit(8); // the header alone is longer
@@ -195,7 +188,7 @@ TEST(ListFile, RecorderNamesTheListItCouldNotRead)
         const QString path = dir.filePath(QLatin1String(c.file));
         EXPECT_FALSE(loadListFileOrWarn(model, path, dialogs));
         // Wrong header.
-        writeBytes(path, "PLV File v1\r\nA|a\r\n");
+        ASSERT_TRUE(test::writeFile(path, "PLV File v1\r\nA|a\r\n"));
         EXPECT_FALSE(loadListFileOrWarn(model, path, dialogs));
         ASSERT_EQ(dialogs.messages.size(), 2);
         for (const test::ShownMessage &m : dialogs.messages) {
@@ -206,7 +199,7 @@ TEST(ListFile, RecorderNamesTheListItCouldNotRead)
         EXPECT_EQ(model.rows(), Previous);
 
         // Zero bytes: no message, the list stays.
-        writeBytes(path, "");
+        ASSERT_TRUE(test::writeFile(path, ""));
         EXPECT_TRUE(loadListFileOrWarn(model, path, dialogs));
         EXPECT_EQ(dialogs.messages.size(), 2);
         EXPECT_EQ(model.rows(), Previous);

@@ -3,7 +3,7 @@
 #include "importplaylistdialog.h"
 #include "playlist.h"
 #include "scripteddialogs.h"
-#include "testdoubles.h"
+#include "fakerecordingcontrol.h"
 
 #include <QFile>
 #include <QListWidget>

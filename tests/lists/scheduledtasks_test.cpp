@@ -6,7 +6,8 @@
 #include "scheduledtask.h"
 #include "scheduledtasksview.h"
 #include "scripteddialogs.h"
-#include "testdoubles.h"
+#include "fakerecordingcontrol.h"
+#include "recordingshellservices.h"
 #include "testutil.h"
 
 #include <QCheckBox>

@@ -2,6 +2,8 @@
 #include "outputfile.h"
 #include "testutil.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -55,29 +57,48 @@ TEST(OutputFile, PathUtilities)
               "/Music/a.b (31-12-2026 @ 09-05).mp3");
 }
 
-TEST(OutputFile, SongFileNames)
+TEST(OutputFile, AFreeNameBesideWhatIsTaken)
 {
-    struct Case {
-        QString title;
-        QString name;
-    } cases[] = {
-        {"AC/DC - T.N.T.", "ACDC - T.N.T..mp3"},
-        {"Artist: Song <Live>", "Artist Song Live.mp3"},
-        {"a\\b*c|d\"e", "abcde.mp3"},
-        {"", ".mp3"},
-        {"/<>", ".mp3"},
-        {"../../etc/passwd", "....etcpasswd.mp3"},
-        {QString("nul") + QChar(0) + "byte", "nulbyte.mp3"},
-        {"Beyonc\u00e9", "Beyonc\u00e9.mp3"},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(SongFilePath("/music", c.title), "/music/" + c.name) << c.title.toStdString();
+    QTemporaryDir dir;
+    const QDateTime when(QDate(2006, 3, 5), QTime(14, 7));
+    const QString show = dir.filePath("show.mp3");
+    const QString dated = dir.filePath("show (05-03-2006 @ 14-07).mp3");
+    auto touch = [](const QString &path) { ASSERT_TRUE(test::writeFile(path, "old")); };
+    auto free = [&](const QString &path) { return FreeFileName(path, when, OutputFileExists); };
+    EXPECT_EQ(free(show), show); // nothing there yet
+    touch(show);
+    EXPECT_EQ(free(show), dated);
+    touch(dated);
+    EXPECT_EQ(free(show), dir.filePath("show (05-03-2006 @ 14-07) (2).mp3"));
+    touch(dir.filePath("show (05-03-2006 @ 14-07) (2).mp3"));
+    EXPECT_EQ(free(show), dir.filePath("show (05-03-2006 @ 14-07) (3).mp3"));
+    EXPECT_EQ(test::readFile(show), "old");
+    // Without an extension the stamp goes at the end.
+    const QString plain = dir.filePath("recording");
+    touch(plain);
+    EXPECT_EQ(free(plain), dir.filePath("recording (05-03-2006 @ 14-07)"));
+    // What counts as taken is the caller's: a folder is no file to keep for
+    // OutputFileExists, but it is taken for PathTaken.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.mp3")));
+    EXPECT_EQ(free(dir.filePath("folder.mp3")), dir.filePath("folder.mp3"));
+    EXPECT_EQ(FreeFileName(dir.filePath("folder.mp3"), when, PathTaken),
+              dir.filePath("folder (05-03-2006 @ 14-07).mp3"));
+    // All taken: no name rather than an existing one.
+    int asked = 0;
+    EXPECT_EQ(FreeFileName(show, when, [&](const QString &) { return ++asked > 0; }), QString());
+    EXPECT_EQ(asked, MaxFreeNameAttempts);
+}
 
-    // Cut to 255 bytes with ".mp3", never inside a character.
-    const QString longTitle = QString(300, QChar(u'\u00e9'));
-    const QString name = GetFileNameFromPath(SongFilePath("/music", longTitle));
+TEST(OutputFile, AFreeNameCutToFitKeepsItsStampAndExtension)
+{
+    const QDateTime when(QDate(2006, 3, 5), QTime(14, 7));
+    const QString longName = "/music/" + QString(300, QChar(u'\u00e9')) + ".mp3";
+    int attempt = 0;
+    const QString name = GetFileNameFromPath(FreeFileName(longName, when, [&](const QString &) {
+        return attempt++ < 2; // the name and its dated name are taken
+    }, 255));
     EXPECT_LE(name.toUtf8().size(), 255);
-    EXPECT_GE(name.toUtf8().size(), 254);
-    EXPECT_TRUE(name.endsWith(".mp3"));
+    EXPECT_GE(name.toUtf8().size(), 254); // cut by one character at most too many
+    EXPECT_TRUE(name.endsWith(" (05-03-2006 @ 14-07) (2).mp3")) << name.toStdString();
     EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
 }

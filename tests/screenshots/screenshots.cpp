@@ -8,9 +8,7 @@
 #include "preferencesdialog.h"
 #include "qtdialogs.h"
 #include "shellservices.h"
-#ifdef PLOVET_HAVE_LISTS
 #include "listswiring.h"
-#endif
 
 #include <QApplication>
 #include <QDir>
@@ -101,15 +99,11 @@ int main(int argc, char **argv)
     env.shell = &shell;
     MainWindow window(env);
     dialogs.setOwner(&window);
-#ifdef PLOVET_HAVE_LISTS
     ListsWiring lists(window, dialogs, shell, dir.path(), dir.path());
-#endif
     window.load({});
-#ifdef PLOVET_HAVE_LISTS
     lists.favorites().addFavorite(QStringLiteral("Jazz Radio"), QStringLiteral("http://jazz.example:8000/"));
     lists.favorites().addFavorite(QStringLiteral("Classic Rock 24/7"), QStringLiteral("http://rock.example/stream"));
     lists.favorites().addFavorite(QStringLiteral("Ambient Sleep"), QStringLiteral("http://ambient.example:8010/"));
-#endif
     const QString music = QStringLiteral("/home/listener/Music");
     window.preferences().setLocationForOutputFiles(music + QStringLiteral("/Plovet"));
     window.setStreamAddress(QStringLiteral("http://jazz.example:8000/"));

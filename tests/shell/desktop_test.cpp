@@ -13,9 +13,7 @@
 #include "testutil.h"
 #include "themecolors.h"
 #include "tipsdialog.h"
-#ifdef PLOVET_HAVE_LISTS
 #include "importplaylistdialog.h"
-#endif
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,13 +34,6 @@ using namespace plovet;
 using namespace plovet::test;
 
 namespace {
-
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
 
 // Counts the events of one type that reach the watched objects.
 class EventCounter : public QObject {
@@ -336,7 +327,7 @@ TEST_F(DesktopTest, ALimitWithoutANumberFallsBackToNeverStop)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.settings);
-        writeFile(path("Settings.ini"), c.settings);
+        ASSERT_TRUE(writeFile(path("Settings.ini"), c.settings));
         makeWindow();
         EXPECT_TRUE(checked(c.checkedOption));
     }
@@ -411,7 +402,7 @@ TEST_F(DesktopTest, TheDesktopWithoutAProgramForSomethingIsReported)
 {
     makeWindow();
     shell.canOpen = false;
-    writeFile(path("Plovet.html"), "<html></html>");
+    ASSERT_TRUE(writeFile(path("Plovet.html"), "<html></html>"));
     window->mnuHelpIndex_Click();
     startRecording();
     window->ListenNowButton_Click();
@@ -436,7 +427,6 @@ TEST_F(DesktopTest, TheDesktopWithoutAProgramForSomethingIsReported)
     EXPECT_EQ(dialogs.messages.size(), 3);
 }
 
-#ifdef PLOVET_HAVE_LISTS
 TEST_F(DesktopTest, ImportedEntriesUseThePlainFontAndM3u8IsOffered)
 {
     makeWindow();
@@ -453,7 +443,6 @@ TEST_F(DesktopTest, ImportedEntriesUseThePlainFontAndM3u8IsOffered)
     EXPECT_TRUE(dialogs.fileDialogFilters[0].contains("*.m3u8")) << dialogs.fileDialogFilters[0].toStdString();
     EXPECT_TRUE(dialogs.fileDialogFilters[0].contains("*.pls"));
 }
-#endif
 
 // ---------------------------------------------------------------------------
 // Colours from the palette
@@ -508,12 +497,10 @@ protected:
         window->mnuHelpTipsAndTricks_Click();
         auto *tip = window->tipsDialog()->findChild<QPlainTextEdit *>("TipText");
         list.append({"TipText", tip->palette().color(QPalette::Text), tip->palette().color(QPalette::Base)});
-#ifdef PLOVET_HAVE_LISTS
         ImportPlaylistDialog import(*window, dialogs, window.get());
         auto *frame = import.findChild<QGroupBox *>("PlaylistContentsFrame");
         list.append({"PlaylistContentsFrame", frame->palette().color(QPalette::WindowText),
                      import.palette().color(QPalette::Window)});
-#endif
         return list;
     }
     QPalette saved = QApplication::palette();

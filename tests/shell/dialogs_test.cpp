@@ -29,13 +29,6 @@ namespace {
 
 const QString NoTips = QStringLiteral("Unable to load Tips File!\nPlease, re-install Plovet.");
 
-void writeFile(const QString &path, const QByteArray &content)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
 class PreferencesTest : public WindowTest {
 protected:
     void SetUp() override
@@ -88,7 +81,7 @@ TEST_F(PreferencesTest, TheDialogLooksAsDesigned)
 TEST_F(PreferencesTest, PerSongFilesNeedAnExistingFolderToClose)
 {
     const QString aFile = path("not-a-folder");
-    writeFile(aFile, "x");
+    ASSERT_TRUE(writeFile(aFile, "x"));
     for (const QString &location : {aFile, path("missing")}) {
         SCOPED_TRACE(location.toStdString());
         dialogs.messages.clear();
@@ -218,15 +211,15 @@ TEST(Tips, TextOfTheDrawnTip)
     QTemporaryDir dir;
     const QString file = tipsFilePath(dir.path());
     EXPECT_EQ(TipText(IniFile(file), 0.5), NoTips);
-    writeFile(file, "[Tips]\nTip1=First\nTip2=Second\n");
+    ASSERT_TRUE(writeFile(file, "[Tips]\nTip1=First\nTip2=Second\n"));
     EXPECT_EQ(TipText(IniFile(file), 0.9), "First"); // no Count: tip 1
-    writeFile(file, "[Tips]\nCount=many\nTip1=First\n");
+    ASSERT_TRUE(writeFile(file, "[Tips]\nCount=many\nTip1=First\n"));
     EXPECT_EQ(TipText(IniFile(file), 0.9), "First");
-    writeFile(file, "[Tips]\nCount=5\nTip1=First\nTip2=Second\nTip3=Third\n");
+    ASSERT_TRUE(writeFile(file, "[Tips]\nCount=5\nTip1=First\nTip2=Second\nTip3=Third\n"));
     EXPECT_EQ(TipText(IniFile(file), 0.5), "Second"); // 2.5 goes to the even 2
     EXPECT_EQ(TipText(IniFile(file), 0.55), "Third");
     EXPECT_EQ(TipText(IniFile(file), 0.99), NoTips); // tip 5 is missing
-    writeFile(file, "[Tips]\nCount=2\nTip1=\nTip2=Second\n");
+    ASSERT_TRUE(writeFile(file, "[Tips]\nCount=2\nTip1=\nTip2=Second\n"));
     EXPECT_EQ(TipText(IniFile(file), 0.0), NoTips);
 }
 
@@ -247,7 +240,7 @@ class TipsWindowTest : public WindowTest {};
 
 TEST_F(TipsWindowTest, TheTipsWindowStoresItsChoiceWhenItCloses)
 {
-    writeFile(path("Tips.ini"), "[Tips]\nCount=2\nTip1=First tip\nTip2=Second tip\n");
+    ASSERT_TRUE(writeFile(path("Tips.ini"), "[Tips]\nCount=2\nTip1=First tip\nTip2=Second tip\n"));
     double r = 0.9;
     {
         TipsDialog tips(dir.path(), dir.path(), nullptr, [&] { return r; });
@@ -300,7 +293,7 @@ TEST_F(TipsWindowTest, HelpOpensTheManualOrSaysItIsMissing)
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1].text, missing);
     ASSERT_TRUE(QDir().rmdir(manual));
-    writeFile(manual, "<html></html>");
+    ASSERT_TRUE(writeFile(manual, "<html></html>"));
     window->findChild<QAction *>("mnuHelpIndex")->trigger();
     EXPECT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(shell.opened, QStringList{manual});

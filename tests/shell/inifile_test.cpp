@@ -1,6 +1,6 @@
 // The INI reader and writer behind "Settings.ini" and "Tips.ini".
 
-#include "../lists/filesizelimit.h"
+#include "filesizelimit.h"
 #include "inifile.h"
 #include "testutil.h"
 
@@ -8,8 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plovet;
+using plovet::test::HangGuard;
 using plovet::test::readFile;
 
 namespace {
@@ -18,12 +20,7 @@ class IniFileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
     QString file() const { return dir.filePath(QStringLiteral("Settings.ini")); }
-    void write(const QByteArray &content)
-    {
-        QFile f(file());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(content);
-    }
+    void write(const QByteArray &content) { ASSERT_TRUE(test::writeFile(file(), content)); }
     QTemporaryDir dir;
 };
 
@@ -108,6 +105,38 @@ TEST_F(IniFileTest, AWriteCutShortLeavesTheOldFile)
     EXPECT_FALSE(saved);
     EXPECT_EQ(readFile(file()), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Settings.ini"});
+}
+
+TEST_F(IniFileTest, AFileThatCannotBeReadIsEmptyAndNeverReplaced)
+{
+    const QByteArray large = "[Preferences]\nAlwaysOnTop=1\n" + QByteArray(16 * 1024 * 1024, ';');
+    const struct Case {
+        const char *what;
+        std::function<void(const QString &)> make;
+    } cases[] = {
+        {"a pipe", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0600), 0); }},
+        {"a folder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+        {"over 16 MB", [&large](const QString &p) { ASSERT_TRUE(test::writeFile(p, large)); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.filePath("Settings.ini");
+        c.make(path);
+        struct stat before {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+        const HangGuard guard(20);
+        IniFile settings(path);
+        EXPECT_EQ(settings.value("Preferences", "AlwaysOnTop", "default"), "default");
+        settings.setValue("Preferences", "AlwaysOnTop", "0");
+        EXPECT_FALSE(settings.save());
+        EXPECT_FALSE(WriteIniValue("Preferences", "AlwaysOnTop", "0", path));
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_size, before.st_size);
+    }
 }
 
 } // namespace

@@ -286,7 +286,7 @@ TEST_F(MainWindowTest, ADroppedStreamReconnectsIntoTheSameFileAndSaysSo)
     ASSERT_TRUE(window->isRunning());
     ASSERT_TRUE(waitUntil([&] { return window->statusText() == "Reconnecting (attempt 1)\u2026"; }, 20000));
     // The statistics timer leaves the line alone during the pause.
-    waitUntil([] { return false; }, 400);
+    QTest::qWait(400);
     EXPECT_EQ(window->statusText(), "Reconnecting (attempt 1)\u2026");
     EXPECT_EQ(window->currentViewMode(), "GetStream2");
     ASSERT_TRUE(waitUntil([&] { return window->recorder().totalAudioBytes() == a.size() + b.size(); }, 20000));

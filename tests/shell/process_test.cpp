@@ -23,6 +23,7 @@
 
 #include <csignal>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -207,6 +208,21 @@ TEST_F(PlovetProcessTest, ACommandLineRecordingGoesOnAcrossDropsIntoOneFile)
     EXPECT_EQ(reconnects.size(), 2) << logLines().join('\n').toStdString();
     terminateAndExpectCleanExit();
     EXPECT_EQ(readAudio(output), file);
+}
+
+TEST_F(PlovetProcessTest, ASettingsFileThatIsAPipeNeitherBlocksTheStartNorIsReplaced)
+{
+    // Opening a pipe for reading waits for a writer that never comes: a
+    // program that did would never reach its event loop and could not
+    // answer SIGTERM.
+    const QString settings = dir.filePath("Settings.ini");
+    ASSERT_TRUE(QFile::remove(settings));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0600), 0);
+    startPlovet({});
+    terminateAndExpectCleanExit();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(settings).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "what was not read is not replaced";
 }
 
 TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)

@@ -1,11 +1,11 @@
 #pragma once
-// What the shell's tests share: a shell-services double that records what
-// would have been opened, and a main window built on temporary folders with
-// scripted dialogs and a clock the test moves.
+// What the shell's tests share: a main window built on temporary folders
+// with scripted dialogs, a clock the test moves and shell services that
+// record what would have been opened.
 
 #include "mainwindow.h"
+#include "recordingshellservices.h"
 #include "scripteddialogs.h"
-#include "shellservices.h"
 #include "stationdirectory.h"
 #include "stationsearchview.h"
 
@@ -22,23 +22,6 @@ class EventLog;
 } // namespace plovet
 
 namespace plovet::test {
-
-class RecordingShellServices : public ShellServices {
-public:
-    bool openWithDefaultHandler(const QString &fileOrAddress) override
-    {
-        opened.append(fileOrAddress);
-        return canOpen;
-    }
-    bool startProgram(const QString &program, const QStringList &arguments, const QString &) override
-    {
-        started.append(program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')));
-        return true;
-    }
-    QStringList opened;
-    QStringList started;
-    bool canOpen = true; // false: the desktop has no program for it
-};
 
 class WindowTest : public ::testing::Test {
 protected:

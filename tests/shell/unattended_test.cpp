@@ -34,33 +34,6 @@ using namespace plovet::test;
 
 namespace {
 
-TEST(UnusedOutputPath, KeepsEveryExistingFile)
-{
-    QTemporaryDir dir;
-    const QDateTime when(QDate(2006, 3, 5), QTime(14, 7));
-    const QString show = dir.filePath("show.mp3");
-    auto touch = [](const QString &path) {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("old");
-    };
-    EXPECT_EQ(UnusedOutputPath(show, when), show); // nothing there yet
-    touch(show);
-    const QString dated = dir.filePath("show (05-03-2006 @ 14-07).mp3");
-    EXPECT_EQ(UnusedOutputPath(show, when), dated);
-    touch(dated);
-    EXPECT_EQ(UnusedOutputPath(show, when), dir.filePath("show (05-03-2006 @ 14-07) (2).mp3"));
-    touch(dir.filePath("show (05-03-2006 @ 14-07) (2).mp3"));
-    EXPECT_EQ(UnusedOutputPath(show, when), dir.filePath("show (05-03-2006 @ 14-07) (3).mp3"));
-    // Without an extension the stamp goes at the end.
-    const QString plain = dir.filePath("recording");
-    touch(plain);
-    EXPECT_EQ(UnusedOutputPath(plain, when), dir.filePath("recording (05-03-2006 @ 14-07)"));
-    // A folder of that name is not a file to keep.
-    ASSERT_TRUE(QDir().mkpath(dir.filePath("folder.mp3")));
-    EXPECT_EQ(UnusedOutputPath(dir.filePath("folder.mp3"), when), dir.filePath("folder.mp3"));
-}
-
 TEST(CommandLineWalk, DashXMarksARecorderTheSchedulerStarted)
 {
     const CommandLineState scheduled = ApplyCommandLine({"-u", "A", "-f", "B", "-m", "5", "-x"}, {});

@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QThread>
 #include <functional>
+#include <unistd.h>
 
 namespace plovet::test {
 
-// Runs the event loop until `done` holds or `timeoutMs` passed; returns done().
+// Runs the event loop until `done` holds or `timeoutMs` passed; returns
+// done(). Not QTest::qWaitFor: that sleeps 10 ms after every pass of the
+// event loop, so a server in this process that sends a stream byte by byte
+// would take minutes instead of seconds.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
 {
     QDeadlineTimer deadline(timeoutMs);
@@ -20,6 +24,24 @@ inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 10000)
         QThread::msleep(1);
     }
     return true;
+}
+
+// Ends the whole test program when the scope lasts longer than `seconds`:
+// around a call that would otherwise block forever (a pipe opened for
+// reading), so that a hang shows as a failure instead of a time-out.
+class HangGuard {
+public:
+    explicit HangGuard(unsigned seconds) { ::alarm(seconds); }
+    ~HangGuard() { ::alarm(0); }
+    HangGuard(const HangGuard &) = delete;
+    HangGuard &operator=(const HangGuard &) = delete;
+};
+
+// Writes `bytes` as the whole file at `path`; false when it could not.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 inline QByteArray readFile(const QString &path)
