@@ -173,7 +173,6 @@ public:
     TipsDialog *tipsDialog() const;
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
-    QTimer *statsTimer() const { return m_tmrStats; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
     QTimer *limitTimer() const { return m_stopRecordingAfter; }
     // Toolbar buttons by their index, 1 to 6.

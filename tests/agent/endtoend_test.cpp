@@ -26,14 +26,8 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
 
     FakeIcyServer server;
     ASSERT_TRUE(server.listen());
-    ServerScript script;
-    script.header = test::icy::header(8192);
-    script.endless = true;
-    script.endlessMetaInterval = 8192;
-    script.endlessPacket = 8192;
-    script.endlessAudioLimit = 1536 * 1024;
-    script.pauseMs = 40;
-    server.setScript(script);
+    const qint64 streamed = 1536 * 1024;
+    server.setScript(test::endlessScript(8192, 8192, 40, streamed));
 
     ProgramFolder folder;
     ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
@@ -85,7 +79,7 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
         20000));
     const QByteArray recorded = test::readAudio(output);
     EXPECT_GE(recorded.size(), megabyte);
-    EXPECT_LT(recorded.size(), script.endlessAudioLimit);
+    EXPECT_LT(recorded.size(), streamed);
     EXPECT_TRUE(recorded == server.sentAudio.left(recorded.size()));
 
     folder.endRecorders();
@@ -100,14 +94,7 @@ TEST(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
 
     FakeIcyServer server;
     ASSERT_TRUE(server.listen());
-    ServerScript script;
-    script.header = test::icy::header(8192);
-    script.endless = true;
-    script.endlessMetaInterval = 8192;
-    script.endlessPacket = 8192;
-    script.endlessAudioLimit = 1536 * 1024;
-    script.pauseMs = 40;
-    server.setScript(script);
+    server.setScript(test::endlessScript(8192, 8192, 40, 1536 * 1024));
 
     ProgramFolder folder;
     ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));

@@ -27,13 +27,7 @@ QString program()
 // An endless stream at a modest pace (about 800 KB/s).
 ServerScript endlessStream()
 {
-    ServerScript script;
-    script.header = icy::header(8000, "Test Radio");
-    script.endless = true;
-    script.endlessMetaInterval = 8000;
-    script.endlessPacket = 4000;
-    script.pauseMs = 5;
-    return script;
+    return endlessScript(8000, 4000, 5);
 }
 
 // A finished stream: the audio, a title after the first interval, then close.

@@ -20,13 +20,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(server.listen());
-        ServerScript script;
-        script.header = icy::header(8000);
-        script.endless = true;
-        script.endlessMetaInterval = 8000;
-        script.endlessPacket = 4000;
-        script.pauseMs = 5;
-        server.setScript(script);
+        server.setScript(endlessScript(8000, 4000, 5));
     }
 
     std::unique_ptr<StationJob> makeJob(const StationSpec &spec)

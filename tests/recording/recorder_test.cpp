@@ -313,13 +313,7 @@ TEST_F(RecorderTest, StreamsWithoutMetadataOrWithoutHeaderEndAreAllAudio)
 
 TEST_F(RecorderTest, MegabyteLimitStopsAtExactlyTheLimit)
 {
-    ServerScript script;
-    script.header = icy::header(16000);
-    script.endless = true;
-    script.endlessMetaInterval = 16000;
-    script.endlessPacket = 65536;
-    script.endlessAudioLimit = 8 * 1024 * 1024;
-    server.setScript(script);
+    server.setScript(endlessScript(16000, 65536, 0, 8 * 1024 * 1024));
     for (const qint64 limit : {qint64(1024 * 1024), qint64(1536 * 1024)}) {
         QSignalSpy stopped(&recorder, &Recorder::stopped);
         recorder.setAudioByteLimit(limit);
@@ -399,13 +393,7 @@ TEST_F(RecorderTest, TricklingServerIsTakenAsStalled)
 
 TEST_F(RecorderTest, RecordingIntoARemovedFileStops)
 {
-    ServerScript script;
-    script.header = icy::header(8192);
-    script.endless = true;
-    script.endlessMetaInterval = 8192;
-    script.endlessPacket = 8192;
-    script.pauseMs = 5;
-    server.setScript(script);
+    server.setScript(endlessScript(8192, 8192, 5));
     const QString folder = path("gone");
     ASSERT_TRUE(QDir().mkpath(folder));
     QSignalSpy stopped(&recorder, &Recorder::stopped);

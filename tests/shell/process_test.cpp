@@ -130,17 +130,7 @@ protected:
                && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
 
-    ServerScript limitScript()
-    {
-        ServerScript script;
-        script.header = icy::header(16000);
-        script.endless = true;
-        script.endlessMetaInterval = 16000;
-        script.endlessPacket = 16384;
-        script.pauseMs = 10;
-        script.endlessAudioLimit = 24 * 1024 * 1024;
-        return script;
-    }
+    static ServerScript limitScript() { return endlessScript(16000, 16384, 10, 24 * 1024 * 1024); }
 
     QTemporaryDir dir;
     FakeIcyServer server;
@@ -150,14 +140,7 @@ protected:
 
 TEST_F(PlovetProcessTest, ACommandLineRecordingStopsAtItsMegabyteLimit)
 {
-    ServerScript script;
-    script.header = icy::header(16000);
-    script.endless = true;
-    script.endlessMetaInterval = 16000;
-    script.endlessPacket = 16384;
-    script.pauseMs = 10;
-    script.endlessAudioLimit = 24 * 1024 * 1024;
-    server.setScript(script);
+    server.setScript(limitScript());
     const QString output = dir.filePath("My Music/limit.mp3");
     ASSERT_TRUE(QDir().mkpath(dir.filePath("My Music")));
 
@@ -227,14 +210,7 @@ TEST_F(PlovetProcessTest, ASettingsFileThatIsAPipeNeitherBlocksTheStartNorIsRepl
 
 TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
 {
-    ServerScript script;
-    script.header = icy::header(8192);
-    script.endless = true;
-    script.endlessMetaInterval = 8192;
-    script.endlessPacket = 4096;
-    script.pauseMs = 10;
-    script.endlessAudioLimit = 64 * 1024 * 1024;
-    server.setScript(script);
+    server.setScript(endlessScript(8192, 4096, 10, 64 * 1024 * 1024));
     const QString output = dir.filePath("sigterm.mp3");
 
     startPlovet({"-u", server.address(), "-f", output});
@@ -255,12 +231,7 @@ TEST_F(PlovetProcessTest, SigtermWritesTheAudioStillWaitingInTheWriteBuffer)
     // 100000 bytes of audio, then the server goes quiet with the connection
     // open: one batch reaches the disk, the rest waits in the write buffer
     // until the program is ended. SIGTERM must write it.
-    ServerScript script;
-    script.header = icy::header(8192);
-    script.endless = true;
-    script.endlessMetaInterval = 8192;
-    script.endlessPacket = 4096;
-    script.endlessAudioLimit = 100000;
+    ServerScript script = endlessScript(8192, 4096, 0, 100000);
     script.closeWhenDone = false;
     server.setScript(script);
     const QString output = dir.filePath("buffered.mp3");

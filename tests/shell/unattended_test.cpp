@@ -157,13 +157,7 @@ protected:
 
     ServerScript endlessScript(qint64 audioLimit = -1)
     {
-        ServerScript s;
-        s.header = icy::header(8192);
-        s.endless = true;
-        s.endlessMetaInterval = 8192;
-        s.endlessPacket = 8192;
-        s.pauseMs = 5;
-        s.endlessAudioLimit = audioLimit;
+        ServerScript s = test::endlessScript(8192, 8192, 5, audioLimit);
         s.closeWhenDone = false; // the test ends the recording
         return s;
     }

@@ -68,6 +68,18 @@ QByteArray interleave(const QByteArray &audio, int metaInterval,
 
 } // namespace icy
 
+ServerScript endlessScript(int metaInterval, int packet, int pauseMs, qint64 audioLimit)
+{
+    ServerScript script;
+    script.header = icy::header(metaInterval);
+    script.endless = true;
+    script.endlessMetaInterval = metaInterval;
+    script.endlessPacket = packet;
+    script.pauseMs = pauseMs;
+    script.endlessAudioLimit = audioLimit;
+    return script;
+}
+
 struct FakeIcyServer::Client {
     QPointer<QTcpSocket> socket;
     ServerScript script;

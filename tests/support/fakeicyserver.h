@@ -68,6 +68,11 @@ struct ServerScript {
     bool randomPackets = false;
 };
 
+// An endless stream: the header with `metaInterval` (0: no metadata), then
+// `packet` audio bytes every `pauseMs` until `audioLimit` audio bytes (-1:
+// until stopped).
+ServerScript endlessScript(int metaInterval, int packet, int pauseMs, qint64 audioLimit = -1);
+
 class FakeIcyServer : public QObject {
     Q_OBJECT
 public:
