@@ -55,17 +55,22 @@ TEST_F(AgentProcessTest, SecondAgentEndsAtOnce)
 
 TEST_F(AgentProcessTest, UnloadEndsTheAgentAndKeepsTheAutostartEntry)
 {
-    auto agent = folder.startAgent();
-    ASSERT_TRUE(waitUntil([&] { return entryExists(); }, 20000));
-    agent->terminate(); // SIGTERM, as at logout
-    EXPECT_TRUE(agent->waitForFinished(20000));
-    EXPECT_EQ(agent->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(agent->exitCode(), 0);
-    EXPECT_TRUE(entryExists());
-    ListRows rows;
-    EXPECT_TRUE(LoadListFile(rows, 4, folder.tasksFile()));
-    EXPECT_EQ(rows, ListRows{tomorrowsTask()});
-    test::endProcess(*agent);
+    // SIGTERM and SIGHUP come at logout and shutdown, SIGINT from a terminal.
+    for (int number : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(number);
+        auto agent = folder.startAgent();
+        ASSERT_TRUE(waitUntil([&] { return entryExists(); }, 20000));
+        ASSERT_TRUE(waitUntil([&] { return test::handlesSignal(agent->processId(), number); }, 20000));
+        ASSERT_EQ(::kill(static_cast<pid_t>(agent->processId()), number), 0);
+        EXPECT_TRUE(agent->waitForFinished(20000));
+        EXPECT_EQ(agent->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(agent->exitCode(), 0);
+        EXPECT_TRUE(entryExists());
+        ListRows rows;
+        EXPECT_TRUE(LoadListFile(rows, 4, folder.tasksFile()));
+        EXPECT_EQ(rows, ListRows{tomorrowsTask()});
+        test::endProcess(*agent);
+    }
 }
 
 TEST_F(AgentProcessTest, LockOfAKilledAgentIsTakenOverAndAnEmptyListEndsIt)

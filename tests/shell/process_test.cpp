@@ -85,19 +85,7 @@ protected:
         return false;
     }
 
-    // Whether the process has its SIGTERM handler in place (a busy machine
-    // may take longer than any fixed pause to get there).
-    static bool catchesSigterm(qint64 pid)
-    {
-        QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-        if (!status.open(QIODevice::ReadOnly))
-            return false;
-        for (const QByteArray &line : status.readAll().split('\n')) {
-            if (line.startsWith("SigCgt:"))
-                return (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (SIGTERM - 1)) & 1;
-        }
-        return false;
-    }
+    static bool catchesSigterm(qint64 pid) { return handlesSignal(pid, SIGTERM); }
 
     void terminateAndExpectCleanExit()
     {
