@@ -1,10 +1,7 @@
 // A recording that loses its stream connects again and goes on in the same
 // file, against a real ICY server on 127.0.0.1 that drops its connections.
 
-#include "fakeicyserver.h"
-#include "recorder.h"
-#include "scripteddialogs.h"
-#include "testutil.h"
+#include "recordertest.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -45,12 +42,11 @@ ServerScript redirecting(const QByteArray &location)
     return s;
 }
 
-class ReconnectTest : public ::testing::Test {
+class ReconnectTest : public RecorderFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(server.listen());
+        RecorderFixture::SetUp();
         recorder.setReconnect(true, 600);
         recorder.setReconnectPauses({20});
     }
@@ -62,13 +58,6 @@ protected:
         recorder.resetForNewRecording();
         return recorder.StartGettingStream();
     }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    FakeIcyServer server;
-    Recorder recorder{dir.path(), dialogs};
 };
 
 } // namespace

@@ -1,10 +1,7 @@
 // The recorder end to end against a real ICY server on 127.0.0.1.
 
 #include "audioframes.h"
-#include "fakeicyserver.h"
-#include "recorder.h"
-#include "scripteddialogs.h"
-#include "testutil.h"
+#include "recordertest.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,33 +36,7 @@ Reason reasonOf(const QSignalSpy &spy, int i = 0)
     return spy[i][0].value<Reason>();
 }
 
-class RecorderTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(server.listen());
-        recorder.setClock([] { return QDateTime(QDate(2006, 3, 5), QTime(14, 7)); });
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    // Records from the server until the recording ends by itself.
-    bool recordUntilEnd(const QString &output)
-    {
-        recorder.setStreamAddress(server.address(QStringLiteral("/live")));
-        recorder.setOutputPath(output);
-        recorder.resetForNewRecording();
-        if (!recorder.StartGettingStream())
-            return false;
-        return waitUntil([&] { return !recorder.isRunning(); }, 60000);
-    }
-
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    FakeIcyServer server;
-    Recorder recorder{dir.path(), dialogs};
-};
+using RecorderTest = RecorderFixture;
 
 QByteArray streamWithTitles(int metaInterval, const QByteArray &audio)
 {

@@ -4,12 +4,9 @@
 
 #include "audioformat.h"
 #include "audioframes.h"
-#include "fakeicyserver.h"
-#include "recorder.h"
-#include "scripteddialogs.h"
+#include "recordertest.h"
 #include "songfilenamer.h"
 #include "songtags.h"
-#include "testutil.h"
 
 #include <QDir>
 #include <QFile>
@@ -398,27 +395,8 @@ TEST(SongTags, RoundTripOnARealMp3)
 
 namespace {
 
-class SongRecordingTest : public ::testing::Test {
+class SongRecordingTest : public RecorderFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        ASSERT_TRUE(server.listen());
-        recorder.setClock([] { return Clock; });
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    bool recordUntilEnd(const QString &output)
-    {
-        recorder.setStreamAddress(server.address(QStringLiteral("/live")));
-        recorder.setOutputPath(output);
-        recorder.resetForNewRecording();
-        if (!recorder.StartGettingStream())
-            return false;
-        return waitUntil([&] { return !recorder.isRunning(); }, 60000);
-    }
-
     static QByteArray header(const QByteArray &contentType)
     {
         QByteArray h = icy::header(8192, "Radio Caf\u00e9", "Chanson");
@@ -433,11 +411,6 @@ protected:
         s.body = body;
         return s;
     }
-
-    QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    FakeIcyServer server;
-    Recorder recorder{dir.path(), dialogs};
 };
 
 constexpr int Interval = 8192;
