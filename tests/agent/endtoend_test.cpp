@@ -18,28 +18,34 @@ using plovet::test::waitUntil;
 
 namespace {
 
-TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
-{
-    if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
-        GTEST_SKIP() << "the recorder Plovet has not been built";
-    ASSERT_TRUE(QFile::exists(test::builtProgram(QStringLiteral("PLV Scheduler"))));
+// Both programs in a folder of their own, and a station that sends
+// 1.5 MB of audio.
+class EndToEnd : public ::testing::Test {
+protected:
+    static constexpr qint64 Streamed = 1536 * 1024;
+
+    void SetUp() override
+    {
+        if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
+            GTEST_SKIP() << "the recorder Plovet has not been built";
+        ASSERT_TRUE(QFile::exists(test::builtProgram(QStringLiteral("PLV Scheduler"))));
+        ASSERT_TRUE(server.listen());
+        server.setScript(test::endlessScript(8192, 8192, 40, Streamed));
+        ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
+        ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
+        // An installed folder: the recorder's own lists and settings exist,
+        // so an unattended start has nothing to report and no tips to show.
+        ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
+        ASSERT_TRUE(test::writeFile(folder.file(QStringLiteral("Settings.ini")),
+                                    "[Preferences]\nShowTipsAtStartup=0\n"));
+    }
 
     FakeIcyServer server;
-    ASSERT_TRUE(server.listen());
-    const qint64 streamed = 1536 * 1024;
-    server.setScript(test::endlessScript(8192, 8192, 40, streamed));
-
     ProgramFolder folder;
-    ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
-    ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
-    // An installed folder: the recorder's own lists and settings exist, so an
-    // unattended start has nothing to report and no tips to show.
-    ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
-    {
-        QFile settings(folder.file(QStringLiteral("Settings.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Preferences]\nShowTipsAtStartup=0\n");
-    }
+};
+
+TEST_F(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
+{
     const QString output = folder.file(QStringLiteral("recording.mp3"));
     const QDateTime due = QDateTime::currentDateTime().addSecs(3);
     const QStringList task{server.address(), output, QStringLiteral(" -s 1"),
@@ -79,32 +85,15 @@ TEST(EndToEnd, ScheduledTaskRecordsAMegabyteAndTheAgentEnds)
         20000));
     const QByteArray recorded = test::readAudio(output);
     EXPECT_GE(recorded.size(), megabyte);
-    EXPECT_LT(recorded.size(), streamed);
+    EXPECT_LT(recorded.size(), Streamed);
     EXPECT_TRUE(recorded == server.sentAudio.left(recorded.size()));
 
     folder.endRecorders();
     test::endProcess(*agent);
 }
 
-TEST(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
+TEST_F(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
 {
-    if (!QFile::exists(test::builtProgram(QStringLiteral("Plovet"))))
-        GTEST_SKIP() << "the recorder Plovet has not been built";
-    ASSERT_TRUE(QFile::exists(test::builtProgram(QStringLiteral("PLV Scheduler"))));
-
-    FakeIcyServer server;
-    ASSERT_TRUE(server.listen());
-    server.setScript(test::endlessScript(8192, 8192, 40, 1536 * 1024));
-
-    ProgramFolder folder;
-    ASSERT_TRUE(folder.copyIn(QStringLiteral("PLV Scheduler")));
-    ASSERT_TRUE(folder.copyIn(QStringLiteral("Plovet")));
-    ASSERT_TRUE(SaveListFile({}, 2, folder.file(QStringLiteral("Favorites.plv"))));
-    {
-        QFile settings(folder.file(QStringLiteral("Settings.ini")));
-        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-        settings.write("[Preferences]\nShowTipsAtStartup=0\n");
-    }
     // Due in three seconds, every week on this weekday.
     const QDateTime soon = QDateTime::currentDateTime().addSecs(3);
     const QDateTime due(soon.date(), QTime(soon.time().hour(), soon.time().minute(), soon.time().second()));
