@@ -22,6 +22,14 @@ QString oneLine(const QString &text)
     return line;
 }
 
+// Whether the log may be opened for appending: a regular file, or nothing
+// yet. Opening a pipe for writing would wait for a reader that never comes.
+bool appendable(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.exists() || info.isFile();
+}
+
 } // namespace
 
 QString EventLog::defaultPath()
@@ -38,7 +46,7 @@ EventLog::EventLog(const QString &program, const QString &path) : m_program(prog
 
 bool EventLog::ensureExists()
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !appendable(m_path))
         return false;
     QFile file(m_path);
     return file.open(QIODevice::WriteOnly | QIODevice::Append);
@@ -65,7 +73,7 @@ bool EventLog::write(const QString &event, const QString &details)
                          + QStringLiteral("[%1] ").arg(QCoreApplication::applicationPid()) + oneLine(event)
                          + QStringLiteral(": ") + oneLine(details) + QLatin1Char('\n');
     const QByteArray line = text.toUtf8();
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !appendable(m_path))
         return false;
     rotateIfFull(line.size());
     // One unbuffered write in append mode: lines of programs that write at

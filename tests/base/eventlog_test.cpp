@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace plovet;
 using plovet::test::readFile;
@@ -107,6 +108,22 @@ TEST(EventLog, AnUnwritablePlaceFailsQuietly)
     EventLog log("Plovet", dir.filePath("file/plovet.log")); // a file where a folder must be
     EXPECT_FALSE(log.write("start", "x"));
     EXPECT_FALSE(log.ensureExists());
+}
+
+TEST(EventLog, APipeInTheLogsPlaceIsNeitherWaitedForNorReplaced)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("plovet.log");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    EventLog log("Plovet", path);
+    {
+        const test::HangGuard guard(20); // opening it for writing would wait for a reader
+        EXPECT_FALSE(log.write("start", "x"));
+        EXPECT_FALSE(log.ensureExists());
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 } // namespace
