@@ -66,11 +66,20 @@ wait "$single"; single_rc=$?
 wait "$sr"; sr_rc=$?
 set -e
 
-# Byte-exact: every file is the start of the looped audio.
+# Byte-exact: every file's audio (after its ID3v2 tag, if any) is the start
+# of the looped audio.
+audio_offset() {
+  if [ "$(head -c 3 "$1")" = ID3 ]; then
+    od -An -tu1 -j6 -N4 "$1" | awk '{ print 10 + $1 * 2097152 + $2 * 16384 + $3 * 128 + $4 }'
+  else
+    echo 0
+  fi
+}
 exact() {
-  local f=$1 size
-  size=$(stat -c %s "$f")
-  [ "$size" -gt 0 ] && cmp -s -n "$size" "$f" "$work/reference.mp3"
+  local f=$1 offset size
+  offset=$(audio_offset "$f")
+  size=$(( $(stat -c %s "$f") - offset ))
+  [ "$size" -gt 0 ] && cmp -s -n "$size" -i "$offset:0" "$f" "$work/reference.mp3"
 }
 multi_exact=0; multi_bytes=0
 for f in "$work"/multi/*.mp3; do

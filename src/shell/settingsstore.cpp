@@ -7,7 +7,6 @@
 #include "programfolder.h"
 #include "songfilenamer.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace plovet {
@@ -84,11 +83,12 @@ std::optional<bool> TruthValue(const QString &text)
 
 double LeadingNumber(const QString &text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const auto match = leading.match(text);
-    if (!match.hasMatch())
-        return 0;
-    return match.captured(0).trimmed().toDouble();
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QStringView rest = QStringView(text).mid(start);
+    const qsizetype length = leadingNumberLength(rest, false);
+    return length > 0 ? rest.first(length).toDouble() : 0;
 }
 
 void LoadPreferences(const IniFile &file, Preferences &preferences, const QString & /*dataFolder*/)

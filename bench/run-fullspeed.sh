@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Full speed: 1 GiB of audio from a local server that sends as fast as the
+# socket takes it, recorded by Plovet (offscreen, from the command line, with
+# an exact 1024 MB limit), by plovet-record, and fetched by curl into a file
+# as the peer. The three take turns (A B C A B C ...); the best of RUNS runs
+# each counts. Prints throughput and CPU per GiB, the ratios to curl, and
+# whether each recording holds exactly the audio sent. With LOAD=1 the same
+# is measured again while two busy loops keep both cores loaded.
+# Usage: bench/run-fullspeed.sh [BUILD_DIR]   (RUNS=3 LOAD=1)
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$src/build-release}
+runs=${RUNS:-3}
+load=${LOAD:-1}
+bytes=$((1024 * 1024 * 1024))
+
+command -v curl >/dev/null || { echo "curl is needed"; exit 1; }
+cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOVET_SANITIZE=OFF -DPLOVET_TESTS=OFF \
+  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
+cmake --build "$build" -j2 --target Plovet plovet-record bench_icy_blaster >/dev/null
+blaster="$build/bench/bench_icy_blaster"
+
+work=$(mktemp -d)
+pids=()
+cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+
+mkdir -p "$work/plovet"
+cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$work/plovet/"
+printf '[Preferences]\r\nShowTipsAtStartup=0\r\n' > "$work/plovet/Settings.ini"
+printf 'PLV File v2\r\n' > "$work/plovet/Favorites.plv"
+printf 'PLV File v2\r\n' > "$work/plovet/ScheduledTasks.plv"
+export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# The server's audio: one 8192-byte interval pattern, repeated.
+python3 - "$work/segment" <<'EOF'
+import sys
+open(sys.argv[1], 'wb').write(bytes(((i * 2654435761) % 2**32) >> 24 for i in range(8192)))
+EOF
+expected=$(python3 - "$work/segment" "$bytes" <<'EOF'
+import hashlib, sys
+seg = open(sys.argv[1], 'rb').read()
+h = hashlib.sha256()
+for _ in range(int(sys.argv[2]) // len(seg)):
+    h.update(seg)
+print(h.hexdigest())
+EOF
+)
+
+# The audio of a recording: the file without its ID3v2 tag.
+audio_sha() {
+  python3 - "$1" <<'EOF'
+import hashlib, sys
+with open(sys.argv[1], 'rb') as f:
+    head = f.read(10)
+    skip = 0
+    if head[:3] == b'ID3':
+        s = head[6:10]
+        skip = 10 + ((s[0] << 21) | (s[1] << 14) | (s[2] << 7) | s[3])
+    f.seek(skip)
+    h = hashlib.sha256()
+    while chunk := f.read(1 << 20):
+        h.update(chunk)
+print(h.hexdigest())
+EOF
+}
+
+# Runs one fetch against a fresh server; prints "wall cpu exact".
+fetch() {
+  local who=$1 port=$((20000 + RANDOM % 20000)) out="$work/out.mp3"
+  rm -f "$out"
+  "$blaster" "$port" "$bytes" > "$work/blaster.log" &
+  local server=$!
+  for _ in $(seq 50); do grep -q listening "$work/blaster.log" 2>/dev/null && break; sleep 0.1; done
+  local url="http://127.0.0.1:$port/"
+  case $who in
+    plovet) /usr/bin/time -f '%e %U %S' -o "$work/time" "$work/plovet/Plovet" -u "$url" -f "$out" -s 1024 -x \
+              >/dev/null 2>&1 || true ;;
+    record) /usr/bin/time -f '%e %U %S' -o "$work/time" "$build/bin/plovet-record" "$url" -o "$out" \
+              --megabytes 1024 --no-reconnect --quiet >/dev/null 2>&1 || true ;;
+    curl)   /usr/bin/time -f '%e %U %S' -o "$work/time" curl -s -o "$out" "$url" || true ;;
+  esac
+  wait "$server" 2>/dev/null || true
+  local exact=n/a
+  if [ "$who" != curl ]; then
+    [ "$(audio_sha "$out")" = "$expected" ] && exact=yes || exact=NO
+  fi
+  read -r wall user sys < <(tail -1 "$work/time")
+  echo "$wall $(awk -v u="$user" -v s="$sys" 'BEGIN { print u + s }') $exact"
+}
+
+measure() {
+  local label=$1
+  declare -A best_wall best_cpu exact
+  for who in plovet record curl; do best_wall[$who]=999999; best_cpu[$who]=999999; exact[$who]=yes; done
+  for i in $(seq "$runs"); do
+    for who in plovet record curl; do
+      read -r wall cpu ok < <(fetch "$who")
+      printf '  run %d %-7s wall %7.2f s  cpu %6.2f s  exact %s\n' "$i" "$who" "$wall" "$cpu" "$ok"
+      awk -v a="$wall" -v b="${best_wall[$who]}" 'BEGIN { exit !(a < b) }' && best_wall[$who]=$wall
+      awk -v a="$cpu" -v b="${best_cpu[$who]}" 'BEGIN { exit !(a < b) }' && best_cpu[$who]=$cpu
+      [ "$ok" = NO ] && exact[$who]=NO
+    done
+  done
+  awk -v label="$label" -v pw="${best_wall[plovet]}" -v pc="${best_cpu[plovet]}" \
+      -v rw="${best_wall[record]}" -v rc="${best_cpu[record]}" \
+      -v cw="${best_wall[curl]}" -v cc="${best_cpu[curl]}" \
+      -v pe="${exact[plovet]}" -v re="${exact[record]}" 'BEGIN {
+    printf "\n%s, best of runs (1 GiB)\n", label
+    printf "%-16s %12s %14s %10s\n", "", "MiB/s", "CPU s per GiB", "exact"
+    printf "%-16s %12.0f %14.2f %10s\n", "Plovet", 1024 / pw, pc, pe
+    printf "%-16s %12.0f %14.2f %10s\n", "plovet-record", 1024 / rw, rc, re
+    printf "%-16s %12.0f %14.2f %10s\n", "curl", 1024 / cw, cc, "-"
+    printf "ratios to curl: Plovet throughput %.2f, CPU %.2f; plovet-record throughput %.2f, CPU %.2f\n\n",
+      cw / pw, pc / cc, cw / rw, rc / cc }'
+}
+
+echo "quiet machine"
+measure "quiet machine"
+if [ "$load" = 1 ]; then
+  for _ in 1 2; do (while :; do :; done) & pids+=($!); done
+  echo "loaded machine (two busy loops)"
+  measure "loaded machine (two busy loops)"
+fi
