@@ -5,7 +5,9 @@
 # streamripper as the peer, all at the same time. Over a steady window (after
 # everyone has connected) it samples each process's CPU time and context
 # switches (all threads, from /proc) and prints CPU per minute of audio,
-# wake-ups per second, peak resident memory, and the ratios to streamripper.
+# wake-ups per second, peak resident memory, and the ratios to streamripper;
+# a fourth Plovet, started without a recording and left alone, gives the idle
+# wake-ups.
 # Usage: bench/run-realtime.sh [BUILD_DIR]   (SECONDS_TO_RECORD=60 PACKETS=4)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -53,6 +55,7 @@ prepare() {
 }
 prepare "$work/one" 0
 prepare "$work/split" 1
+prepare "$work/idle" 0
 
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 export XDG_STATE_HOME="$work/state" XDG_RUNTIME_DIR="$work/runtime"
@@ -63,6 +66,8 @@ minutes=$(awk "BEGIN { print ($seconds + 20) / 60 }")
 one=$!; pids+=($one)
 "$work/split/Plovet" -u "http://127.0.0.1:$port/split" -f "$work/split/rec.mp3" -m "$minutes" -x >/dev/null 2>&1 &
 split=$!; pids+=($split)
+"$work/idle/Plovet" >/dev/null 2>&1 &
+idle=$!; pids+=($idle)
 mkdir -p "$work/sr"
 streamripper "http://127.0.0.1:$port/sr" -d "$work/sr" -s -a sr.mp3 -A -i -l $((seconds + 20)) --quiet \
   > "$work/sr.log" 2>&1 &
@@ -82,17 +87,20 @@ sleep 8   # everyone connected, start-up over
 read -r one_t0 one_s0 < <(sample "$one")
 read -r split_t0 split_s0 < <(sample "$split")
 read -r sr_t0 sr_s0 < <(sample "$sr")
+read -r idle_t0 idle_s0 < <(sample "$idle")
 sleep "$seconds"
 read -r one_t1 one_s1 < <(sample "$one")
 read -r split_t1 split_s1 < <(sample "$split")
 read -r sr_t1 sr_s1 < <(sample "$sr")
+read -r idle_t1 idle_s1 < <(sample "$idle")
 rss() { awk '/^VmHWM:/ {print $2}' "/proc/$1/status"; }
 one_rss=$(rss "$one"); split_rss=$(rss "$split"); sr_rss=$(rss "$sr")
 
 awk -v secs="$seconds" -v hz="$(getconf CLK_TCK)" -v packets="$packets" \
     -v o_t=$((one_t1 - one_t0)) -v o_s=$((one_s1 - one_s0)) -v o_r="$one_rss" \
     -v p_t=$((split_t1 - split_t0)) -v p_s=$((split_s1 - split_s0)) -v p_r="$split_rss" \
-    -v r_t=$((sr_t1 - sr_t0)) -v r_s=$((sr_s1 - sr_s0)) -v r_r="$sr_rss" '
+    -v r_t=$((sr_t1 - sr_t0)) -v r_s=$((sr_s1 - sr_s0)) -v r_r="$sr_rss" \
+    -v i_t=$((idle_t1 - idle_t0)) -v i_s=$((idle_s1 - idle_s0)) '
 function cpm(t) { return t * 1000 / hz / (secs / 60) }
 BEGIN {
   printf "one station, 16000 B/s in %d packets/s, %d s steady window\n\n", packets, secs
@@ -100,6 +108,7 @@ BEGIN {
   printf "%-28s %16.0f %12.1f %12.1f\n", "Plovet", cpm(o_t), o_s / secs, o_r / 1024
   printf "%-28s %16.0f %12.1f %12.1f\n", "Plovet, per-song files", cpm(p_t), p_s / secs, p_r / 1024
   printf "%-28s %16.0f %12.1f %12.1f\n", "streamripper", cpm(r_t), r_s / secs, r_r / 1024
+  printf "%-28s %16s %12.2f\n", "Plovet, idle (no recording)", "-", i_s / secs
   printf "\nratios to streamripper: CPU %.2f (per-song %.2f), wake-ups %.2f (per-song %.2f)\n",
     (r_t ? o_t / r_t : 0), (r_t ? p_t / r_t : 0), (r_s ? o_s / r_s : 0), (r_s ? p_s / r_s : 0)
   printf "(CPU is counted in clock ticks of 1/%d s; the server sends %d packets a second)\n", hz, packets

@@ -66,7 +66,9 @@ public:
     // at a time costs a wake-up a second instead of one a packet. 1 reads
     // every packet. Set once connected.
     void setReadThreshold(int bytes);
-    static constexpr int MaxReadThreshold = 64 * 1024;
+    // Linux narrows the TCP window to a threshold that needs more than the
+    // receive buffer; kept well below the default buffer, it never does.
+    static constexpr int MaxReadThreshold = 32 * 1024;
     static constexpr int MaxReadDelayMs = 1500;
 
 signals:
