@@ -333,21 +333,22 @@ void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
 
 void MainWindow::applyCommandLine(const QStringList &arguments)
 {
-    const QStringList tokens = CommandLineTokens(arguments);
-    if (tokens.isEmpty())
+    const std::optional<RecordingRequest> request = RecordingRequest::fromArguments(arguments);
+    if (!request)
         return;
+    using Limit = RecordingRequest::Limit;
     CommandLineState state;
     state.streamAddress = m_txtStream->text();
     state.outputPath = m_txtSave->text();
     state.outputPathTag = m_outputPathTag;
-    state.limitOption = m_stopAfterXMinutes->isChecked() ? LimitOption::Minutes
-                        : m_stopAfterXMB->isChecked()    ? LimitOption::Megabytes
-                        : m_neverStop->isChecked()       ? LimitOption::Never
-                                                         : LimitOption::None;
+    state.limit = m_stopAfterXMinutes->isChecked() ? Limit::Minutes
+                  : m_stopAfterXMB->isChecked()    ? Limit::Megabytes
+                  : m_neverStop->isChecked()       ? Limit::Never
+                                                   : Limit::None;
     state.xMinutes = m_xMinutes;
     state.xMB = m_xMB;
     state.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
-    const CommandLineState result = ApplyCommandLine(tokens, state);
+    const CommandLineState result = ApplyCommandLine(*request, state);
 
     m_txtStream->setText(result.streamAddress);
     m_preferences.setMakeANewFileForEachSong(result.makeANewFileForEachSong);
@@ -355,10 +356,10 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     m_outputPathTag = result.outputPathTag;
     m_xMinutes = result.xMinutes;
     m_xMB = result.xMB;
-    if (result.limitOption != state.limitOption) {
-        if (result.limitOption == LimitOption::Minutes)
+    if (result.limit != state.limit) {
+        if (result.limit == Limit::Minutes)
             setOption(m_stopAfterXMinutes, true);
-        else if (result.limitOption == LimitOption::Megabytes)
+        else if (result.limit == Limit::Megabytes)
             setOption(m_stopAfterXMB, true);
     }
     updateLimitCaptions();

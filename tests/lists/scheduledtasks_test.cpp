@@ -42,27 +42,32 @@ T *child(QWidget &parent, const char *name)
 
 TEST(TaskOptions, BuiltInTheRecordersOrder)
 {
+    using Limit = RecordingRequest::Limit;
     struct Case {
-        StopAfter stop;
+        Limit stop;
         const char *minutes;
         const char *mb;
         bool ignore;
         bool minimized;
         const char *options;
     } cases[] = {
-        {StopAfter::Never, "", "", false, true, " -v"},
-        {StopAfter::Never, "", "", false, false, ""},
-        {StopAfter::Minutes, "30", "", true, false, " -m 30 -i"},
-        {StopAfter::Minutes, "30", "7", true, true, " -m 30 -i -v"},
-        {StopAfter::Minutes, "", "", false, false, " -m "},
-        {StopAfter::Megabytes, "12", "5.5", false, true, " -s 5.5 -v"},
-        {StopAfter::Megabytes, "", "", true, false, " -s  -i"},
-        {StopAfter::Never, "30", "5", true, true, " -i -v"},
+        {Limit::Never, "", "", false, true, " -v"},
+        {Limit::Never, "", "", false, false, ""},
+        {Limit::Minutes, "30", "", true, false, " -m 30 -i"},
+        {Limit::Minutes, "30", "7", true, true, " -m 30 -i -v"},
+        {Limit::Minutes, "", "", false, false, " -m "},
+        {Limit::Megabytes, "12", "5.5", false, true, " -s 5.5 -v"},
+        {Limit::Megabytes, "", "", true, false, " -s  -i"},
+        {Limit::Never, "30", "5", true, true, " -i -v"},
     };
     for (const Case &c : cases) {
-        TaskChoices choices{c.stop, QLatin1String(c.minutes), QLatin1String(c.mb), c.ignore,
-                            c.minimized};
-        EXPECT_EQ(buildTaskOptions(choices), QLatin1String(c.options)) << c.options;
+        RecordingRequest choices;
+        choices.limit = c.stop;
+        choices.minutes = QLatin1String(c.minutes);
+        choices.megabytes = QLatin1String(c.mb);
+        choices.ignorePerSongSetting = c.ignore;
+        choices.minimized = c.minimized;
+        EXPECT_EQ(choices.optionsText(), QLatin1String(c.options)) << c.options;
     }
 }
 

@@ -63,12 +63,12 @@ TEST(UnusedOutputPath, KeepsEveryExistingFile)
 
 TEST(CommandLineWalk, DashXMarksARecorderTheSchedulerStarted)
 {
-    const CommandLineState scheduled = ApplyCommandLine({"-u", "A", "-f", "B", "-m", "5", "-x"}, {});
+    auto read = [](const QStringList &arguments) { return RecordingRequest::fromArguments(arguments).value(); };
+    const RecordingRequest scheduled = read({"-u", "A", "-f", "B", "-m", "5", "-x"});
     EXPECT_TRUE(scheduled.startedByScheduler);
-    EXPECT_TRUE(scheduled.startedViaCommandline);
-    EXPECT_EQ(scheduled.streamAddress, "A");
-    EXPECT_FALSE(ApplyCommandLine({"-u", "A", "-X"}, {}).startedByScheduler); // case-sensitive
-    EXPECT_FALSE(ApplyCommandLine({"-u", "A"}, {}).startedByScheduler);
+    EXPECT_EQ(scheduled.address, "A");
+    EXPECT_FALSE(read({"-u", "A", "-X"}).startedByScheduler); // case-sensitive
+    EXPECT_FALSE(read({"-u", "A"}).startedByScheduler);
 }
 
 TEST(UnattendedDialogs, QuestionsGetTheAnswerThatLosesNothing)
