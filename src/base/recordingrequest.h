@@ -28,6 +28,10 @@ public:
     bool minimized = false;            // "-v"
     bool startedByScheduler = false;   // "-x"
 
+    // Whether this run makes a new file for each song, given the user's
+    // preference: "-i" turns it off; nothing turns it on.
+    bool makesANewFileForEachSong(bool preference) const { return preference && !ignorePerSongSetting; }
+
     // "-u" and "-f" when set, then the switches.
     QStringList toArguments() const;
     // The limit ("-m"/"-s" and its value as held, even an empty one), "-i",

@@ -1,7 +1,7 @@
-// The command line: what a recording request does to the values the window
+// The command line: what a recording request does to the form the window
 // shows, and what the main window does with the result.
 
-#include "commandline.h"
+#include "recordingform.h"
 #include "fakeicyserver.h"
 #include "inifile.h"
 #include "settingsstore.h"
@@ -58,21 +58,20 @@ TEST(CommandLineWalk, TableOfCases)
     };
     for (const WalkCase &c : cases) {
         SCOPED_TRACE(c.name);
-        CommandLineState loaded;
-        loaded.makeANewFileForEachSong = c.perSong;
-        loaded.outputPath = c.perSong ? Auto : QString();
+        RecordingForm form;
+        form.setOutputPath(c.perSong ? Auto : QString());
         const std::optional<RecordingRequest> request = RecordingRequest::fromArguments({c.line});
         ASSERT_TRUE(request);
-        const CommandLineState s = ApplyCommandLine(*request, loaded);
-        EXPECT_EQ(s.streamAddress, c.address);
-        EXPECT_EQ(s.outputPath, c.output);
-        EXPECT_EQ(s.outputPathTag, c.tag);
-        EXPECT_EQ(s.limit, c.option);
-        EXPECT_EQ(s.xMinutes, c.xMinutes);
-        EXPECT_EQ(s.xMB, c.xMB);
-        EXPECT_EQ(s.minimized, c.minimized);
-        EXPECT_EQ(s.makeANewFileForEachSong, c.perSongAfter);
-        EXPECT_TRUE(s.startedViaCommandline);
+        const bool perSong = request->makesANewFileForEachSong(c.perSong);
+        form.applyRequest(*request, perSong);
+        EXPECT_EQ(form.streamAddress(), c.address);
+        EXPECT_EQ(form.outputPath(), c.output);
+        EXPECT_EQ(form.outputPathTag(), c.tag);
+        EXPECT_EQ(form.limit(), c.option);
+        EXPECT_EQ(form.minutes(), c.xMinutes);
+        EXPECT_EQ(form.megabytes(), c.xMB);
+        EXPECT_EQ(request->minimized, c.minimized);
+        EXPECT_EQ(perSong, c.perSongAfter);
     }
 }
 

@@ -4,7 +4,7 @@
 // user's files alone, settings and favourites keep what other processes and
 // the user chose, and the free-space guard stops cleanly.
 
-#include "commandline.h"
+#include "recordingrequest.h"
 #include "desktopnotifications.h"
 #include "fakenotificationservice.h"
 #include "privatebus.h"
