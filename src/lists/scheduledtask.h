@@ -41,7 +41,10 @@ QStringList scheduledTaskHeaders();
 struct ScheduledTask {
     QString ServerAddress;
     QString OutputFile;
-    QString Options;  // recorder switches, each with one leading blank
+    // The recorder's switches, each with one leading blank, as
+    // RecordingRequest::optionsText() writes them: " -m " minutes or " -s "
+    // megabytes (the value as typed, possibly empty), " -i", " -v".
+    QString Options;
     QString DateTime; // the next start: "yyyy-MM-dd HH:mm" (or an older form)
     QString Repeat;   // empty, "daily", "weekdays", "weekly:Mon,..."
     QString Status;   // empty, "missed: ...", "failed: ..."
@@ -50,10 +53,6 @@ struct ScheduledTask {
     static ScheduledTask fromRow(const QStringList &row);
     bool operator==(const ScheduledTask &) const = default;
 };
-
-// The Options field is a RecordingRequest's switches (optionsText(),
-// fromOptionsText()): " -m " minutes or " -s " megabytes (the value as
-// typed, possibly empty), then " -i" and " -v" where chosen.
 
 // ---- Repetition --------------------------------------------------------
 

@@ -8,7 +8,6 @@
 #include "inifile.h"
 #include "limitchooser.h"
 #include "linklabel.h"
-#include "number.h"
 #include "outputfile.h"
 #include "preferencesdialog.h"
 #include "programfolder.h"
@@ -28,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
