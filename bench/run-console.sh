@@ -8,24 +8,14 @@
 # (STATIONS=100 SECONDS_TO_RECORD=60 PACKETS=4 packets per second and stream)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
+source "$src/bench/common.sh"
 build=${1:-$src/build-release}
 stations=${STATIONS:-100}
 seconds=${SECONDS_TO_RECORD:-60}
 rate=16000
 
-# streamripper is only the benchmark's peer, never a dependency of Plovet.
-need=()
-for p in streamripper ffmpeg time; do dpkg -s "$p" >/dev/null 2>&1 || need+=("$p"); done
-if [ ${#need[@]} -gt 0 ]; then
-  as_root=(env DEBIAN_FRONTEND=noninteractive)
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
-  "${as_root[@]}" apt-get update -q && "${as_root[@]}" apt-get install -y -q "${need[@]}"
-fi
-
-# An optimised build without sanitizers, as a package would have it.
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOVET_SANITIZE=OFF -DPLOVET_TESTS=OFF \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
-cmake --build "$build" -j2 --target plovet-record bench_icy_pacer >/dev/null
+install_packages streamripper ffmpeg time
+build_release "$src" "$build" plovet-record bench_icy_pacer
 record="$build/bin/plovet-record"
 pacer="$build/bench/bench_icy_pacer"
 

@@ -12,15 +12,15 @@
 # Usage: bench/run-fullspeed.sh [BUILD_DIR]   (RUNS=3 LOAD=1)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
+source "$src/bench/common.sh"
 build=${1:-$src/build-release}
 runs=${RUNS:-3}
 load=${LOAD:-1}
 bytes=$((1024 * 1024 * 1024))
 
 command -v curl >/dev/null || { echo "curl is needed"; exit 1; }
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOVET_SANITIZE=OFF -DPLOVET_TESTS=OFF \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
-cmake --build "$build" -j2 --target Plovet plovet-record bench_icy_blaster >/dev/null
+install_packages time
+build_release "$src" "$build" Plovet plovet-record bench_icy_blaster
 blaster="$build/bench/bench_icy_blaster"
 
 work=$(mktemp -d)
@@ -28,14 +28,8 @@ pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
 
-mkdir -p "$work/plovet"
-cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$work/plovet/"
-printf '[Preferences]\r\nShowTipsAtStartup=0\r\n' > "$work/plovet/Settings.ini"
-printf 'PLV File v2\r\n' > "$work/plovet/Favorites.plv"
-printf 'PLV File v2\r\n' > "$work/plovet/ScheduledTasks.plv"
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+plovet_folder "$build" "$work/plovet"
+offscreen_session "$work"
 
 # The server's audio: one 8192-byte interval pattern, repeated.
 python3 - "$work/segment" <<'EOF'
