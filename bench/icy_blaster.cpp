@@ -1,8 +1,10 @@
 // Serves one ICY stream on 127.0.0.1 as fast as the socket takes it:
 // `bench_icy_blaster PORT AUDIO_BYTES`, metadata interval 8192, a title every
-// hundredth interval; closes when all audio is sent.
+// hundredth interval; closes when all audio is sent and prints how long the
+// client took to take it ("transfer SECONDS"), from the reply's first byte.
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <cstdio>
@@ -32,7 +34,8 @@ int main(int argc, char **argv)
         QTcpSocket *s = server.nextPendingConnection();
         auto sent = std::make_shared<qint64>(0);
         auto interval = std::make_shared<qint64>(0);
-        auto pump = [s, sent, interval, total, segment, block] {
+        auto clock = std::make_shared<QElapsedTimer>();
+        auto pump = [s, sent, interval, total, segment, block, clock] {
             // Keep a few megabytes queued, no more.
             while (s->bytesToWrite() < 4 * 1024 * 1024 && *sent < total) {
                 QByteArray chunk;
@@ -45,13 +48,17 @@ int main(int argc, char **argv)
                 }
                 s->write(chunk);
             }
-            if (*sent >= total && s->bytesToWrite() == 0)
+            if (*sent >= total && s->bytesToWrite() == 0 && s->state() == QAbstractSocket::ConnectedState) {
+                std::printf("transfer %.3f\n", clock->nsecsElapsed() / 1e9);
+                std::fflush(stdout);
                 s->disconnectFromHost();
+            }
         };
-        QObject::connect(s, &QTcpSocket::readyRead, s, [s, pump] {
+        QObject::connect(s, &QTcpSocket::readyRead, s, [s, pump, clock] {
             const QByteArray request = s->readAll();
             if (!request.contains("\r\n\r\n"))
                 return;
+            clock->start();
             s->write("ICY 200 OK\r\nicy-name:Blaster\r\nicy-br:128\r\nicy-metaint:8192\r\n\r\n");
             pump();
         });

@@ -9,6 +9,8 @@
 #
 # Environment: RUNS (default 5), SETTLE_SECONDS (default 3).
 set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+source "$src/bench/common.sh"
 build=${1:-build-release}
 runs=${RUNS:-5}
 settle=${SETTLE_SECONDS:-3}
@@ -19,16 +21,9 @@ done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Plovet in a program folder of its own, as installed, without the tips.
-mkdir -p "$work/plovet"
-cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$work/plovet/"
+plovet_folder "$build" "$work/plovet"
 [ -e "$build/bin/plovet-webview.so" ] && cp "$build/bin/plovet-webview.so" "$work/plovet/"
-printf '[Preferences]\r\nShowTipsAtStartup=0\r\n' > "$work/plovet/Settings.ini"
-printf 'PLV File v2\r\n' > "$work/plovet/Favorites.plv"
-printf 'PLV File v2\r\n' > "$work/plovet/ScheduledTasks.plv"
-
-export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+offscreen_session "$work"
 
 # Starts the program, waits, prints its resident set in KiB (and whether the
 # web engine is mapped), then ends it.

@@ -8,24 +8,14 @@
 # (STATIONS=100 SECONDS_TO_RECORD=60 PACKETS=4 packets per second and stream)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
+source "$src/bench/common.sh"
 build=${1:-$src/build-release}
 stations=${STATIONS:-100}
 seconds=${SECONDS_TO_RECORD:-60}
 rate=16000
 
-# streamripper is only the benchmark's peer, never a dependency of Plovet.
-need=()
-for p in streamripper ffmpeg time; do dpkg -s "$p" >/dev/null 2>&1 || need+=("$p"); done
-if [ ${#need[@]} -gt 0 ]; then
-  as_root=(env DEBIAN_FRONTEND=noninteractive)
-  [ "$(id -u)" -ne 0 ] && as_root=(sudo "${as_root[@]}")
-  "${as_root[@]}" apt-get update -q && "${as_root[@]}" apt-get install -y -q "${need[@]}"
-fi
-
-# An optimised build without sanitizers, as a package would have it.
-cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOVET_SANITIZE=OFF -DPLOVET_TESTS=OFF \
-  ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
-cmake --build "$build" -j2 --target plovet-record bench_icy_pacer >/dev/null
+install_packages streamripper ffmpeg time
+build_release "$src" "$build" plovet-record bench_icy_pacer
 record="$build/bin/plovet-record"
 pacer="$build/bench/bench_icy_pacer"
 
@@ -66,11 +56,20 @@ wait "$single"; single_rc=$?
 wait "$sr"; sr_rc=$?
 set -e
 
-# Byte-exact: every file is the start of the looped audio.
+# Byte-exact: every file's audio (after its ID3v2 tag, if any) is the start
+# of the looped audio.
+audio_offset() {
+  if [ "$(head -c 3 "$1")" = ID3 ]; then
+    od -An -tu1 -j6 -N4 "$1" | awk '{ print 10 + $1 * 2097152 + $2 * 16384 + $3 * 128 + $4 }'
+  else
+    echo 0
+  fi
+}
 exact() {
-  local f=$1 size
-  size=$(stat -c %s "$f")
-  [ "$size" -gt 0 ] && cmp -s -n "$size" "$f" "$work/reference.mp3"
+  local f=$1 offset size
+  offset=$(audio_offset "$f")
+  size=$(( $(stat -c %s "$f") - offset ))
+  [ "$size" -gt 0 ] && cmp -s -n "$size" -i "$offset:0" "$f" "$work/reference.mp3"
 }
 multi_exact=0; multi_bytes=0
 for f in "$work"/multi/*.mp3; do

@@ -10,6 +10,11 @@ namespace plovet {
 
 std::optional<double> parseNumber(const QString &text);
 
+// The length of the number at the start of `text` (an optional sign, then
+// digits with an optional decimal part, or a decimal part alone; "," counts
+// as the separator only when `commaToo`); 0 when it starts with none.
+qsizetype leadingNumberLength(QStringView text, bool commaToo);
+
 // A number that is greater than 0, as the limits require.
 bool isPositiveNumber(const QString &text);
 

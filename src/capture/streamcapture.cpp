@@ -230,6 +230,7 @@ bool StreamCapture::handleHeader(QByteArrayView header)
             m_sniffing = true; // read it from the first frames
         }
     }
+    coalesceReads();
     return connection == m_connection;
 }
 
@@ -258,8 +259,17 @@ void StreamCapture::sniffBitRate(QByteArrayView audio)
     m_sniffed.clear();
     if (rate && *rate > 0) {
         m_station.bitRate = *rate;
+        coalesceReads();
         emit stationChanged();
     }
+}
+
+// Once the stream's pace is known, the socket wakes the program about once a
+// second instead of once a packet.
+void StreamCapture::coalesceReads()
+{
+    if (m_socket && m_station.bitRate > 0 && m_phase == Phase::Streaming)
+        m_socket->setReadThreshold(int(std::min<qint64>(qint64(m_station.bitRate) * 1000 / 8, StreamSocket::MaxReadThreshold)));
 }
 
 void StreamCapture::handleMetadata(QByteArrayView block, quint64 connection)

@@ -114,6 +114,7 @@ private:
     void handleMetadata(QByteArrayView block, quint64 connection);
     void applyLines(QByteArrayView text, bool inMetadata, quint64 connection);
     void sniffBitRate(QByteArrayView audio);
+    void coalesceReads();
 
     CaptureListener *m_listener = nullptr;
     QPointer<StreamSocket> m_socket;

@@ -3,7 +3,11 @@
 #include <QSslConfiguration>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <algorithm>
 #include <utility>
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
 
 namespace plovet {
 
@@ -14,6 +18,9 @@ StreamSocket::StreamSocket(QObject *parent) : QObject(parent)
     m_stallTimer.setInterval(60000); // repeats: each period must bring enough
     connect(&m_connectTimer, &QTimer::timeout, this, &StreamSocket::onConnectTimeout);
     connect(&m_stallTimer, &QTimer::timeout, this, &StreamSocket::onStallTimeout);
+    m_readDelayTimer.setSingleShot(true);
+    m_readDelayTimer.setInterval(MaxReadDelayMs);
+    connect(&m_readDelayTimer, &QTimer::timeout, this, &StreamSocket::onReadDelayTimeout);
 }
 
 StreamSocket::~StreamSocket()
@@ -46,6 +53,8 @@ void StreamSocket::connectTo(const QString &host, quint16 port, bool secure)
     close();
     m_secure = secure;
     m_socket = createSocket(secure);
+    m_readThreshold = 1; // a new connection starts with the kernel's default
+    m_thresholdLowered = false;
     m_socket->setReadBufferSize(ReadBufferSize);
     connect(m_socket, &QAbstractSocket::stateChanged, this, &StreamSocket::onStateChanged);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &StreamSocket::onError);
@@ -119,6 +128,7 @@ void StreamSocket::peerClosed()
         return;
     m_state = PeerClosing;
     m_stallTimer.stop();
+    m_readDelayTimer.stop();
     emit stateChanged();
     emit closedByPeer();
 }
@@ -139,6 +149,7 @@ void StreamSocket::dropSocket()
 {
     m_connectTimer.stop();
     m_stallTimer.stop();
+    m_readDelayTimer.stop();
     if (m_socket) {
         QAbstractSocket *socket = m_socket;
         m_socket = nullptr;
@@ -162,6 +173,11 @@ void StreamSocket::onReadyRead()
         return;
     if (m_socket->bytesAvailable() <= 0)
         return;
+    if (m_readThreshold > 1) {
+        m_readDelayTimer.start();
+        if (m_thresholdLowered)
+            m_thresholdLowered = !setReceiveLowWater(m_readThreshold);
+    }
     emit dataArrived();
 }
 
@@ -169,6 +185,40 @@ void StreamSocket::onConnectTimeout()
 {
     if (m_state == ResolvingHost || m_state == Connecting)
         fail(TimedOutError, tr("Connection timed out"));
+}
+
+void StreamSocket::setReadThreshold(int bytes)
+{
+    if (!m_socket || m_state != Connected)
+        return;
+    const int threshold = std::clamp(bytes, 1, MaxReadThreshold);
+    if (threshold == m_readThreshold || !setReceiveLowWater(threshold))
+        return; // reading every packet is correct, only dearer
+    m_readThreshold = threshold;
+    m_thresholdLowered = false;
+    if (threshold > 1)
+        m_readDelayTimer.start();
+    else
+        m_readDelayTimer.stop();
+}
+
+bool StreamSocket::setReceiveLowWater(int bytes)
+{
+    const qintptr descriptor = m_socket ? m_socket->socketDescriptor() : -1;
+    return descriptor >= 0 && ::setsockopt(int(descriptor), SOL_SOCKET, SO_RCVLOWAT, &bytes, sizeof bytes) == 0;
+}
+
+// Nothing was read for a while: a slow or paused stream must not keep its
+// bytes waiting in the kernel (titles, the stall rule, a stop). The next
+// packet wakes the program once; the threshold comes back after that read.
+void StreamSocket::onReadDelayTimeout()
+{
+    if (!m_socket || m_state != Connected || m_readThreshold <= 1)
+        return;
+    int waiting = 0;
+    if (::ioctl(int(m_socket->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0)
+        m_thresholdLowered = setReceiveLowWater(1);
+    m_readDelayTimer.start();
 }
 
 void StreamSocket::onStallTimeout()

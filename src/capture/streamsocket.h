@@ -58,6 +58,18 @@ public:
     // that lags holds the sender back through TCP instead of growing memory.
     static constexpr qint64 ReadBufferSize = 256 * 1024;
 
+    // Wakes the program for reading only once `bytes` are waiting (the
+    // kernel holds them meanwhile; the end of the stream and errors still
+    // wake it at once), or when bytes have waited MaxReadDelayMs. A station
+    // sends its audio in many small packets: reading them a second's worth
+    // at a time costs a wake-up a second instead of one a packet. 1 reads
+    // every packet. Set once connected.
+    void setReadThreshold(int bytes);
+    // Linux narrows the TCP window to a threshold that needs more than the
+    // receive buffer; kept well below the default buffer, it never does.
+    static constexpr int MaxReadThreshold = 32 * 1024;
+    static constexpr int MaxReadDelayMs = 1500;
+
 signals:
     void dataArrived();
     void errorOccurred(int number, const QString &description);
@@ -76,6 +88,8 @@ private:
     void onEncrypted();
     void onConnectTimeout();
     void onStallTimeout();
+    void onReadDelayTimeout();
+    bool setReceiveLowWater(int bytes);
     void peerClosed();
     void fail(int number, const QString &description);
 
@@ -84,6 +98,9 @@ private:
     QList<QSslCertificate> m_extraCaCertificates;
     int m_state = Closed;
     qint64 m_bytesThisPeriod = 0; // bytes read since the stall timer started
+    int m_readThreshold = 1;
+    bool m_thresholdLowered = false; // for one read of what waited too long
+    QTimer m_readDelayTimer;
     QTimer m_connectTimer;
     QTimer m_stallTimer;
 };

@@ -37,6 +37,12 @@ void ConsoleSession::setPerSongFolder(const QString &folder)
     m_outputFile.clear();
 }
 
+void ConsoleSession::setReconnect(bool on, int giveUpSeconds)
+{
+    m_reconnect = on;
+    m_giveUpSeconds = giveUpSeconds;
+}
+
 void ConsoleSession::setTimeouts(int connectMs, int stallMs)
 {
     m_connectTimeoutMs = connectMs;
@@ -70,47 +76,20 @@ void ConsoleSession::start()
             if (current != m_reportedTitle && current != QLatin1String("[Unknown]"))
                 emit titleChanged(m_reportedTitle = current);
         });
-        connect(r, &Recorder::stopped, this, [this](Recorder::StopReason reason, const QString &detail) {
-            using Reason = Recorder::StopReason;
-            const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QLatin1Char(' ');
-            switch (reason) {
-            case Reason::ConnectionFailed:
-            case Reason::Refused:
-                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: %1.").arg(detail));
-                break;
-            case Reason::NoStream:
-                finish(Ending::CouldNotConnect,
-                       unableToConnect + tr("Reason: There is no stream available on this address."));
-                break;
-            case Reason::InvalidAddress:
-                finish(Ending::CouldNotConnect, unableToConnect + tr("Reason: The stream address is not valid."));
-                break;
-            case Reason::ServerClosed:
-                // A server that closes before any audio gave no recording.
-                if (audioBytes() == 0)
-                    finish(Ending::CouldNotConnect,
-                           tr("The server closed the connection before sending any audio."));
-                else
-                    finish(Ending::StreamEnded, tr("The server ended the stream."));
-                break;
-            case Reason::WriteFailed:
-                finish(Ending::CouldNotWrite,
-                       tr("Plovet was unable to write to the output file! Reason: %1.").arg(OneLine(detail)));
-                break;
-            case Reason::OpenFailed:
-                finish(Ending::CouldNotWrite,
-                       tr("Plovet was unable to create the output file! Reason: %1.").arg(OneLine(detail)));
-                break;
-            case Reason::LimitReached:
-                finish(Ending::LimitReached, tr("The megabyte limit is reached."));
-                break;
-            }
+        connect(r, &Recorder::reconnecting, this, [this](int attempt) {
+            m_reconnectAttempts = attempt;
+            emit reconnecting(attempt);
         });
+        connect(r, &Recorder::stopped, this, &ConsoleSession::onStopped);
     }
 
     m_recorder->setMakeANewFileForEachSong(perSong);
     m_recorder->setWriteTags(m_writeTags);
     m_recorder->setAudioByteLimit(m_audioByteLimit);
+    m_recorder->setReconnect(m_reconnect, m_giveUpSeconds);
+    if (!m_reconnectPauses.empty())
+        m_recorder->setReconnectPauses(m_reconnectPauses);
+    m_reconnectAttempts = 0;
     m_recorder->setLocationForOutputFiles(m_perSongFolder);
     m_recorder->setStreamAddress(m_address);
     m_active = true;
@@ -174,6 +153,55 @@ void ConsoleSession::keepEarlierBuffer()
     const QString dated = DatedFileName(buffer, m_clock());
     if (!QFileInfo::exists(dated) && QFile::rename(buffer, dated))
         emit existingFileKept(buffer, dated);
+}
+
+void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detail)
+{
+    using Reason = Recorder::StopReason;
+    const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QLatin1Char(' ');
+    Ending ending = Ending::CouldNotConnect;
+    QString message;
+    switch (reason) {
+    case Reason::ConnectionFailed:
+    case Reason::Refused:
+        message = unableToConnect + tr("Reason: %1.").arg(detail);
+        break;
+    case Reason::NoStream:
+        message = unableToConnect + tr("Reason: There is no stream available on this address.");
+        break;
+    case Reason::InvalidAddress:
+        message = unableToConnect + tr("Reason: The stream address is not valid.");
+        break;
+    case Reason::ServerClosed:
+        // A server that closes before any audio gave no recording.
+        if (audioBytes() == 0) {
+            message = tr("The server closed the connection before sending any audio.");
+        } else {
+            ending = Ending::StreamEnded;
+            message = tr("The server ended the stream.");
+        }
+        break;
+    case Reason::WriteFailed:
+        ending = Ending::CouldNotWrite;
+        message = tr("Plovet was unable to write to the output file! Reason: %1.").arg(OneLine(detail));
+        break;
+    case Reason::OpenFailed:
+        ending = Ending::CouldNotWrite;
+        message = tr("Plovet was unable to create the output file! Reason: %1.").arg(OneLine(detail));
+        break;
+    case Reason::LimitReached:
+        ending = Ending::LimitReached;
+        message = tr("The megabyte limit is reached.");
+        break;
+    }
+    // A broken stream was tried again until the give-up time: the last
+    // attempt's failure says why it did not come back.
+    const bool connectionEnding = ending == Ending::CouldNotConnect || ending == Ending::StreamEnded;
+    if (connectionEnding && m_reconnectAttempts > 0) {
+        ending = Ending::GaveUp;
+        message = tr("Gave up reconnecting after %1 attempt(s); the last: %2").arg(m_reconnectAttempts).arg(message);
+    }
+    finish(ending, message);
 }
 
 void ConsoleSession::stop()

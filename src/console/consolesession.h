@@ -6,15 +6,15 @@
 // Everything else in the console program sees only this class.
 
 #include "consoledialogs.h"
+#include "recorder.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace plovet {
-
-class Recorder;
 
 class ConsoleSession : public QObject {
     Q_OBJECT
@@ -25,6 +25,7 @@ public:
         CouldNotConnect,// no connection, a refusal, no stream, nothing sent
         CouldNotWrite,  // the file could not be created or written
         LimitReached,   // the audio limit is reached exactly
+        GaveUp,         // the stream broke and did not come back in time
     };
     Q_ENUM(Ending)
 
@@ -42,8 +43,11 @@ public:
     // The recording stops by itself when it holds exactly this many audio
     // bytes (0: no limit).
     void setAudioByteLimit(qint64 bytes) { m_audioByteLimit = bytes; }
-    // Accepted for --no-reconnect.
-    void setReconnect(bool on) { m_reconnect = on; }
+    // A stream that breaks after its audio has begun is connected again
+    // (into the same file) until `giveUpSeconds` pass without audio.
+    void setReconnect(bool on, int giveUpSeconds);
+    // The pauses before the attempts, in milliseconds (the last repeats).
+    void setReconnectPauses(std::vector<int> pausesMs) { m_reconnectPauses = std::move(pausesMs); }
     void setTimeouts(int connectMs, int stallMs);
 
     // Opens the file and connects. The outcome comes as signals, which may
@@ -70,11 +74,14 @@ signals:
     void fileChanged(const QString &file);
     void stationChanged(const QString &name);
     void titleChanged(const QString &title);
+    // The stream broke; attempt number `attempt` (from 1) follows its pause.
+    void reconnecting(int attempt);
     void ended(plovet::ConsoleSession::Ending ending, const QString &detail);
 
 private:
     bool chooseOutputFile();
     void keepEarlierBuffer();
+    void onStopped(Recorder::StopReason reason, const QString &detail);
     void finish(Ending ending, const QString &detail);
 
     std::function<QDateTime()> m_clock;
@@ -85,6 +92,9 @@ private:
     QString m_perSongFolder;
     bool m_writeTags = true;
     bool m_reconnect = true;
+    int m_giveUpSeconds = 600;
+    int m_reconnectAttempts = 0; // of this recording
+    std::vector<int> m_reconnectPauses;
     qint64 m_audioByteLimit = 0;
     bool m_active = false;
     int m_connectTimeoutMs = 0;

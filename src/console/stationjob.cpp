@@ -17,7 +17,7 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     else
         m_session.setPerSongFolder(spec.perSongFolder);
     m_session.setWriteTags(spec.tags);
-    m_session.setReconnect(spec.reconnect);
+    m_session.setReconnect(spec.reconnect, int(spec.giveUpMinutes * 60));
     if (spec.megabytes)
         m_session.setAudioByteLimit(qint64(*spec.megabytes * 1024 * 1024));
     m_minuteLimit.setSingleShot(true);
@@ -45,6 +45,10 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     });
     connect(&m_session, &ConsoleSession::titleChanged, this, [this](const QString &title) {
         emit event(QStringLiteral("title"), title, {{QStringLiteral("title"), title}});
+    });
+    connect(&m_session, &ConsoleSession::reconnecting, this, [this](int attempt) {
+        emit event(QStringLiteral("reconnect"), QStringLiteral("the stream broke; reconnecting (attempt %1)").arg(attempt),
+                   {{QStringLiteral("attempt"), attempt}});
     });
     connect(&m_session, &ConsoleSession::ended, this, &StationJob::onEnded);
 }
@@ -144,6 +148,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
                             : QStringLiteral("the server ended the stream");
         break;
     case ConsoleSession::Ending::CouldNotConnect:
+    case ConsoleSession::Ending::GaveUp:
         outcome = Outcome::CouldNotConnect;
         break;
     case ConsoleSession::Ending::LimitReached:

@@ -33,6 +33,15 @@ std::optional<double> positiveNumber(const QString &text)
     return value;
 }
 
+// Zero included: "give up at the first failure after a reconnection".
+std::optional<double> nonNegativeNumber(const QString &text)
+{
+    const auto value = parseNumber(text);
+    if (!value || !(*value >= 0) || *value > 1e6)
+        return std::nullopt;
+    return value;
+}
+
 QString programName()
 {
     return QStringLiteral("plovet-record");
@@ -64,14 +73,18 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     const QCommandLineOption noTags(QStringLiteral("no-tags"), QStringLiteral("Write no tags into the files."));
     const QCommandLineOption noReconnect(QStringLiteral("no-reconnect"),
                                          QStringLiteral("Do not reconnect when the stream breaks."));
+    const QCommandLineOption giveUp(QStringLiteral("give-up"),
+                                    QStringLiteral("Give up reconnecting after N minutes without audio "
+                                                   "(default 10)."),
+                                    QStringLiteral("N"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Print nothing but errors."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per event."));
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("Record every station listed in FILE (see the manual)."),
                                     QStringLiteral("FILE"));
-    parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, quiet,
-                       json, config});
+    parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
+                       quiet, json, config});
     parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
                                  QStringLiteral("URL"));
 
@@ -88,7 +101,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return InformationRequest{programName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                                   + QLatin1Char('\n')};
-    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &config}) {
+    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config}) {
         if (parser.values(*single).size() > 1)
             return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
     }
@@ -102,7 +115,8 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
 
     if (parser.isSet(config)) {
-        for (const QCommandLineOption *other : {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect}) {
+        for (const QCommandLineOption *other :
+             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp}) {
             if (parser.isSet(*other))
                 return ArgumentError{QStringLiteral("--config takes the stations' settings from its file; "
                                                     "--%1 cannot be given with it.")
@@ -141,6 +155,15 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                  .arg(parser.value(megabytes))};
     station.tags = !parser.isSet(noTags);
     station.reconnect = !parser.isSet(noReconnect);
+    if (parser.isSet(giveUp)) {
+        const auto giveUpMinutes = nonNegativeNumber(parser.value(giveUp));
+        if (!giveUpMinutes)
+            return ArgumentError{QStringLiteral("--give-up wants a number of minutes, 0 or more, not \"%1\".")
+                                     .arg(parser.value(giveUp))};
+        if (!station.reconnect)
+            return ArgumentError{QStringLiteral("--give-up and --no-reconnect exclude each other.")};
+        station.giveUpMinutes = *giveUpMinutes;
+    }
     request.stations = {station};
     return request;
 }
@@ -184,7 +207,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
     static const QSet<QString> known = {
         QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
         QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
-        QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect")};
+        QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect"),
+        QStringLiteral("give-up")};
 
     QList<StationSpec> stations;
     QSet<QString> outputs;
@@ -219,6 +243,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const bool hasReconnect = ini.contains(QStringLiteral("reconnect"));
         const QString tags = text(QStringLiteral("tags"));
         const QString reconnect = text(QStringLiteral("reconnect"));
+        const QString giveUp = text(QStringLiteral("give-up")).trimmed();
         ini.endGroup();
 
         if (s.address.isEmpty())
@@ -261,6 +286,12 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             if (!on)
                 return fail(section, QStringLiteral("reconnect= wants yes or no."));
             s.reconnect = *on;
+        }
+        if (!giveUp.isEmpty()) {
+            const auto giveUpMinutes = nonNegativeNumber(giveUp);
+            if (!giveUpMinutes)
+                return fail(section, QStringLiteral("give-up= wants a number of minutes, 0 or more."));
+            s.giveUpMinutes = *giveUpMinutes;
         }
         stations.append(s);
     }

@@ -31,6 +31,8 @@ struct StationSpec {
     std::optional<double> megabytes;
     bool tags = true;
     bool reconnect = true;
+    // How long a broken stream is tried again before the recording ends.
+    double giveUpMinutes = 10;
     std::optional<DailyWindow> window;
 
     bool hasLimit() const { return minutes || megabytes || window; }

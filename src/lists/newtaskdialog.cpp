@@ -2,7 +2,7 @@
 
 #include "dialogs.h"
 #include "headerband.h"
-#include "number.h"
+#include "limitchooser.h"
 #include "recordingcontrol.h"
 
 #include <QCheckBox>
@@ -17,9 +17,7 @@
 #include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -27,28 +25,6 @@
 namespace plovet {
 
 namespace {
-
-// An option button that reports the release of any mouse button over it,
-// after the click (if any) has selected it.
-class PromptingOption : public QRadioButton {
-public:
-    PromptingOption(const QString &text, QWidget *parent, std::function<void()> onRelease)
-        : QRadioButton(text, parent), m_onRelease(std::move(onRelease))
-    {
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent *event) override
-    {
-        const bool over = rect().contains(event->position().toPoint());
-        QRadioButton::mouseReleaseEvent(event);
-        if (over)
-            m_onRelease();
-    }
-
-private:
-    std::function<void()> m_onRelease;
-};
 
 QGroupBox *frame(const QString &title, const char *name, QWidget *parent)
 {
@@ -106,26 +82,22 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     streamLayout->addRow(label(tr("Output File:"), "OutputFileLabel", stream), m_outputFile);
 
     auto *settings = frame(tr("Additional Settings"), "AdditionalSettingsFrame", this);
-    m_minutes = new PromptingOption(tr("(x) Minutes"), settings, [this] { promptMinutes(); });
-    m_minutes->setObjectName(QStringLiteral("stopAfterXMinutes"));
-    m_megabytes = new PromptingOption(tr("(x) Megabytes"), settings, [this] { promptMegabytes(); });
-    m_megabytes->setObjectName(QStringLiteral("stopAfterXMB"));
-    m_never = new QRadioButton(tr("Never Stop"), settings);
-    m_never->setObjectName(QStringLiteral("NeverStop"));
-    m_never->setChecked(true);
+    m_limit = new LimitChooser(m_dialogs, {tr("(x) Minutes"), tr("(x) Megabytes"), tr("Never Stop")},
+                               LimitChooser::Asking::OnMouseRelease, settings);
+    // The numbers outlive the dialog: one accepted in an earlier opening is
+    // what a keyboard selection stores, so the caption shows it.
+    m_limit->setMinutes(m_limits.xMinutes);
+    m_limit->setMegabytes(m_limits.xMB);
+    connect(m_limit, &LimitChooser::minutesChanged, this, [this](const QString &v) { m_limits.xMinutes = v; });
+    connect(m_limit, &LimitChooser::megabytesChanged, this, [this](const QString &v) { m_limits.xMB = v; });
     m_startMinimized = new QCheckBox(tr("&Start Minimized"), settings);
     m_startMinimized->setObjectName(QStringLiteral("StartMinimized"));
     m_startMinimized->setChecked(true);
     m_ignorePerSong =
         new QCheckBox(tr("&Ignore \"Make a new file for each song\" setting"), settings);
     m_ignorePerSong->setObjectName(QStringLiteral("MakeANewFileForEachSong"));
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_minutes);
-    options->addWidget(m_megabytes);
-    options->addWidget(m_never);
-    options->addStretch();
     auto *settingsLayout = new QFormLayout(settings);
-    settingsLayout->addRow(label(tr("Stop After:"), "StopAfterLabel", settings), options);
+    settingsLayout->addRow(label(tr("Stop After:"), "StopAfterLabel", settings), m_limit);
     settingsLayout->addRow(m_startMinimized);
     settingsLayout->addRow(m_ignorePerSong);
 
@@ -214,17 +186,14 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     if (editing) {
         m_address->setText(editing->ServerAddress);
         m_outputFile->setText(editing->OutputFile);
-        const TaskChoices c = taskChoicesFromOptions(editing->Options);
-        (c.stopAfter == StopAfter::Minutes     ? m_minutes
-         : c.stopAfter == StopAfter::Megabytes ? m_megabytes
-                                               : m_never)
-            ->setChecked(true);
-        if (!c.xMinutes.isEmpty())
-            m_limits.xMinutes = c.xMinutes;
-        if (!c.xMB.isEmpty())
-            m_limits.xMB = c.xMB;
+        const RecordingRequest c = RecordingRequest::fromOptionsText(editing->Options);
+        m_limit->setLimit(c.limit);
+        if (!c.minutes.isEmpty())
+            m_limit->setMinutes(c.minutes);
+        if (!c.megabytes.isEmpty())
+            m_limit->setMegabytes(c.megabytes);
         m_ignorePerSong->setChecked(c.ignorePerSongSetting);
-        m_startMinimized->setChecked(c.startMinimized);
+        m_startMinimized->setChecked(c.minimized);
         if (const auto moment = parseTaskDateTime(editing->DateTime)) {
             m_date->setDate(moment->date());
             m_time->setTime(QTime(moment->time().hour(), moment->time().minute()));
@@ -237,7 +206,6 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     } else if (m_control.isRunning()) {
         m_address->setText(m_control.streamAddress());
     }
-    updateCaptions();
     updateStartsIn();
     // "Starts in" counts down while the dialog stays open.
     auto *refresh = new QTimer(this);
@@ -254,16 +222,14 @@ void NewTaskDialog::setStreamAddress(const QString &address)
     m_address->setCursorPosition(int(m_address->text().size()));
 }
 
-TaskChoices NewTaskDialog::choices() const
+RecordingRequest NewTaskDialog::choices() const
 {
-    TaskChoices c;
-    c.stopAfter = m_minutes->isChecked()     ? StopAfter::Minutes
-                  : m_megabytes->isChecked() ? StopAfter::Megabytes
-                                             : StopAfter::Never;
-    c.xMinutes = m_limits.xMinutes;
-    c.xMB = m_limits.xMB;
+    RecordingRequest c;
+    c.limit = m_limit->limit();
+    c.minutes = m_limit->minutes();
+    c.megabytes = m_limit->megabytes();
     c.ignorePerSongSetting = m_ignorePerSong->isChecked();
-    c.startMinimized = m_startMinimized->isChecked();
+    c.minimized = m_startMinimized->isChecked();
     return c;
 }
 
@@ -336,43 +302,14 @@ void NewTaskDialog::refuse(const QString &reason)
                       MessageButtons::Ok);
 }
 
-void NewTaskDialog::updateCaptions()
-{
-    // A value accepted in an earlier opening is what a keyboard selection
-    // would store, so the caption shows it.
-    m_minutes->setText(m_limits.xMinutes.isEmpty()
-                           ? tr("(x) Minutes")
-                           : QLatin1Char('(') + m_limits.xMinutes + tr(") Minutes"));
-    m_megabytes->setText(m_limits.xMB.isEmpty()
-                             ? tr("(x) Megabytes")
-                             : QLatin1Char('(') + m_limits.xMB + tr(") Megabytes"));
-}
-
-bool NewTaskDialog::promptLimit(const QString &prompt, QString &value)
-{
-    const QString answer = m_dialogs.input(prompt, tr("Plovet"), value).value_or(QString());
-    if (isPositiveNumber(answer)) {
-        value = answer;
-        updateCaptions();
-        return true;
-    }
-    m_dialogs.message(tr("Incorrect value entered; only numeric values are allowed!\n\n"
-                         "\"Never Stop\" setting will be selected."),
-                      MessageIcon::Exclamation, MessageButtons::Ok, tr("Plovet"));
-    m_never->setChecked(true);
-    return false;
-}
-
 void NewTaskDialog::promptMinutes()
 {
-    promptLimit(tr("Please, specify how many minutes you would like to record:"),
-                m_limits.xMinutes);
+    m_limit->askMinutes();
 }
 
 void NewTaskDialog::promptMegabytes()
 {
-    promptLimit(tr("Please, specify how many megabytes you would like to record:"),
-                m_limits.xMB);
+    m_limit->askMegabytes();
 }
 
 void NewTaskDialog::addTask()
@@ -410,7 +347,7 @@ void NewTaskDialog::addTask()
     ScheduledTask task;
     task.ServerAddress = m_address->text().trimmed();
     task.OutputFile = m_outputFile->text();
-    task.Options = buildTaskOptions(choices());
+    task.Options = choices().optionsText();
     // The wall-clock time chosen, also on a day whose clock change skips it.
     task.DateTime = taskMomentText(start.date(), QTime(m_time->time().hour(), m_time->time().minute()));
     task.Repeat = repeatText(repeat);

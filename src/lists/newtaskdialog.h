@@ -15,12 +15,12 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
-class QRadioButton;
 class QTimeEdit;
 
 namespace plovet {
 
 class Dialogs;
+class LimitChooser;
 class RecordingControl;
 
 // The last minute and megabyte values accepted in the dialog; they outlive
@@ -50,7 +50,8 @@ public:
 
     // The task built by "&New Task"; empty when the dialog was cancelled.
     const std::optional<ScheduledTask> &task() const { return m_task; }
-    TaskChoices choices() const;
+    // The "Additional Settings" as the switches of a recording.
+    RecordingRequest choices() const;
     // Proposes another stream address (a station found by the search).
     void setStreamAddress(const QString &address);
 
@@ -69,8 +70,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool promptLimit(const QString &prompt, QString &value);
-    void updateCaptions();
     void updateStartsIn();
     void refuse(const QString &reason);
     TaskRepeat chosenRepeat() const;
@@ -85,9 +84,7 @@ private:
 
     QLineEdit *m_address;
     QLineEdit *m_outputFile;
-    QRadioButton *m_minutes;
-    QRadioButton *m_megabytes;
-    QRadioButton *m_never;
+    LimitChooser *m_limit;
     QCheckBox *m_startMinimized;
     QCheckBox *m_ignorePerSong;
     QDateEdit *m_date;

@@ -35,42 +35,6 @@ ScheduledTask ScheduledTask::fromRow(const QStringList &row)
     return {row.value(0), row.value(1), row.value(2), row.value(3), row.value(4), row.value(5)};
 }
 
-QString buildTaskOptions(const TaskChoices &choices)
-{
-    QString options;
-    if (choices.stopAfter == StopAfter::Minutes)
-        options += QStringLiteral(" -m ") + choices.xMinutes;
-    else if (choices.stopAfter == StopAfter::Megabytes)
-        options += QStringLiteral(" -s ") + choices.xMB;
-    if (choices.ignorePerSongSetting)
-        options += QStringLiteral(" -i");
-    if (choices.startMinimized)
-        options += QStringLiteral(" -v");
-    return options;
-}
-
-TaskChoices taskChoicesFromOptions(const QString &options)
-{
-    TaskChoices c;
-    c.startMinimized = false;
-    const QStringList tokens = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QString next = tokens.value(i + 1);
-        if (tokens[i] == QLatin1String("-m")) {
-            c.stopAfter = StopAfter::Minutes;
-            c.xMinutes = isPositiveNumber(next) ? next : QString();
-        } else if (tokens[i] == QLatin1String("-s")) {
-            c.stopAfter = StopAfter::Megabytes;
-            c.xMB = isPositiveNumber(next) ? next : QString();
-        } else if (tokens[i] == QLatin1String("-i")) {
-            c.ignorePerSongSetting = true;
-        } else if (tokens[i] == QLatin1String("-v")) {
-            c.startMinimized = true;
-        }
-    }
-    return c;
-}
-
 // ---- Repetition --------------------------------------------------------
 
 QString repeatText(const TaskRepeat &repeat)
@@ -307,38 +271,16 @@ bool isOutputPath(const QString &text)
 
 namespace {
 
-// The task's switches as the recorder reads them, or the reason they are
-// refused.
-struct CheckedOptions {
-    QStringList tokens; // validated, in the task's order
-    QString problem;
-};
-
-CheckedOptions checkOptions(const QString &options)
+// Why the Options field holds something that is not one of the recorder's
+// switches; empty when it holds only those.
+QString optionsProblem(const QString &options)
 {
-    CheckedOptions result;
-    const QStringList tokens = options.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (qsizetype i = 0; i < tokens.size(); ++i) {
-        const QString &token = tokens[i];
-        if (token == QLatin1String("-m") || token == QLatin1String("-s")) {
-            // The recorder ignores a limit without a number greater than 0;
-            // the next word is then looked at in its own turn.
-            if (isPositiveNumber(tokens.value(i + 1))) {
-                result.tokens << token << tokens[i + 1].trimmed();
-                ++i;
-            }
-        } else if (token == QLatin1String("-i") || token == QLatin1String("-v")
-                   || token == QLatin1String("-x")) {
-            if (!result.tokens.contains(token))
-                result.tokens << token;
-        } else {
-            result.problem = QStringLiteral("the option \"%1\" is not one of the recorder's "
-                                            "switches (-m, -s, -i, -v)")
-                                 .arg(token);
-            return result;
-        }
-    }
-    return result;
+    QStringList unread;
+    RecordingRequest::fromOptionsText(options, &unread);
+    if (unread.isEmpty())
+        return {};
+    return QStringLiteral("the option \"%1\" is not one of the recorder's switches (-m, -s, -i, -v)")
+        .arg(unread.first());
 }
 
 } // namespace
@@ -354,40 +296,27 @@ QString taskArgumentProblem(const ScheduledTask &task)
         return QStringLiteral("the output file is empty");
     if (!isOutputPath(task.OutputFile))
         return QStringLiteral("the output file \"%1\" is not a file path").arg(task.OutputFile);
-    return checkOptions(task.Options).problem;
+    return optionsProblem(task.Options);
 }
 
 QStringList recorderArguments(const ScheduledTask &task, const QString &outputFile,
                               std::optional<int> minutes)
 {
-    QStringList arguments{QStringLiteral("-u"), task.ServerAddress, QStringLiteral("-f"),
-                          outputFile};
-    QStringList options = checkOptions(task.Options).tokens;
-    if (minutes) {
-        const qsizetype at = options.lastIndexOf(QStringLiteral("-m"));
-        if (at >= 0 && at + 1 < options.size())
-            options[at + 1] = QString::number(*minutes);
-    }
-    options.removeAll(QStringLiteral("-x"));
-    arguments += options;
-    arguments << QStringLiteral("-x");
-    return arguments;
+    RecordingRequest request = RecordingRequest::fromOptionsText(task.Options);
+    request.address = task.ServerAddress;
+    request.outputFile = outputFile;
+    if (minutes && request.limit == RecordingRequest::Limit::Minutes)
+        request.minutes = QString::number(*minutes);
+    request.startedByScheduler = true;
+    return request.toArguments();
 }
 
 std::optional<double> taskMinuteLimit(const ScheduledTask &task)
 {
-    const QStringList options = checkOptions(task.Options).tokens;
-    std::optional<double> minutes;
-    for (qsizetype i = 0; i + 1 < options.size(); ++i) {
-        if (options[i] == QLatin1String("-m"))
-            minutes = parseNumber(options[i + 1]);
-    }
-    // A later "-s" selects the megabyte limit instead (the later one wins).
-    const qsizetype m = options.lastIndexOf(QStringLiteral("-m"));
-    const qsizetype s = options.lastIndexOf(QStringLiteral("-s"));
-    if (s > m)
+    const RecordingRequest request = RecordingRequest::fromOptionsText(task.Options);
+    if (request.limit != RecordingRequest::Limit::Minutes)
         return std::nullopt;
-    return minutes;
+    return parseNumber(request.minutes);
 }
 
 QString datedOutputFile(const QString &path, const QDate &date)

@@ -14,6 +14,7 @@
 // exactly as older versions wrote it.
 
 #include "listfile.h"
+#include "recordingrequest.h"
 
 #include <QDateTime>
 #include <QList>
@@ -40,7 +41,10 @@ QStringList scheduledTaskHeaders();
 struct ScheduledTask {
     QString ServerAddress;
     QString OutputFile;
-    QString Options;  // recorder switches, each with one leading blank
+    // The recorder's switches, each with one leading blank, as
+    // RecordingRequest::optionsText() writes them: " -m " minutes or " -s "
+    // megabytes (the value as typed, possibly empty), " -i", " -v".
+    QString Options;
     QString DateTime; // the next start: "yyyy-MM-dd HH:mm" (or an older form)
     QString Repeat;   // empty, "daily", "weekdays", "weekly:Mon,..."
     QString Status;   // empty, "missed: ...", "failed: ..."
@@ -49,23 +53,6 @@ struct ScheduledTask {
     static ScheduledTask fromRow(const QStringList &row);
     bool operator==(const ScheduledTask &) const = default;
 };
-
-enum class StopAfter { Minutes, Megabytes, Never };
-
-// What the New Task dialog's "Additional Settings" hold.
-struct TaskChoices {
-    StopAfter stopAfter = StopAfter::Never;
-    QString xMinutes;
-    QString xMB;
-    bool ignorePerSongSetting = false; // -i
-    bool startMinimized = true;        // -v
-};
-
-// " -m " minutes or " -s " megabytes (the value as typed, possibly empty),
-// then " -i" and " -v" where chosen.
-QString buildTaskOptions(const TaskChoices &choices);
-// The choices an Options text stands for (for editing a task).
-TaskChoices taskChoicesFromOptions(const QString &options);
 
 // ---- Repetition --------------------------------------------------------
 
@@ -118,15 +105,17 @@ bool isStreamAddress(const QString &text);
 bool isOutputPath(const QString &text);
 
 // Why the recorder must not be started for `task`; empty when it may. The
-// recorder's own switches are "-u" address, "-f" file, "-m" minutes,
+// Options field may hold the recorder's switches "-m" minutes,
 // "-s" megabytes, "-i", "-v" and "-x" (started by the scheduler); anything
-// else (a Qt option such as "-platform" or "-stylesheet") is refused.
+// else (a Qt option such as "-platform" or "-stylesheet", or "-u") is
+// refused.
 QString taskArgumentProblem(const ScheduledTask &task);
 
 // The recorder's validated arguments for a due task: "-u", the address,
-// "-f", `outputFile`, the task's switches (a "-m" or "-s" without a number
-// is left out: the recorder would pass over it), with `minutes` in place
-// of the task's minute limit when set, and "-x" last. Passed as a list,
+// "-f", `outputFile`, the task's limit (a "-m" or "-s" without a number
+// is left out: the recorder would pass over it; of two, the later, as the
+// recorder reads them), with `minutes` in place of the task's minute limit
+// when set, "-i" and "-v" as the task has them, and "-x" last. Passed as a list,
 // never through a shell. Only for tasks without an argument problem.
 QStringList recorderArguments(const ScheduledTask &task, const QString &outputFile,
                               std::optional<int> minutes = std::nullopt);

@@ -9,6 +9,7 @@
 #include "outputfile.h"
 #include "songfiles.h"
 #include "streamcapture.h"
+#include "streamsocket.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -110,7 +111,7 @@ public:
     void StopGettingStream(bool keepRunning);
 
     bool isRunning() const { return m_running; }
-    int socketState() const { return m_capture.state(); }
+    StreamSocket::State socketState() const { return StreamSocket::State(m_capture.state()); }
     // Audio bytes of the current (or last) file: the current song file when
     // per-song files are on.
     qint64 audioBytesReceived() const { return m_fileBytes + m_cutHeld.size(); }

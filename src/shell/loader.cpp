@@ -1,6 +1,7 @@
 #include "loader.h"
 
 #include "artwork.h"
+#include "cursorblinktimeout.h"
 #include "desktopnotifications.h"
 #include "eventlog.h"
 #include "headerband.h"
@@ -39,6 +40,7 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     DesktopShellServices shell;
     EventLog log(QStringLiteral("Plovet"));
     DesktopNotifications notifications(QStringLiteral("Plovet"));
+    CursorBlinkTimeout blinkTimeout;
 
     MainWindowEnvironment environment;
     environment.programFolder = programFolder;

@@ -2,13 +2,12 @@
 
 #include "aboutdialog.h"
 #include "artwork.h"
-#include "commandline.h"
 #include "headerband.h"
 #include "dialogs.h"
 #include "diskspace.h"
 #include "inifile.h"
+#include "limitchooser.h"
 #include "linklabel.h"
-#include "number.h"
 #include "outputfile.h"
 #include "preferencesdialog.h"
 #include "programfolder.h"
@@ -28,9 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTabWidget>
@@ -130,13 +127,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(&m_preferences, &Preferences::alwaysOnTopChanged, this,
             [this](bool on) { SetAlwaysOnTop(this, on); });
 
-    // The fields are what a start reads; keep the recorder's copy current.
-    connect(m_txtStream, &QLineEdit::textChanged, this,
-            [this](const QString &text) { m_recorder.setStreamAddress(text); });
-    connect(m_txtSave, &QLineEdit::textChanged, this, [this](const QString &text) {
-        if (m_recorder.outputPath() != text)
-            m_recorder.setOutputPath(text);
-    });
+    bindForm();
     connectRecorder();
     m_recordingDialogs.setReport(
         [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
@@ -149,19 +140,44 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::connectRecorder()
+void MainWindow::bindForm()
 {
-    connect(&m_recorder, &Recorder::outputPathChanged, this, [this](const QString &path) {
+    // Each widget shows its value of the form and writes back what the user
+    // changes; the recorder keeps a copy of the address and the output path,
+    // which a start reads.
+    connect(&m_form, &RecordingForm::streamAddressChanged, this, [this](const QString &address) {
+        if (m_txtStream->text() != address)
+            m_txtStream->setText(address);
+        m_recorder.setStreamAddress(address);
+    });
+    connect(m_txtStream, &QLineEdit::textChanged, &m_form, &RecordingForm::setStreamAddress);
+    connect(&m_form, &RecordingForm::outputPathChanged, this, [this](const QString &path) {
         if (m_txtSave->text() != path)
             m_txtSave->setText(path);
+        if (m_recorder.outputPath() != path)
+            m_recorder.setOutputPath(path);
     });
-    connect(&m_recorder, &Recorder::currentFileChanged, this, [this](const QString &path) {
+    connect(m_txtSave, &QLineEdit::textChanged, &m_form, &RecordingForm::setOutputPath);
+    connect(&m_form, &RecordingForm::limitChanged, m_limitChooser, &LimitChooser::setLimit);
+    connect(m_limitChooser, &LimitChooser::limitChanged, &m_form, &RecordingForm::setLimit);
+    connect(&m_form, &RecordingForm::minutesChanged, m_limitChooser, &LimitChooser::setMinutes);
+    connect(m_limitChooser, &LimitChooser::minutesChanged, &m_form, &RecordingForm::setMinutes);
+    connect(&m_form, &RecordingForm::megabytesChanged, m_limitChooser, &LimitChooser::setMegabytes);
+    connect(m_limitChooser, &LimitChooser::megabytesChanged, &m_form, &RecordingForm::setMegabytes);
+    connect(&m_form, &RecordingForm::stationNameChanged, m_lbStream, &QLabel::setText);
+    connect(&m_form, &RecordingForm::currentFileChanged, this, [this](const QString &path) {
         m_lbLocation->setText(GetFileNameFromPath(path));
         m_lbLocation->setToolTip(path);
     });
+}
+
+void MainWindow::connectRecorder()
+{
+    connect(&m_recorder, &Recorder::outputPathChanged, &m_form, &RecordingForm::setOutputPath);
+    connect(&m_recorder, &Recorder::currentFileChanged, &m_form, &RecordingForm::setCurrentFile);
     connect(&m_recorder, &Recorder::stationChanged, this, [this] {
         const StationInfo &station = m_recorder.station();
-        m_lbStream->setText(station.name);
+        m_form.setStationName(station.name);
         m_stationHomePage = station.homePage;
         m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
         m_lbGenre->setText(station.genre);
@@ -303,72 +319,32 @@ void MainWindow::load(const QStringList &arguments)
         m_hooks.loadFavorites();
     const IniFile settings(settingsFilePath(m_env.dataFolder));
     LoadPreferences(settings, m_preferences, m_env.dataFolder);
-    applyStoredStreamSettings(LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress()));
+    LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress(), m_form);
     m_webAddresses = LoadWebAddresses(settings);
     m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
     SetMinimumFreeBytes(qint64(LoadMinimumFreeMegabytes(settings) * 1024 * 1024));
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
-    dropLimitWithoutNumber();
+    m_form.dropLimitWithoutNumber();
     m_loadedSettings = settingValues();
     applyCommandLine(arguments);
     m_commandLineSettings = settingValues();
 }
 
-void MainWindow::applyStoredStreamSettings(const StoredStreamSettings &stored)
-{
-    if (stored.lastUsedStreamAddress)
-        m_txtStream->setText(*stored.lastUsedStreamAddress);
-    if (stored.stopAfterXMinutes)
-        setOption(m_stopAfterXMinutes, *stored.stopAfterXMinutes);
-    if (stored.xMinutes)
-        m_xMinutes = *stored.xMinutes;
-    if (stored.stopAfterXMB)
-        setOption(m_stopAfterXMB, *stored.stopAfterXMB);
-    if (stored.xMB)
-        m_xMB = *stored.xMB;
-    if (stored.neverStop)
-        setOption(m_neverStop, *stored.neverStop);
-    updateLimitCaptions();
-}
-
 void MainWindow::applyCommandLine(const QStringList &arguments)
 {
-    const QStringList tokens = CommandLineTokens(arguments);
-    if (tokens.isEmpty())
+    const std::optional<RecordingRequest> request = RecordingRequest::fromArguments(arguments);
+    if (!request)
         return;
-    CommandLineState state;
-    state.streamAddress = m_txtStream->text();
-    state.outputPath = m_txtSave->text();
-    state.outputPathTag = m_outputPathTag;
-    state.limitOption = m_stopAfterXMinutes->isChecked() ? LimitOption::Minutes
-                        : m_stopAfterXMB->isChecked()    ? LimitOption::Megabytes
-                        : m_neverStop->isChecked()       ? LimitOption::Never
-                                                         : LimitOption::None;
-    state.xMinutes = m_xMinutes;
-    state.xMB = m_xMB;
-    state.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
-    const CommandLineState result = ApplyCommandLine(tokens, state);
-
-    m_txtStream->setText(result.streamAddress);
-    m_preferences.setMakeANewFileForEachSong(result.makeANewFileForEachSong);
-    m_txtSave->setText(result.outputPath);
-    m_outputPathTag = result.outputPathTag;
-    m_xMinutes = result.xMinutes;
-    m_xMB = result.xMB;
-    if (result.limitOption != state.limitOption) {
-        if (result.limitOption == LimitOption::Minutes)
-            setOption(m_stopAfterXMinutes, true);
-        else if (result.limitOption == LimitOption::Megabytes)
-            setOption(m_stopAfterXMB, true);
-    }
-    updateLimitCaptions();
-    m_startMinimized = result.minimized;
-    m_startedByScheduler = result.startedByScheduler;
-    m_startedViaCommandline = result.startedViaCommandline;
-    if (m_startedViaCommandline) {
-        m_recordingDialogs.setUnattended(true);
-        m_tmrLaunch->start();
-    }
+    // The preference's reaction resets the output field, which the request
+    // then fills.
+    m_preferences.setMakeANewFileForEachSong(
+        request->makesANewFileForEachSong(m_preferences.makeANewFileForEachSong()));
+    m_form.applyRequest(*request, m_preferences.makeANewFileForEachSong());
+    m_startMinimized = request->minimized;
+    m_startedByScheduler = request->startedByScheduler;
+    m_startedViaCommandline = true;
+    m_recordingDialogs.setUnattended(true);
+    m_tmrLaunch->start();
 }
 
 void MainWindow::showAtStart()
@@ -384,61 +360,6 @@ void MainWindow::showAtStart()
 // ---------------------------------------------------------------------------
 // Limit options
 
-void MainWindow::setOption(QRadioButton *option, bool selected)
-{
-    if (selected) {
-        option->setChecked(true);
-        return;
-    }
-    // A hand-edited settings file may clear every option of the group.
-    if (option->isChecked()) {
-        option->setAutoExclusive(false);
-        option->setChecked(false);
-        option->setAutoExclusive(true);
-    }
-}
-
-void MainWindow::updateLimitCaptions()
-{
-    m_stopAfterXMinutes->setText(m_xMinutes.isEmpty() ? QStringLiteral("(?) &Minutes")
-                                                      : QStringLiteral("(%1) Minutes").arg(m_xMinutes));
-    m_stopAfterXMB->setText(m_xMB.isEmpty() ? QStringLiteral("(?) Mega&bytes")
-                                            : QStringLiteral("(%1) Megabytes").arg(m_xMB));
-}
-
-void MainWindow::askForLimit(bool minutes)
-{
-    const QString prompt = minutes ? QStringLiteral("Please, specify how many minutes you would like to record:")
-                                   : QStringLiteral("Please, specify how many megabytes you would like to record:");
-    const std::optional<QString> answer =
-        m_dialogs.input(prompt, QStringLiteral("Plovet"), minutes ? m_xMinutes : m_xMB);
-    const QString text = answer.value_or(QString());
-    if (isPositiveNumber(text)) {
-        (minutes ? m_xMinutes : m_xMB) = text;
-        updateLimitCaptions();
-        return;
-    }
-    m_dialogs.message(QStringLiteral("Incorrect value entered; only numeric values are allowed!\n\n"
-                                     "\"Never Stop\" setting will be selected."),
-                      MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Plovet"));
-    setOption(m_neverStop, true);
-}
-
-void MainWindow::dropLimitWithoutNumber()
-{
-    // A limit without a number would never fire and only show "(?)".
-    if ((m_stopAfterXMinutes->isChecked() && !isPositiveNumber(m_xMinutes))
-        || (m_stopAfterXMB->isChecked() && !isPositiveNumber(m_xMB)))
-        setOption(m_neverStop, true);
-}
-
-void MainWindow::onLimitOptionClicked(bool minutes)
-{
-    // A left click, Space, the arrow keys or the mnemonic selected the
-    // option: ask after the selection has happened.
-    QMetaObject::invokeMethod(this, [this, minutes] { askForLimit(minutes); }, Qt::QueuedConnection);
-}
-
 void MainWindow::fieldReturnPressed()
 {
     if (!isRunning())
@@ -447,24 +368,12 @@ void MainWindow::fieldReturnPressed()
 
 void MainWindow::stopAfterXMinutes_MouseUp()
 {
-    askForLimit(true);
+    m_limitChooser->askMinutes();
 }
 
 void MainWindow::stopAfterXMB_MouseUp()
 {
-    askForLimit(false);
-}
-
-StreamSettings MainWindow::streamSettings() const
-{
-    StreamSettings s;
-    s.streamAddress = m_txtStream->text();
-    s.stopAfterXMinutes = m_stopAfterXMinutes->isChecked();
-    s.stopAfterXMB = m_stopAfterXMB->isChecked();
-    s.neverStop = m_neverStop->isChecked();
-    s.xMinutes = m_xMinutes;
-    s.xMB = m_xMB;
-    return s;
+    m_limitChooser->askMegabytes();
 }
 
 // ---------------------------------------------------------------------------
@@ -476,7 +385,7 @@ void MainWindow::btStart_Click()
         return;
     if (!m_tmrStats->isActive() && !(m_shownOnce && (!isVisible() || isMinimized())))
         m_tmrStats->start();
-    if (m_txtSave->text().isEmpty() || m_txtStream->text().isEmpty()) {
+    if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
                                                   "Please, make sure that all required fields are filled in."),
                                    MessageIcon::Exclamation, MessageButtons::Ok);
@@ -488,39 +397,36 @@ void MainWindow::btStart_Click()
         return;
     }
     m_statusNotice.clear();
-    if (isUnattended() && m_txtSave->text() != Recorder::automaticallyGenerated()) {
+    if (isUnattended() && m_form.outputPath() != Recorder::automaticallyGenerated()) {
         // Nobody to ask about an existing file: it stays, and the recording
         // goes into a dated file beside it.
-        const QString unused = FreeFileName(m_txtSave->text(), QDateTime::currentDateTime(), OutputFileExists);
-        if (!unused.isEmpty() && unused != m_txtSave->text()) {
+        const QString unused = FreeFileName(m_form.outputPath(), QDateTime::currentDateTime(), OutputFileExists);
+        if (!unused.isEmpty() && unused != m_form.outputPath()) {
             logEvent(QStringLiteral("message"),
-                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_txtSave->text(), unused));
-            m_txtSave->setText(unused);
+                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_form.outputPath(), unused));
+            m_form.setOutputPath(unused);
         }
     }
     m_minutesReceivedSoFar = 0;
     m_limitStartMs = now();
     m_recorder.resetForNewRecording();
-    if (!m_neverStop->isChecked())
+    if (m_form.limit() != RecordingForm::Limit::Never)
         m_stopRecordingAfter->start();
 
-    for (QLabel *label : {static_cast<QLabel *>(m_lbStream), m_lbSong, m_lbGenre, m_lbBitrate})
+    m_form.setStationName(QStringLiteral("[Unknown]"));
+    for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
         label->setText(QStringLiteral("[Unknown]"));
     m_label7->setText(QStringLiteral("[No Previous Song]"));
     m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
     m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
-    m_lbLocation->setText(GetFileNameFromPath(m_txtSave->text()));
-    m_lbLocation->setToolTip(m_txtSave->text());
+    m_form.setCurrentFile(m_form.outputPath());
     m_lbStore->setText(QStringLiteral("0 KB / 0:00 minutes."));
 
-    m_recorder.setStreamAddress(m_txtStream->text());
-    m_recorder.setOutputPath(m_txtSave->text());
+    m_recorder.setStreamAddress(m_form.streamAddress());
+    m_recorder.setOutputPath(m_form.outputPath());
     m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
     m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
-    const auto limitMB = parseNumber(m_xMB);
-    m_recorder.setAudioByteLimit(m_stopAfterXMB->isChecked() && limitMB && *limitMB > 0
-                                     ? qRound64(*limitMB * 1024 * 1024)
-                                     : 0);
+    m_recorder.setAudioByteLimit(m_form.audioByteLimit());
     m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
     m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
@@ -567,13 +473,13 @@ void MainWindow::tmrLaunch_Timer()
 void MainWindow::setRecordingControlsEnabled(bool enabled)
 {
     m_mnuEditPreferences->setEnabled(enabled);
-    m_toolbarButtons[3]->setEnabled(enabled);
+    m_toolbarSettings->setEnabled(enabled);
 }
 
 void MainWindow::onMakeANewFileForEachSongChanged(bool on)
 {
     m_recorder.setMakeANewFileForEachSong(on);
-    m_txtSave->setText(on ? Recorder::automaticallyGenerated() : QString());
+    m_form.setOutputPath(on ? Recorder::automaticallyGenerated() : QString());
     m_txtSave->setEnabled(!on);
     m_btSave->setEnabled(!on);
 }
@@ -600,26 +506,30 @@ void MainWindow::tmrStats_Timer()
     showStatistics(currentFigures());
     updateRecordingCaption();
     // Without a recording nothing moves: the clock rests until the next start.
-    if (!m_recorder.isRunning() && m_recorder.socketState() == 0)
+    if (!m_recorder.isRunning() && m_recorder.socketState() == StreamSocket::Closed)
         m_tmrStats->stop();
 }
 
 void MainWindow::showStatistics(const RecordingFigures &f)
 {
-    // While reconnecting the status line keeps saying so.
-    switch (m_recorder.isReconnecting() ? -1 : f.socketState) {
-    case 0:
-        m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
-                                                       : QStringLiteral("Status: Idle - ") + m_statusNotice);
-        break;
-    case 6:
-        m_statusText->setText(QStringLiteral("Status: Connecting..."));
-        break;
-    case 7:
-        m_statusText->setText(QStringLiteral("Status: Connected"));
-        break;
-    default:
-        break; // a closed connection is reported by the recorder itself
+    // While reconnecting the status line keeps saying so; the other states
+    // (looking up the host, the server closing, an error) leave it as it is:
+    // a closed connection is reported by the recorder itself.
+    if (!m_recorder.isReconnecting()) {
+        switch (f.socketState) {
+        case StreamSocket::Closed:
+            m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
+                                                           : QStringLiteral("Status: Idle - ") + m_statusNotice);
+            break;
+        case StreamSocket::Connecting:
+            m_statusText->setText(QStringLiteral("Status: Connecting..."));
+            break;
+        case StreamSocket::Connected:
+            m_statusText->setText(QStringLiteral("Status: Connected"));
+            break;
+        default:
+            break;
+        }
     }
     if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
         m_secondsReceived = *seconds;
@@ -641,14 +551,14 @@ void MainWindow::StopRecordingAfter_Timer()
 
 void MainWindow::checkLimits(qint64 totalAudioBytes)
 {
-    if (m_stopAfterXMinutes->isChecked()) {
+    if (m_form.limit() == RecordingForm::Limit::Minutes) {
         // Whole seconds since the start by the clock: a tick delayed by a
         // busy moment still counts the time that passed.
         m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
-        if (MinuteLimitReached(m_minutesReceivedSoFar, m_xMinutes))
+        if (MinuteLimitReached(m_minutesReceivedSoFar, m_form.minutes()))
             btStop_Click();
-    } else if (m_stopAfterXMB->isChecked()) {
-        if (MegabyteLimitReached(totalAudioBytes, m_xMB))
+    } else if (m_form.limit() == RecordingForm::Limit::Megabytes) {
+        if (MegabyteLimitReached(totalAudioBytes, m_form.megabytes()))
             btStop_Click();
     }
 }
@@ -758,7 +668,7 @@ void MainWindow::btSave_Click()
     // The chooser offers MP3 files only; a bare name becomes one.
     if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/')))
         file += QStringLiteral(".mp3");
-    m_txtSave->setText(file);
+    m_form.setOutputPath(file);
 }
 
 void MainWindow::lbStream_Click()
@@ -776,7 +686,7 @@ void MainWindow::lbStream_Click()
 
 void MainWindow::ListenNowButton_Click()
 {
-    openOrTell(m_lbLocation->toolTip(), QStringLiteral("Unable to open the output file!\n\n"
+    openOrTell(m_form.currentFile(), QStringLiteral("Unable to open the output file!\n\n"
                                                        "Please, make sure that a program that plays "
                                                        "MP3 files is installed."));
 }
@@ -792,26 +702,6 @@ void MainWindow::StationTabs_Click()
 {
     if (m_stationTabs->currentWidget() == m_stationBrowser)
         m_stationBrowser->navigate(m_webAddresses.stationDirectory);
-}
-
-QString MainWindow::streamAddress() const
-{
-    return m_txtStream->text();
-}
-
-void MainWindow::setStreamAddress(const QString &address)
-{
-    m_txtStream->setText(address);
-}
-
-QString MainWindow::outputPath() const
-{
-    return m_txtSave->text();
-}
-
-void MainWindow::setOutputPath(const QString &path)
-{
-    m_txtSave->setText(path);
 }
 
 // ---------------------------------------------------------------------------
@@ -973,7 +863,7 @@ void MainWindow::closingSequence()
     m_tmrLaunch->stop();
     m_stopRecordingAfter->stop();
     // Everything received is written and the file closed before anything else.
-    if (m_recorder.isRunning() || m_recorder.socketState() != 0)
+    if (m_recorder.isRunning() || m_recorder.socketState() != StreamSocket::Closed)
         m_recorder.StopGettingStream(false);
     if (m_recordingActive)
         recordingEnded(QString());
@@ -995,28 +885,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_txtStream && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus, or it would undo the selection.
         QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);
-    } else if ((watched == m_stopAfterXMinutes || watched == m_stopAfterXMB)
-               && event->type() == QEvent::MouseButtonRelease) {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        auto *option = static_cast<QWidget *>(watched);
-        // The left button selects the option and asks through its click;
-        // the other buttons only ask.
-        if (mouse->button() != Qt::LeftButton && option->rect().contains(mouse->position().toPoint())) {
-            // Asked after the click has selected the option.
-            const bool minutes = watched == m_stopAfterXMinutes;
-            QMetaObject::invokeMethod(this, [this, minutes] { askForLimit(minutes); }, Qt::QueuedConnection);
-        }
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-} // namespace plovet
-
-namespace plovet {
-
-QString MainWindow::stationName() const
-{
-    return m_lbStream->text();
 }
 
 } // namespace plovet

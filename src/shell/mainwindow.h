@@ -8,7 +8,9 @@
 #include "preferences.h"
 #include "recorder.h"
 #include "recordingcontrol.h"
+#include "recordingform.h"
 #include "settingsstore.h"
+#include "streamsocket.h"
 #include "unattended.h"
 
 #include <QMainWindow>
@@ -21,7 +23,6 @@ class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QMenu;
 class QTabWidget;
 class QTimer;
@@ -33,6 +34,7 @@ namespace plovet {
 class DesktopNotifications;
 class Dialogs;
 class EventLog;
+class LimitChooser;
 class LinkLabel;
 class PreferencesDialog;
 class ShellServices;
@@ -65,7 +67,7 @@ struct ListsHooks {
 
 // The figures the statistics tick shows.
 struct RecordingFigures {
-    int socketState = 0;
+    StreamSocket::State socketState = StreamSocket::Closed;
     double audioBytes = 0;
     qint32 bitRate = 0;
 };
@@ -158,13 +160,14 @@ public:
     // --- state -----------------------------------------------------------
     QString currentViewMode() const; // the visible view's mode, or empty
     QString statusText() const;
-    QString xMinutes() const { return m_xMinutes; }
-    QString xMB() const { return m_xMB; }
+    // What the address and recording views show.
+    RecordingForm &form() { return m_form; }
+    QString xMinutes() const { return m_form.minutes(); }
+    QString xMB() const { return m_form.megabytes(); }
     qint64 minutesReceivedSoFar() const { return m_minutesReceivedSoFar; }
     bool startedViaCommandline() const { return m_startedViaCommandline; }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
-    QString outputPathTag() const { return m_outputPathTag; }
-    StreamSettings streamSettings() const;
+    QString outputPathTag() const { return m_form.outputPathTag(); }
     WebAddresses webAddresses() const { return m_webAddresses; }
 
     Recorder &recorder() { return m_recorder; }
@@ -175,16 +178,16 @@ public:
     StationSearchView *stationSearch() const { return m_stationSearch; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
     QTimer *limitTimer() const { return m_stopRecordingAfter; }
-    // Toolbar buttons by their index, 1 to 6.
+    // Toolbar buttons by their place, 1 to 6.
     QAction *toolbarButton(int index) const;
 
     // --- RecordingControl ----------------------------------------------
     bool isRunning() const override { return m_recorder.isRunning(); }
-    QString stationName() const override;
-    QString streamAddress() const override;
-    void setStreamAddress(const QString &address) override;
-    QString outputPath() const override;
-    void setOutputPath(const QString &path) override;
+    QString stationName() const override { return m_form.stationName(); }
+    QString streamAddress() const override { return m_form.streamAddress(); }
+    void setStreamAddress(const QString &address) override { m_form.setStreamAddress(address); }
+    QString outputPath() const override { return m_form.outputPath(); }
+    void setOutputPath(const QString &path) override { m_form.setOutputPath(path); }
     bool makeANewFileForEachSong() const override { return m_preferences.makeANewFileForEachSong(); }
     void startRecording() override { btStart_Click(); }
     void stopRecording() override { btStop_Click(); }
@@ -210,17 +213,12 @@ private:
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
     void fixWindowSize();
+    void bindForm();
     void connectRecorder();
-    void applyStoredStreamSettings(const StoredStreamSettings &stored);
     void applyCommandLine(const QStringList &arguments);
-    void setOption(QRadioButton *option, bool selected);
-    void updateLimitCaptions();
-    void askForLimit(bool minutes);
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
     void fieldReturnPressed();
-    void onLimitOptionClicked(bool minutes);
-    void dropLimitWithoutNumber();
     void buildTray();
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
@@ -247,16 +245,14 @@ private:
     Recorder m_recorder;
     ListsHooks m_hooks;
     WebAddresses m_webAddresses;
+    RecordingForm m_form;
 
     // Members of the recording as the other parts know them.
-    QString m_xMinutes;
-    QString m_xMB;
     qint64 m_minutesReceivedSoFar = 0;
     qint64 m_limitStartMs = 0;
     qint64 m_secondsReceived = 0;
     bool m_startedViaCommandline = false;
     bool m_makeANewFileForEachSongSetting = false;
-    QString m_outputPathTag;
     QString m_stationHomePage; // the tag of lbStream
     bool m_startMinimized = false;
     bool m_startedByScheduler = false;
@@ -281,9 +277,7 @@ private:
     QLineEdit *m_txtStream = nullptr;
     QLineEdit *m_txtSave = nullptr;
     QPushButton *m_btSave = nullptr;
-    QRadioButton *m_stopAfterXMinutes = nullptr;
-    QRadioButton *m_stopAfterXMB = nullptr;
-    QRadioButton *m_neverStop = nullptr;
+    LimitChooser *m_limitChooser = nullptr;
     QPushButton *m_btStart = nullptr;
 
     // Recording view
@@ -320,7 +314,12 @@ private:
     QAction *m_mnuHelpAbout = nullptr;
     QAction *m_mnuHelpShowLog = nullptr;
     QToolBar *m_toolbar = nullptr;
-    QList<QAction *> m_toolbarButtons;
+    QAction *m_toolbarGetStream = nullptr;
+    QAction *m_toolbarStations = nullptr;
+    QAction *m_toolbarScheduler = nullptr;
+    QAction *m_toolbarSettings = nullptr;
+    QAction *m_toolbarHelp = nullptr;
+    QAction *m_toolbarExit = nullptr;
     QLabel *m_statusVersion = nullptr;
     QLabel *m_statusText = nullptr;
 

@@ -11,7 +11,6 @@
 #include "shellservices.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -107,8 +106,8 @@ bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
 QString MainWindow::startLocationProblem() const
 {
     const qint64 minimum = MinimumFreeBytes();
-    const QString output = m_txtSave->text() == Recorder::automaticallyGenerated() ? m_recorder.bufferFilePath()
-                                                                                    : m_txtSave->text();
+    const QString output = m_form.outputPath() == Recorder::automaticallyGenerated() ? m_recorder.bufferFilePath()
+                                                                                      : m_form.outputPath();
     QString reason = LowDiskSpaceReason(output, minimum);
     if (reason.isEmpty() && m_preferences.makeANewFileForEachSong())
         reason = LowDiskSpaceReason(m_preferences.locationForOutputFiles(), minimum);
@@ -117,7 +116,7 @@ QString MainWindow::startLocationProblem() const
 
 SettingValues MainWindow::settingValues() const
 {
-    return StreamSettingValues(streamSettings(), m_preferences.rememberLastUsedStreamAddress())
+    return StreamSettingValues(m_form, m_preferences.rememberLastUsedStreamAddress())
            + PreferenceValues(m_preferences) + WebAddressValues(m_webAddresses);
 }
 

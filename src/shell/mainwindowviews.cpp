@@ -3,6 +3,7 @@
 #include "artwork.h"
 #include "elidedlabel.h"
 #include "headerband.h"
+#include "limitchooser.h"
 #include "linklabel.h"
 #include "mainwindow.h"
 #include "shellservices.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -95,17 +95,11 @@ QFrame *MainWindow::buildAddressView()
     m_btSave->setToolTip(QStringLiteral("Select Output Location"));
     m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
 
-    m_stopAfterXMinutes = new QRadioButton(QStringLiteral("(?) &Minutes"), view);
-    m_stopAfterXMinutes->setObjectName(QStringLiteral("stopAfterXMinutes"));
-    m_stopAfterXMB = new QRadioButton(QStringLiteral("(?) Mega&bytes"), view);
-    m_stopAfterXMB->setObjectName(QStringLiteral("stopAfterXMB"));
-    m_neverStop = new QRadioButton(QStringLiteral("&Never Stop"), view);
-    m_neverStop->setObjectName(QStringLiteral("NeverStop"));
-    m_neverStop->setChecked(true);
-    m_stopAfterXMinutes->installEventFilter(this);
-    m_stopAfterXMB->installEventFilter(this);
-    connect(m_stopAfterXMinutes, &QRadioButton::clicked, this, [this] { onLimitOptionClicked(true); });
-    connect(m_stopAfterXMB, &QRadioButton::clicked, this, [this] { onLimitOptionClicked(false); });
+    m_limitChooser = new LimitChooser(m_dialogs,
+                                      {QStringLiteral("(?) &Minutes"), QStringLiteral("(?) Mega&bytes"),
+                                       QStringLiteral("&Never Stop")},
+                                      LimitChooser::Asking::AfterEverySelection, view);
+    m_limitChooser->layout()->setSpacing(m_limitChooser->layout()->spacing() + 12);
 
     m_btStart = new QPushButton(QStringLiteral("&Get Stream!"), view);
     m_btStart->setObjectName(QStringLiteral("btStart"));
@@ -117,14 +111,6 @@ QFrame *MainWindow::buildAddressView()
     auto *saveRow = new QHBoxLayout;
     saveRow->addWidget(m_txtSave, 1);
     saveRow->addWidget(m_btSave);
-
-    auto *options = new QHBoxLayout;
-    options->addWidget(m_stopAfterXMinutes);
-    options->addSpacing(12);
-    options->addWidget(m_stopAfterXMB);
-    options->addSpacing(12);
-    options->addWidget(m_neverStop);
-    options->addStretch();
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -142,7 +128,7 @@ QFrame *MainWindow::buildAddressView()
     layout->addSpacing(8);
     layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, QStringLiteral("Additional Settings"),
                                   QStringLiteral("When would you like to stop recording? After..."), view));
-    layout->addLayout(options);
+    layout->addWidget(m_limitChooser);
     layout->addStretch();
     layout->addLayout(buttons);
 
@@ -359,30 +345,23 @@ void MainWindow::buildToolbar()
     setContextMenuPolicy(Qt::NoContextMenu);
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
-    struct Button {
-        const char *name;
-        const char *caption;
-        artwork::Picture picture;
+    auto button = [this](const char *name, const char *caption, artwork::Picture picture) {
+        QAction *action = m_toolbar->addAction(artwork::icon(picture), QString::fromLatin1(caption));
+        action->setObjectName(QString::fromLatin1(name));
+        return action;
     };
-    const Button buttons[] = {
-        {"ToolbarGetStream", "Get Stream", artwork::Picture::GetStream},
-        {"ToolbarStations", "Stations", artwork::Picture::Stations},
-        {"ToolbarScheduler", "Scheduler", artwork::Picture::Scheduler},
-        {"ToolbarSettings", "Settings", artwork::Picture::Settings},
-        {"ToolbarHelp", "Help", artwork::Picture::Help},
-        {"ToolbarExit", "Exit", artwork::Picture::Exit},
-    };
-    for (const Button &b : buttons) {
-        QAction *action = m_toolbar->addAction(artwork::icon(b.picture), QString::fromLatin1(b.caption));
-        action->setObjectName(QString::fromLatin1(b.name));
-        m_toolbarButtons.append(action);
-    }
-    connect(m_toolbarButtons[0], &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
-    connect(m_toolbarButtons[1], &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
-    connect(m_toolbarButtons[2], &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
-    connect(m_toolbarButtons[3], &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
-    connect(m_toolbarButtons[4], &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
-    connect(m_toolbarButtons[5], &QAction::triggered, this, &QWidget::close);
+    m_toolbarGetStream = button("ToolbarGetStream", "Get Stream", artwork::Picture::GetStream);
+    m_toolbarStations = button("ToolbarStations", "Stations", artwork::Picture::Stations);
+    m_toolbarScheduler = button("ToolbarScheduler", "Scheduler", artwork::Picture::Scheduler);
+    m_toolbarSettings = button("ToolbarSettings", "Settings", artwork::Picture::Settings);
+    m_toolbarHelp = button("ToolbarHelp", "Help", artwork::Picture::Help);
+    m_toolbarExit = button("ToolbarExit", "Exit", artwork::Picture::Exit);
+    connect(m_toolbarGetStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
+    connect(m_toolbarStations, &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
+    connect(m_toolbarScheduler, &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
+    connect(m_toolbarSettings, &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
+    connect(m_toolbarHelp, &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
+    connect(m_toolbarExit, &QAction::triggered, this, &QWidget::close);
 }
 
 void MainWindow::buildStatusBar()
@@ -406,7 +385,7 @@ void MainWindow::buildStatusBar()
 
 QAction *MainWindow::toolbarButton(int index) const
 {
-    return m_toolbarButtons.value(index - 1);
+    return m_toolbar->actions().value(index - 1);
 }
 
 } // namespace plovet

@@ -4,12 +4,13 @@
 // settings file when the program ends.
 
 #include <QDialog>
+#include <memory>
 
-class QCheckBox;
-class QLineEdit;
-class QPushButton;
-class QSpinBox;
 class QTabWidget;
+
+namespace Ui {
+class PreferencesBody;
+}
 
 namespace plovet {
 
@@ -23,6 +24,7 @@ class PreferencesDialog : public QDialog {
     Q_OBJECT
 public:
     PreferencesDialog(Preferences &preferences, Dialogs &dialogs, QWidget *owner = nullptr);
+    ~PreferencesDialog() override;
 
     // Opens the dialog modally without blocking: on top when the preference
     // says so, at the tab shown last.
@@ -34,7 +36,7 @@ public:
     // are on and the folder does not exist.
     void CloseButton_Click();
 
-    QTabWidget *tabs() const { return m_tabs; }
+    QTabWidget *tabs() const;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -45,17 +47,9 @@ private:
 
     Preferences &m_preferences;
     Dialogs &m_dialogs;
-    QTabWidget *m_tabs;
-    QCheckBox *m_remember;
-    QCheckBox *m_perSong;
-    QLineEdit *m_location;
-    QPushButton *m_chooseLocation;
-    QCheckBox *m_onTop;
-    QCheckBox *m_toTray;
-    QCheckBox *m_writeTags;
-    QCheckBox *m_skipFirst;
-    QCheckBox *m_reconnect;
-    QSpinBox *m_giveUpMinutes;
+    // The layout, from preferencesdialog.ui; the members are named as the
+    // controls' object names.
+    std::unique_ptr<Ui::PreferencesBody> m_ui;
 };
 
 } // namespace plovet

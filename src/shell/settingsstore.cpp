@@ -5,9 +5,9 @@
 #include "number.h"
 #include "preferences.h"
 #include "programfolder.h"
+#include "recordingform.h"
 #include "songfilenamer.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace plovet {
@@ -84,11 +84,12 @@ std::optional<bool> TruthValue(const QString &text)
 
 double LeadingNumber(const QString &text)
 {
-    static const QRegularExpression leading(QStringLiteral("^\\s*[+-]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-    const auto match = leading.match(text);
-    if (!match.hasMatch())
-        return 0;
-    return match.captured(0).trimmed().toDouble();
+    qsizetype start = 0;
+    while (start < text.size() && text[start].isSpace())
+        ++start;
+    const QStringView rest = QStringView(text).mid(start);
+    const qsizetype length = leadingNumberLength(rest, false);
+    return length > 0 ? rest.first(length).toDouble() : 0;
 }
 
 void LoadPreferences(const IniFile &file, Preferences &preferences, const QString & /*dataFolder*/)
@@ -141,36 +142,47 @@ void SavePreferences(IniFile &file, const Preferences &preferences)
     writeValues(file, PreferenceValues(preferences));
 }
 
-StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress)
+void LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress, RecordingForm &form)
 {
-    StoredStreamSettings s;
+    using Limit = RecordingForm::Limit;
     if (rememberLastUsedStreamAddress)
-        s.lastUsedStreamAddress = file.value(Stream, QStringLiteral("LastUsedStreamAddress"), QString());
-    s.stopAfterXMinutes = TruthValue(file.value(Stream, QStringLiteral("StopAfterXMinutes"),
-                                                QStringLiteral("False")));
-    s.xMinutes = positiveNumberText(file.value(Stream, QStringLiteral("xMinutes"), QStringLiteral("x")));
-    s.stopAfterXMB = TruthValue(file.value(Stream, QStringLiteral("StopAfterXMB"), QStringLiteral("False")));
-    s.xMB = positiveNumberText(file.value(Stream, QStringLiteral("xMB"), QStringLiteral("x")));
-    s.neverStop = TruthValue(file.value(Stream, QStringLiteral("NeverStop"), QStringLiteral("True")));
-    return s;
+        form.setStreamAddress(file.value(Stream, QStringLiteral("LastUsedStreamAddress"), QString()));
+    auto option = [&](const char *key, const char *missing, Limit limit) {
+        const std::optional<bool> on = TruthValue(file.value(Stream, QLatin1String(key), QLatin1String(missing)));
+        if (on && *on)
+            form.setLimit(limit);
+        else if (on && form.limit() == limit)
+            form.setLimit(Limit::None);
+    };
+    auto number = [&](const char *key) {
+        return positiveNumberText(file.value(Stream, QLatin1String(key), QStringLiteral("x")));
+    };
+    option("StopAfterXMinutes", "False", Limit::Minutes);
+    if (const auto minutes = number("xMinutes"))
+        form.setMinutes(*minutes);
+    option("StopAfterXMB", "False", Limit::Megabytes);
+    if (const auto megabytes = number("xMB"))
+        form.setMegabytes(*megabytes);
+    option("NeverStop", "True", Limit::Never);
 }
 
-SettingValues StreamSettingValues(const StreamSettings &settings, bool rememberLastUsedStreamAddress)
+SettingValues StreamSettingValues(const RecordingForm &form, bool rememberLastUsedStreamAddress)
 {
+    using Limit = RecordingForm::Limit;
     SettingValues values;
     if (rememberLastUsedStreamAddress)
-        values.append({Stream, QStringLiteral("LastUsedStreamAddress"), settings.streamAddress});
-    values.append({Stream, QStringLiteral("StopAfterXMinutes"), truthText(settings.stopAfterXMinutes)});
-    values.append({Stream, QStringLiteral("xMinutes"), settings.xMinutes});
-    values.append({Stream, QStringLiteral("StopAfterXMB"), truthText(settings.stopAfterXMB)});
-    values.append({Stream, QStringLiteral("xMB"), settings.xMB});
-    values.append({Stream, QStringLiteral("NeverStop"), truthText(settings.neverStop)});
+        values.append({Stream, QStringLiteral("LastUsedStreamAddress"), form.streamAddress()});
+    values.append({Stream, QStringLiteral("StopAfterXMinutes"), truthText(form.limit() == Limit::Minutes)});
+    values.append({Stream, QStringLiteral("xMinutes"), form.minutes()});
+    values.append({Stream, QStringLiteral("StopAfterXMB"), truthText(form.limit() == Limit::Megabytes)});
+    values.append({Stream, QStringLiteral("xMB"), form.megabytes()});
+    values.append({Stream, QStringLiteral("NeverStop"), truthText(form.limit() == Limit::Never)});
     return values;
 }
 
-void SaveStreamSettings(IniFile &file, const StreamSettings &settings, bool rememberLastUsedStreamAddress)
+void SaveStreamSettings(IniFile &file, const RecordingForm &form, bool rememberLastUsedStreamAddress)
 {
-    writeValues(file, StreamSettingValues(settings, rememberLastUsedStreamAddress));
+    writeValues(file, StreamSettingValues(form, rememberLastUsedStreamAddress));
 }
 
 bool LoadTipsSetting(const IniFile &file)

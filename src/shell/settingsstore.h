@@ -12,6 +12,7 @@ namespace plovet {
 
 class IniFile;
 class Preferences;
+class RecordingForm;
 
 QString settingsFilePath(const QString &dataFolder);
 
@@ -24,30 +25,14 @@ QString defaultLocationForOutputFiles();
 void LoadPreferences(const IniFile &file, Preferences &preferences, const QString &dataFolder);
 void SavePreferences(IniFile &file, const Preferences &preferences);
 
-// The stream settings as the address view holds them.
-struct StreamSettings {
-    QString streamAddress;
-    bool stopAfterXMinutes = false;
-    bool stopAfterXMB = false;
-    bool neverStop = true;
-    QString xMinutes;
-    QString xMB;
-};
-
-// What the file says, in the order the window applies it. An option with no
-// usable truth value, and a limit that is no number above 0, are empty.
-struct StoredStreamSettings {
-    std::optional<QString> lastUsedStreamAddress; // read only while remembered
-    std::optional<bool> stopAfterXMinutes;
-    std::optional<QString> xMinutes;
-    std::optional<bool> stopAfterXMB;
-    std::optional<QString> xMB;
-    std::optional<bool> neverStop;
-};
-
-StoredStreamSettings LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress);
-void SaveStreamSettings(IniFile &file, const StreamSettings &settings,
-                        bool rememberLastUsedStreamAddress);
+// The stream settings of the address view: the last used address (only
+// while remembered), the three limit options and the two numbers. Read into
+// the form in the file's order: an option set to true selects it, one set
+// to false clears it when it is the one selected (a hand-edited file can
+// clear all three). An option with no usable truth value, and a number
+// that is not above 0, leave the form as it was.
+void LoadStreamSettings(const IniFile &file, bool rememberLastUsedStreamAddress, RecordingForm &form);
+void SaveStreamSettings(IniFile &file, const RecordingForm &form, bool rememberLastUsedStreamAddress);
 
 // "&Show at startup" of the tips window.
 bool LoadTipsSetting(const IniFile &file);
@@ -73,7 +58,7 @@ using SettingValues = QList<SettingValue>;
 
 // The keys SaveStreamSettings, SavePreferences and SaveWebAddresses write,
 // in their order, with their texts.
-SettingValues StreamSettingValues(const StreamSettings &settings, bool rememberLastUsedStreamAddress);
+SettingValues StreamSettingValues(const RecordingForm &form, bool rememberLastUsedStreamAddress);
 SettingValues PreferenceValues(const Preferences &preferences);
 SettingValues WebAddressValues(const WebAddresses &addresses);
 

@@ -63,6 +63,31 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
 {
     setObjectName(QStringLiteral("FindStationsTab"));
 
+    m_typingPause = new QTimer(this);
+    m_typingPause->setSingleShot(true);
+    m_typingPause->setInterval(TypingPauseMs);
+    connect(m_typingPause, &QTimer::timeout, this, &StationSearchView::searchNow);
+    connect(m_directory, &StationDirectory::searchFinished, this, &StationSearchView::showResults);
+    connect(m_directory, &StationDirectory::searchFailed, this,
+            [this](const StationQuery &, const QString &reason) { showError(reason); });
+    connect(m_directory, &StationDirectory::clickFinished, this, &StationSearchView::clicked);
+    connect(m_favicons, &FaviconCache::iconReady, this, [this](const QString &address, const QByteArray &data) {
+        QPixmap picture;
+        if (picture.loadFromData(data))
+            m_model->setIcon(address, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    });
+}
+
+// The controls are built when the view is first shown or used: most starts
+// never open the tab, and a list of every country is not free.
+void StationSearchView::ensureControls() const
+{
+    if (!m_name)
+        const_cast<StationSearchView *>(this)->buildControls();
+}
+
+void StationSearchView::buildControls()
+{
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txtSearchName"));
     m_name->setPlaceholderText(tr("Station name"));
@@ -175,10 +200,6 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     layout->addLayout(statusRow);
     layout->addLayout(actions);
 
-    m_typingPause = new QTimer(this);
-    m_typingPause->setSingleShot(true);
-    m_typingPause->setInterval(TypingPauseMs);
-    connect(m_typingPause, &QTimer::timeout, this, &StationSearchView::searchNow);
     for (QLineEdit *box : {m_name, m_tag}) {
         connect(box, &QLineEdit::textEdited, this, &StationSearchView::typed);
         // The clear button changes the text without an edit.
@@ -190,16 +211,6 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     }
     for (QComboBox *box : {m_country, m_codec, m_bitrate})
         connect(box, &QComboBox::currentIndexChanged, this, &StationSearchView::searchNow);
-
-    connect(m_directory, &StationDirectory::searchFinished, this, &StationSearchView::showResults);
-    connect(m_directory, &StationDirectory::searchFailed, this,
-            [this](const StationQuery &, const QString &reason) { showError(reason); });
-    connect(m_directory, &StationDirectory::clickFinished, this, &StationSearchView::clicked);
-    connect(m_favicons, &FaviconCache::iconReady, this, [this](const QString &address, const QByteArray &data) {
-        QPixmap picture;
-        if (picture.loadFromData(data))
-            m_model->setIcon(address, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-    });
 
     connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
     connect(m_more, &QPushButton::clicked, this, &StationSearchView::moreResults);
@@ -220,6 +231,7 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
 
 StationQuery StationSearchView::query() const
 {
+    ensureControls();
     StationQuery q;
     q.name = m_name->text();
     q.tag = m_tag->text();
@@ -229,9 +241,24 @@ StationQuery StationSearchView::query() const
     return q;
 }
 
+QTreeView *StationSearchView::resultsList() const
+{
+    ensureControls();
+    return m_list;
+}
+
 void StationSearchView::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (!m_name) {
+        buildControls();
+        // Made after the view became visible: they show only when told,
+        // except those hidden on purpose (the busy bar, the error line).
+        for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide))
+                child->show();
+        }
+    }
     // The directory is asked only once the tab is seen: a first list of the
     // best-voted stations.
     if (!m_searchedOnce) {
@@ -242,6 +269,7 @@ void StationSearchView::showEvent(QShowEvent *event)
 
 void StationSearchView::typed()
 {
+    ensureControls();
     // The answer to the last request no longer fits what is typed.
     m_directory->cancelSearch();
     setBusy(false);
@@ -250,17 +278,20 @@ void StationSearchView::typed()
 
 void StationSearchView::searchNow()
 {
+    ensureControls();
     m_typingPause->stop();
     startSearch(query());
 }
 
 void StationSearchView::retry()
 {
+    ensureControls();
     startSearch(m_lastQuery);
 }
 
 void StationSearchView::moreResults()
 {
+    ensureControls();
     if (!m_morePossible)
         return;
     StationQuery next = m_shownQuery;
@@ -270,6 +301,7 @@ void StationSearchView::moreResults()
 
 void StationSearchView::startSearch(const StationQuery &q)
 {
+    ensureControls();
     m_searchedOnce = true;
     m_lastQuery = q;
     m_errorRow->setVisible(false);
@@ -280,6 +312,7 @@ void StationSearchView::startSearch(const StationQuery &q)
 
 void StationSearchView::showResults(const StationQuery &q, const QList<Station> &stations)
 {
+    ensureControls();
     setBusy(false);
     m_errorRow->setVisible(false);
     if (q.offset > 0) {
@@ -301,6 +334,7 @@ void StationSearchView::showResults(const StationQuery &q, const QList<Station> 
 
 void StationSearchView::showError(const QString &reason)
 {
+    ensureControls();
     setBusy(false);
     m_status->clear();
     m_errorLabel->setText(reason + QStringLiteral(" \u2014"));
@@ -309,6 +343,7 @@ void StationSearchView::showError(const QString &reason)
 
 void StationSearchView::setBusy(bool busy)
 {
+    ensureControls();
     m_busy->setVisible(busy);
     if (!busy && m_status->text() == tr("Searching..."))
         m_status->clear();
@@ -316,16 +351,19 @@ void StationSearchView::setBusy(bool busy)
 
 bool StationSearchView::isBusy() const
 {
+    ensureControls();
     return m_directory->isSearching();
 }
 
 QString StationSearchView::errorText() const
 {
+    ensureControls();
     return m_errorRow->isVisibleTo(this) ? m_errorLabel->text() : QString();
 }
 
 std::optional<Station> StationSearchView::selectedStation() const
 {
+    ensureControls();
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return std::nullopt;
@@ -337,12 +375,14 @@ std::optional<Station> StationSearchView::selectedStation() const
 
 void StationSearchView::selectRow(int viewRow)
 {
+    ensureControls();
     m_list->selectionModel()->setCurrentIndex(m_sorted->index(viewRow, 0),
                                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void StationSearchView::updateButtons()
 {
+    ensureControls();
     const std::optional<Station> station = selectedStation();
     for (QPushButton *b : {m_record, m_addToFavorites, m_addToScheduler})
         b->setEnabled(station.has_value());
@@ -351,6 +391,7 @@ void StationSearchView::updateButtons()
 
 void StationSearchView::recordSelected(bool startNow)
 {
+    ensureControls();
     const std::optional<Station> station = selectedStation();
     if (!station)
         return;
@@ -363,6 +404,7 @@ void StationSearchView::recordSelected(bool startNow)
 
 void StationSearchView::clicked(const QString &uuid, const QString &address)
 {
+    ensureControls();
     if (!m_pendingRecord || m_pendingRecord->uuid != uuid)
         return;
     const bool startNow = m_pendingRecord->startNow;
@@ -373,18 +415,21 @@ void StationSearchView::clicked(const QString &uuid, const QString &address)
 
 void StationSearchView::addSelectedToFavorites()
 {
+    ensureControls();
     if (const std::optional<Station> station = selectedStation())
         emit addToFavoritesRequested(station->streamAddress(), station->name);
 }
 
 void StationSearchView::addSelectedToScheduler()
 {
+    ensureControls();
     if (const std::optional<Station> station = selectedStation())
         emit addToSchedulerRequested(station->streamAddress());
 }
 
 void StationSearchView::openSelectedHomepage()
 {
+    ensureControls();
     const std::optional<Station> station = selectedStation();
     if (station && isWebAddress(station->homepage))
         emit openHomepageRequested(station->homepage);
@@ -392,6 +437,7 @@ void StationSearchView::openSelectedHomepage()
 
 void StationSearchView::fetchVisibleIcons()
 {
+    ensureControls();
     if (!isVisible() || m_sorted->rowCount() == 0)
         return;
     const QModelIndex first = m_list->indexAt(QPoint(1, 1));

@@ -37,7 +37,7 @@ public:
 
     StationDirectory &directory() { return *m_directory; }
     StationResultsModel &results() { return *m_model; }
-    QTreeView *resultsList() const { return m_list; }
+    QTreeView *resultsList() const;
 
     // The query the controls describe (first page).
     StationQuery query() const;
@@ -68,6 +68,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void ensureControls() const;
+    void buildControls();
     void typed();
     void startSearch(const StationQuery &query);
     void showResults(const StationQuery &query, const QList<Station> &stations);
@@ -82,21 +84,21 @@ private:
     StationResultsModel *m_model;
     QSortFilterProxyModel *m_sorted;
 
-    QLineEdit *m_name;
-    QLineEdit *m_tag;
-    QComboBox *m_country;
-    QComboBox *m_codec;
-    QComboBox *m_bitrate;
-    QTreeView *m_list;
-    QPushButton *m_record;
-    QPushButton *m_addToFavorites;
-    QPushButton *m_addToScheduler;
-    QPushButton *m_openHomepage;
-    QPushButton *m_more;
-    QProgressBar *m_busy;
-    QLabel *m_status;
-    QWidget *m_errorRow;
-    QLabel *m_errorLabel;
+    QLineEdit *m_name = nullptr;
+    QLineEdit *m_tag = nullptr;
+    QComboBox *m_country = nullptr;
+    QComboBox *m_codec = nullptr;
+    QComboBox *m_bitrate = nullptr;
+    QTreeView *m_list = nullptr;
+    QPushButton *m_record = nullptr;
+    QPushButton *m_addToFavorites = nullptr;
+    QPushButton *m_addToScheduler = nullptr;
+    QPushButton *m_openHomepage = nullptr;
+    QPushButton *m_more = nullptr;
+    QProgressBar *m_busy = nullptr;
+    QLabel *m_status = nullptr;
+    QWidget *m_errorRow = nullptr;
+    QLabel *m_errorLabel = nullptr;
     QTimer *m_typingPause;
 
     bool m_searchedOnce = false;

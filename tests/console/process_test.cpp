@@ -179,7 +179,7 @@ TEST_F(RecordProcess, TheStreamsEndWithoutALimitIsAFinishedRecording)
 {
     const QByteArray audio = icy::audio(100000, 3);
     server.setScript(finiteStream(audio));
-    EXPECT_EQ(run({server.address(), "-o", file("whole.mp3")}), 0) << err.toStdString();
+    EXPECT_EQ(run({server.address(), "-o", file("whole.mp3"), "--no-reconnect"}), 0) << err.toStdString();
     EXPECT_EQ(readAudio(file("whole.mp3")), audio);
 }
 
@@ -187,16 +187,53 @@ TEST_F(RecordProcess, AStreamThatEndsBeforeTheLimitEndsWithOneAndKeepsItsAudio)
 {
     const QByteArray audio = icy::audio(70000, 9);
     server.setScript(finiteStream(audio));
-    EXPECT_EQ(run({server.address(), "-o", file("short.mp3"), "--minutes", "5"}), 1);
+    EXPECT_EQ(run({server.address(), "-o", file("short.mp3"), "--minutes", "5", "--no-reconnect"}), 1);
     EXPECT_EQ(readAudio(file("short.mp3")), audio);
     EXPECT_TRUE(err.contains("error: the server ended the stream before the limit was reached")) << err.toStdString();
+}
+
+// A stream that breaks is connected again and goes on in the same file;
+// one that does not come back ends the recording with 1.
+TEST_F(RecordProcess, ABrokenStreamIsReconnectedUntilTheGiveUpTime)
+{
+    const QByteArray first = icy::audio(100000, 21);
+    const QByteArray second = icy::audio(150000, 22);
+    ServerScript closesAtOnce;
+    closesAtOnce.header = "";
+    struct Case {
+        QList<ServerScript> scripts;
+        QStringList options;
+        int exitCode;
+        QByteArray audio;
+        QByteArray says;
+    };
+    const qint64 limit = qint64(0.2 * 1024 * 1024);
+    const QList<Case> cases = {
+        {{finiteStream(first), finiteStream(second, "Artist - Song B")},
+         {"--megabytes", "0.2"}, 0, first + second.left(limit - first.size()), "stop: the megabyte limit is reached"},
+        {{finiteStream(first), closesAtOnce}, {"--give-up", "0"}, 1, first, "Gave up reconnecting after 1 attempt(s)"},
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        FakeIcyServer station;
+        ASSERT_TRUE(station.listen());
+        station.setScripts(c.scripts);
+        const QString path = file(QStringLiteral("reconnected%1.mp3").arg(++n));
+        out.clear();
+        err.clear();
+        EXPECT_EQ(run(QStringList{station.address(), "-o", path} + c.options), c.exitCode) << err.toStdString();
+        EXPECT_EQ(readAudio(path), c.audio);
+        EXPECT_EQ(station.connections, 2);
+        EXPECT_TRUE(out.contains("reconnect: the stream broke; reconnecting (attempt 1)")) << out.toStdString();
+        EXPECT_TRUE(out.contains(c.says) || err.contains(c.says)) << out.toStdString() << err.toStdString();
+    }
 }
 
 TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
 {
     const QByteArray audio = icy::audio(80000, 8);
     server.setScript(finiteStream(audio, "Artist - Song A"));
-    EXPECT_EQ(run({server.address(), "--per-song", file("songs")}), 0) << err.toStdString();
+    EXPECT_EQ(run({server.address(), "--per-song", file("songs"), "--no-reconnect"}), 0) << err.toStdString();
     const QByteArray song = readAudio(file("songs/Artist - Song A.mp3"));
     ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
@@ -258,7 +295,7 @@ TEST_F(RecordProcess, AnExistingFileIsKeptAndTheRecordingGoesBesideIt)
     const QByteArray audio = icy::audio(50000, 4);
     server.setScript(finiteStream(audio));
 
-    EXPECT_EQ(run({server.address(), "-o", path}), 0) << err.toStdString();
+    EXPECT_EQ(run({server.address(), "-o", path, "--no-reconnect"}), 0) << err.toStdString();
     EXPECT_EQ(readFile(path), QByteArray("yesterday's show"));
     const QStringList files = QDir(dir.path()).entryList({"show (*).mp3"});
     ASSERT_EQ(files.size(), 1);
@@ -270,7 +307,7 @@ TEST_F(RecordProcess, WithoutATerminalEachEventIsOneLine)
 {
     const QByteArray audio = icy::audio(60000, 5);
     server.setScript(finiteStream(audio));
-    EXPECT_EQ(run({server.address(), "-o", file("lines.mp3")}), 0);
+    EXPECT_EQ(run({server.address(), "-o", file("lines.mp3"), "--no-reconnect"}), 0);
     EXPECT_FALSE(out.contains('\r'));
     EXPECT_FALSE(out.contains('\033'));
     const QList<QByteArray> lines = out.trimmed().split('\n');
@@ -285,7 +322,7 @@ TEST_F(RecordProcess, WithJsonEachEventIsOneObject)
 {
     const QByteArray audio = icy::audio(60000, 6);
     server.setScript(finiteStream(audio));
-    EXPECT_EQ(run({server.address(), "-o", file("json.mp3"), "--json"}), 0);
+    EXPECT_EQ(run({server.address(), "-o", file("json.mp3"), "--json", "--no-reconnect"}), 0);
     QStringList kinds;
     QJsonObject stop;
     for (const QByteArray &line : out.trimmed().split('\n')) {
@@ -341,9 +378,9 @@ TEST_F(RecordProcess, ManyStationsRecordIndependentlyWhenOneFails)
     const QString ini = file("stations.ini");
     QFile config(ini);
     ASSERT_TRUE(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("[Alpha]\nurl=%1\nfile=alpha.mp3\n\n"
+    config.write(QStringLiteral("[Alpha]\nurl=%1\nfile=alpha.mp3\nreconnect=no\n\n"
                                 "[Broken]\nurl=%2\nfile=broken.mp3\n\n"
-                                "[Gamma]\nurl=%3\nfile=gamma.mp3\n")
+                                "[Gamma]\nurl=%3\nfile=gamma.mp3\nreconnect=no\n")
                      .arg(second.address(), server.address("/gone"), third.address())
                      .toUtf8());
     config.close();

@@ -38,6 +38,11 @@ TEST(RecordCommandLine, GoodArgumentsGiveTheStation)
     EXPECT_EQ(p.megabytes, 700.0);
     EXPECT_TRUE(p.tags);
     EXPECT_TRUE(p.reconnect);
+    EXPECT_EQ(p.giveUpMinutes, 10.0);
+
+    const auto patient = ParseRecordCommandLine({Url, "-o", "a.mp3", "--give-up", "0"});
+    ASSERT_TRUE(std::holds_alternative<RecordRequest>(patient));
+    EXPECT_EQ(std::get<RecordRequest>(patient).stations.first().giveUpMinutes, 0.0);
     EXPECT_EQ(std::get<RecordRequest>(perSong).form, OutputForm::Quiet);
 }
 
@@ -58,6 +63,8 @@ TEST(RecordCommandLine, BadArgumentsGiveOneLineSayingWhat)
         {{Url, "-o", "a.mp3", "--minutes", "ten"}, "--minutes"},
         {{Url, "-o", "a.mp3", "--megabytes", "-3"}, "--megabytes"},
         {{Url, "-o", "a.mp3", "--minutes"}, "Missing value"},
+        {{Url, "-o", "a.mp3", "--give-up", "-1"}, "--give-up"},
+        {{Url, "-o", "a.mp3", "--give-up", "5", "--no-reconnect"}, "exclude each other"},
         {{Url, "-o", "a.mp3", "-o", "b.mp3"}, "more than once"},
         {{Url, "-o", "a.mp3", "--bogus"}, "Unknown option"},
         {{Url, "-o", "a.mp3", "--quiet", "--json"}, "exclude"},
@@ -105,6 +112,7 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
                                "for=90\n"
                                "tags=no\n"
                                "reconnect=yes\n"
+                               "give-up=2.5\n"
                                "\n"
                                "[Comma]\n"
                                "url=http://127.0.0.1:8002/a\n"
@@ -131,6 +139,8 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
     EXPECT_EQ(talk.window->minutes, 90.0);
     EXPECT_FALSE(talk.tags);
     EXPECT_TRUE(talk.reconnect);
+    EXPECT_EQ(talk.giveUpMinutes, 2.5);
+    EXPECT_EQ(jazz.giveUpMinutes, 10.0);
     EXPECT_EQ(byName("Comma").file, QFileInfo(path).dir().filePath("Artist, Song.mp3"));
 }
 
@@ -152,6 +162,7 @@ TEST_F(StationsFile, MistakesNameTheStation)
         {"[A]\nurl=http://a/\nfile=a.mp3\nat=25:00\nfor=10\n", "[A]: at="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nat=23:00\nfor=2000\n", "[A]: for="},
         {"[A]\nurl=http://a/\nfile=a.mp3\ntags=maybe\n", "[A]: tags="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\ngive-up=soon\n", "[A]: give-up="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nfiel=b.mp3\n", "[A]: unknown key \"fiel\""},
     };
     for (const Case &c : cases) {

@@ -43,27 +43,32 @@ T *child(QWidget &parent, const char *name)
 
 TEST(TaskOptions, BuiltInTheRecordersOrder)
 {
+    using Limit = RecordingRequest::Limit;
     struct Case {
-        StopAfter stop;
+        Limit stop;
         const char *minutes;
         const char *mb;
         bool ignore;
         bool minimized;
         const char *options;
     } cases[] = {
-        {StopAfter::Never, "", "", false, true, " -v"},
-        {StopAfter::Never, "", "", false, false, ""},
-        {StopAfter::Minutes, "30", "", true, false, " -m 30 -i"},
-        {StopAfter::Minutes, "30", "7", true, true, " -m 30 -i -v"},
-        {StopAfter::Minutes, "", "", false, false, " -m "},
-        {StopAfter::Megabytes, "12", "5.5", false, true, " -s 5.5 -v"},
-        {StopAfter::Megabytes, "", "", true, false, " -s  -i"},
-        {StopAfter::Never, "30", "5", true, true, " -i -v"},
+        {Limit::Never, "", "", false, true, " -v"},
+        {Limit::Never, "", "", false, false, ""},
+        {Limit::Minutes, "30", "", true, false, " -m 30 -i"},
+        {Limit::Minutes, "30", "7", true, true, " -m 30 -i -v"},
+        {Limit::Minutes, "", "", false, false, " -m "},
+        {Limit::Megabytes, "12", "5.5", false, true, " -s 5.5 -v"},
+        {Limit::Megabytes, "", "", true, false, " -s  -i"},
+        {Limit::Never, "30", "5", true, true, " -i -v"},
     };
     for (const Case &c : cases) {
-        TaskChoices choices{c.stop, QLatin1String(c.minutes), QLatin1String(c.mb), c.ignore,
-                            c.minimized};
-        EXPECT_EQ(buildTaskOptions(choices), QLatin1String(c.options)) << c.options;
+        RecordingRequest choices;
+        choices.limit = c.stop;
+        choices.minutes = QLatin1String(c.minutes);
+        choices.megabytes = QLatin1String(c.mb);
+        choices.ignorePerSongSetting = c.ignore;
+        choices.minimized = c.minimized;
+        EXPECT_EQ(choices.optionsText(), QLatin1String(c.options)) << c.options;
     }
 }
 
@@ -82,6 +87,10 @@ TEST(TaskOptions, RecorderArgumentsAreSingleWordsThenTheSwitchesThenX)
         // A limit without a number is one the recorder would pass over.
         {{"http://a/", "/o.mp3", " -m  -v", "x"}, {"-u", "http://a/", "-f", "/o.mp3", "-v", "-x"}},
         {{"http://a/", "/o.mp3", " -x -v", "x"}, {"-u", "http://a/", "-f", "/o.mp3", "-v", "-x"}},
+        // The recorder's own order, whatever the task's; of two limits the
+        // later, as the recorder would keep it.
+        {{"http://a/", "/o.mp3", " -v -i -m 30", "x"}, {"-u", "http://a/", "-f", "/o.mp3", "-m", "30", "-i", "-v", "-x"}},
+        {{"http://a/", "/o.mp3", " -m 30 -s 5", "x"}, {"-u", "http://a/", "-f", "/o.mp3", "-s", "5", "-x"}},
     };
     for (const Case &c : cases)
         EXPECT_EQ(recorderArguments(c.task, c.task.OutputFile), c.arguments)
@@ -376,6 +385,42 @@ TEST_F(NewTaskFixture, BuildsTheFourFieldsFromTheChoices)
         EXPECT_EQ(*dialog.task(), (ScheduledTask{"http://a.example/", "/home/u/My Music/a.mp3",
                                                  QLatin1String(c.options), "2031-04-01 20:00"}));
         EXPECT_TRUE(d.messages.isEmpty());
+    }
+}
+
+TEST_F(NewTaskFixture, EditingShowsTheStoredSwitchesAsTheSchedulerRunsThem)
+{
+    struct Case {
+        const char *options;
+        const char *checkedLimit;
+        const char *minutesCaption;
+        const char *megabytesCaption;
+        bool ignore;
+        bool minimized;
+        const char *saved; // what "&Save Task" writes unchanged
+    } cases[] = {
+        {" -m 30 -i -v", "stopAfterXMinutes", "(30) Minutes", "(x) Megabytes", true, true, " -m 30 -i -v"},
+        {" -s 5", "stopAfterXMB", "(x) Minutes", "(5) Megabytes", false, false, " -s 5"},
+        {"", "NeverStop", "(x) Minutes", "(x) Megabytes", false, false, ""},
+        // The later limit is the one the recorder keeps.
+        {" -m 10 -s 5 -v", "stopAfterXMB", "(10) Minutes", "(5) Megabytes", false, true, " -s 5 -v"},
+        // A limit stored without a number runs without one.
+        {" -m  -v", "NeverStop", "(x) Minutes", "(x) Megabytes", false, true, " -v"},
+        {" -v -i", "NeverStop", "(x) Minutes", "(x) Megabytes", true, true, " -i -v"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.options);
+        NewTaskLimits fresh;
+        const ScheduledTask task{"http://a.example/", "/rec/a.mp3", QLatin1String(c.options), "2031-04-01 20:00"};
+        NewTaskDialog dialog(control, dialogs, fresh, Now, nullptr, &task);
+        EXPECT_TRUE(child<QRadioButton>(dialog, c.checkedLimit)->isChecked());
+        EXPECT_EQ(child<QRadioButton>(dialog, "stopAfterXMinutes")->text(), QLatin1String(c.minutesCaption));
+        EXPECT_EQ(child<QRadioButton>(dialog, "stopAfterXMB")->text(), QLatin1String(c.megabytesCaption));
+        EXPECT_EQ(child<QCheckBox>(dialog, "MakeANewFileForEachSong")->isChecked(), c.ignore);
+        EXPECT_EQ(child<QCheckBox>(dialog, "StartMinimized")->isChecked(), c.minimized);
+        dialog.addTask();
+        ASSERT_TRUE(dialog.task().has_value());
+        EXPECT_EQ(dialog.task()->Options, QLatin1String(c.saved));
     }
 }
 

@@ -1,7 +1,7 @@
-// The command line: how arguments become tokens, the walk over the tokens,
-// and what the main window does with the result.
+// The command line: what a recording request does to the form the window
+// shows, and what the main window does with the result.
 
-#include "commandline.h"
+#include "recordingform.h"
 #include "fakeicyserver.h"
 #include "inifile.h"
 #include "settingsstore.h"
@@ -16,29 +16,6 @@ using namespace plovet::test;
 
 namespace {
 
-TEST(CommandLineTokens, ArgumentsBecomeTokens)
-{
-    struct Case {
-        QStringList arguments;
-        QStringList tokens;
-    };
-    const Case cases[] = {
-        {{}, {}},
-        {{"   "}, {}},
-        {{"", " "}, {}},
-        {{"-u", "A", "-f", "B"}, {"-u", "A", "-f", "B"}},
-        // A path with blanks given as one argument stays whole.
-        {{"-f", "/home/me/My Music/x.mp3"}, {"-f", "/home/me/My Music/x.mp3"}},
-        // A whole command line in one argument is split at every blank.
-        {{"-u A -f B"}, {"-u", "A", "-f", "B"}},
-        {{"-u  A"}, {"-u", "", "A"}},
-        {{" -v "}, {"", "-v", ""}},
-        {{"-v"}, {"-v"}},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(CommandLineTokens(c.arguments), c.tokens) << c.arguments.join('|').toStdString();
-}
-
 struct WalkCase {
     const char *name;
     QString line;        // one text, split as the design's single command line
@@ -46,7 +23,7 @@ struct WalkCase {
     QString address;
     QString output;
     QString tag;
-    LimitOption option;
+    RecordingRequest::Limit option;
     QString xMinutes;
     QString xMB;
     bool minimized;
@@ -56,7 +33,8 @@ struct WalkCase {
 TEST(CommandLineWalk, TableOfCases)
 {
     const QString Auto = QStringLiteral("<Automatically Generated>");
-    const LimitOption Never = LimitOption::Never;
+    using Limit = RecordingRequest::Limit;
+    const Limit Never = Limit::Never;
     const WalkCase cases[] = {
         {"address and file", "-u A -f B", false, "A", "B", "B", Never, "", "", false, false},
         {"per-song keeps the file in the tag", "-u A -f B", true, "A", Auto, "B", Never, "", "", false, true},
@@ -66,8 +44,8 @@ TEST(CommandLineWalk, TableOfCases)
         {"minutes of 0 are ignored", "-m 0", false, "", "", "", Never, "", "", false, false},
         {"negative minutes are ignored", "-m -3", false, "", "", "", Never, "", "", false, false},
         {"a word is ignored", "-s many", false, "", "", "", Never, "", "", false, false},
-        {"decimal minutes", "-m 2.5", false, "", "", "", LimitOption::Minutes, "2.5", "", false, false},
-        {"the later limit wins", "-m 10 -s 5", false, "", "", "", LimitOption::Megabytes, "10", "5", false, false},
+        {"decimal minutes", "-m 2.5", false, "", "", "", Limit::Minutes, "2.5", "", false, false},
+        {"the later limit wins", "-m 10 -s 5", false, "", "", "", Limit::Megabytes, "10", "5", false, false},
         {"an argument that is a switch acts too", "-u -v", false, "-v", "", "", Never, "", "", true, false},
         {"two blanks give an empty address", "-u  A", false, "", "", "", Never, "", "", false, false},
         {"-f then -i", "-f X -i", true, "", "X", "X", Never, "", "", false, false},
@@ -76,33 +54,25 @@ TEST(CommandLineWalk, TableOfCases)
         {"a switch as the last token", "-u A -f", false, "A", "", "", Never, "", "", false, false},
         {"minutes as the last token", "-m", false, "", "", "", Never, "", "", false, false},
         {"everything", "-u http://h:8000/ -f /tmp/a.mp3 -s 1 -i -v", true, "http://h:8000/", "/tmp/a.mp3",
-         "/tmp/a.mp3", LimitOption::Megabytes, "", "1", true, false},
+         "/tmp/a.mp3", Limit::Megabytes, "", "1", true, false},
     };
     for (const WalkCase &c : cases) {
         SCOPED_TRACE(c.name);
-        CommandLineState loaded;
-        loaded.makeANewFileForEachSong = c.perSong;
-        loaded.outputPath = c.perSong ? Auto : QString();
-        const CommandLineState s = ApplyCommandLine(CommandLineTokens({c.line}), loaded);
-        EXPECT_EQ(s.streamAddress, c.address);
-        EXPECT_EQ(s.outputPath, c.output);
-        EXPECT_EQ(s.outputPathTag, c.tag);
-        EXPECT_EQ(s.limitOption, c.option);
-        EXPECT_EQ(s.xMinutes, c.xMinutes);
-        EXPECT_EQ(s.xMB, c.xMB);
-        EXPECT_EQ(s.minimized, c.minimized);
-        EXPECT_EQ(s.makeANewFileForEachSong, c.perSongAfter);
-        EXPECT_TRUE(s.startedViaCommandline);
+        RecordingForm form;
+        form.setOutputPath(c.perSong ? Auto : QString());
+        const std::optional<RecordingRequest> request = RecordingRequest::fromArguments({c.line});
+        ASSERT_TRUE(request);
+        const bool perSong = request->makesANewFileForEachSong(c.perSong);
+        form.applyRequest(*request, perSong);
+        EXPECT_EQ(form.streamAddress(), c.address);
+        EXPECT_EQ(form.outputPath(), c.output);
+        EXPECT_EQ(form.outputPathTag(), c.tag);
+        EXPECT_EQ(form.limit(), c.option);
+        EXPECT_EQ(form.minutes(), c.xMinutes);
+        EXPECT_EQ(form.megabytes(), c.xMB);
+        EXPECT_EQ(request->minimized, c.minimized);
+        EXPECT_EQ(perSong, c.perSongAfter);
     }
-}
-
-TEST(CommandLineWalk, NoTokensChangeNothing)
-{
-    CommandLineState loaded;
-    loaded.streamAddress = "kept";
-    const CommandLineState s = ApplyCommandLine({}, loaded);
-    EXPECT_EQ(s.streamAddress, "kept");
-    EXPECT_FALSE(s.startedViaCommandline);
 }
 
 class CommandLineWindowTest : public WindowTest {};

@@ -3,6 +3,7 @@
 // keyboard, resizing, the window title, and what happens when the desktop
 // has no program to open something.
 
+#include "cursorblinktimeout.h"
 #include "elidedlabel.h"
 #include "fakeicyserver.h"
 #include "linklabel.h"
@@ -20,6 +21,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QStyleHints>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -561,6 +564,29 @@ TEST_F(ThemeTest, SwitchingToADarkPaletteWhileRunningRecolours)
             << s.name.toStdString() << " " << s.text.name().toStdString() << " on "
             << s.background.name().toStdString();
     }
+}
+
+// An untouched window stops waking the program for the cursor; the next key
+// brings the blinking back at the desktop's pace.
+TEST(CursorBlinkTimeoutTest, BlinkingStopsWithoutInputAndComesBackWithIt)
+{
+    QStyleHints *hints = QGuiApplication::styleHints();
+    const int desktopFlashTime = hints->cursorFlashTime();
+    ASSERT_GT(desktopFlashTime, 0);
+    QLineEdit field;
+    field.show();
+    field.activateWindow();
+    field.setFocus();
+    {
+        CursorBlinkTimeout timeout(200);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hints->cursorFlashTime() == 0; }, 5000));
+        EXPECT_TRUE(timeout.isBlinkingStopped());
+        QTest::keyClick(&field, Qt::Key_A);
+        EXPECT_EQ(hints->cursorFlashTime(), desktopFlashTime);
+        EXPECT_EQ(field.text(), "a");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hints->cursorFlashTime() == 0; }, 5000)) << "and stops again";
+    }
+    EXPECT_EQ(hints->cursorFlashTime(), desktopFlashTime) << "the desktop's value is given back";
 }
 
 } // namespace

@@ -400,6 +400,51 @@ TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
     }
 }
 
+TEST_F(MainWindowTest, TheWidgetsShowTheFormAndWriteBackWhatTheUserChanges)
+{
+    using Limit = RecordingForm::Limit;
+    makeWindow();
+    RecordingForm &form = window->form();
+
+    form.setStreamAddress("http://a.example/live");
+    form.setOutputPath("/music/show.mp3");
+    form.setMinutes("12");
+    form.setLimit(Limit::Minutes);
+    EXPECT_EQ(text("txtStream"), "http://a.example/live");
+    EXPECT_EQ(text("txtSave"), "/music/show.mp3");
+    EXPECT_TRUE(checked("stopAfterXMinutes"));
+    EXPECT_EQ(text("stopAfterXMinutes"), "(12) Minutes");
+    EXPECT_EQ(window->recorder().streamAddress(), "http://a.example/live");
+    EXPECT_EQ(window->recorder().outputPath(), "/music/show.mp3");
+    // No option at all, as a hand-edited settings file can leave it.
+    form.setLimit(Limit::None);
+    EXPECT_FALSE(checked("stopAfterXMinutes"));
+    EXPECT_FALSE(checked("stopAfterXMB"));
+    EXPECT_FALSE(checked("NeverStop"));
+
+    form.setStationName("Jazz & Blues");
+    EXPECT_EQ(text("lbStream"), "Jazz & Blues");
+    EXPECT_EQ(window->stationName(), "Jazz & Blues");
+    form.setCurrentFile("/music/My Show (2).mp3");
+    EXPECT_EQ(text("lbLocation"), "My Show (2).mp3");
+    window->ListenNowButton_Click();
+    EXPECT_EQ(shell.opened, QStringList{"/music/My Show (2).mp3"});
+
+    // What the user changes goes into the form.
+    auto *save = child<QLineEdit>("txtSave");
+    save->clear();
+    QTest::keyClicks(save, "/tmp/typed.mp3");
+    EXPECT_EQ(form.outputPath(), "/tmp/typed.mp3");
+    EXPECT_EQ(window->recorder().outputPath(), "/tmp/typed.mp3");
+    QTest::keyClicks(child<QLineEdit>("txtStream"), "2");
+    EXPECT_EQ(form.streamAddress(), "http://a.example/live2");
+    child<QRadioButton>("stopAfterXMB")->setChecked(true);
+    EXPECT_EQ(form.limit(), Limit::Megabytes);
+    child<QRadioButton>("NeverStop")->setChecked(true);
+    EXPECT_EQ(form.limit(), Limit::Never);
+    EXPECT_TRUE(dialogs.inputPrompts.isEmpty());
+}
+
 TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
 {
     makeWindow();

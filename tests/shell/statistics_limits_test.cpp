@@ -27,13 +27,17 @@ protected:
 TEST_F(StatisticsTest, StatusFromTheSocketState)
 {
     struct Case {
-        int state;
+        StreamSocket::State state;
         const char *status;
     };
     // Other states leave the text as it was.
-    const Case cases[] = {{0, "Status: Idle"},      {6, "Status: Connecting..."}, {8, "Status: Connecting..."},
-                          {7, "Status: Connected"}, {4, "Status: Connected"},     {9, "Status: Connected"},
-                          {0, "Status: Idle"}};
+    const Case cases[] = {{StreamSocket::Closed, "Status: Idle"},
+                          {StreamSocket::Connecting, "Status: Connecting..."},
+                          {StreamSocket::PeerClosing, "Status: Connecting..."},
+                          {StreamSocket::Connected, "Status: Connected"},
+                          {StreamSocket::ResolvingHost, "Status: Connected"},
+                          {StreamSocket::Error, "Status: Connected"},
+                          {StreamSocket::Closed, "Status: Idle"}};
     for (const Case &c : cases) {
         window->showStatistics({c.state, 0, 0});
         EXPECT_EQ(window->statusText(), c.status) << c.state;
@@ -59,7 +63,7 @@ TEST_F(StatisticsTest, StoredSizeAndPlayingTime)
         {1024, 8, "1 KB / 0:00:01 minutes."},
     };
     for (const Case &c : cases) {
-        window->showStatistics({7, c.bytes, c.bitRate});
+        window->showStatistics({StreamSocket::Connected, c.bytes, c.bitRate});
         EXPECT_EQ(text("lbStore"), c.store) << c.bytes;
     }
 }
@@ -67,7 +71,7 @@ TEST_F(StatisticsTest, StoredSizeAndPlayingTime)
 TEST_F(StatisticsTest, BitRateAndQualityClasses)
 {
     // No bit rate yet: nothing changes.
-    window->showStatistics({7, 1000, 0});
+    window->showStatistics({StreamSocket::Connected, 1000, 0});
     EXPECT_EQ(text("lbBitrate"), "[Unknown]");
     EXPECT_EQ(tooltip("QualityIndicator"), "Quality Indicator: Unknown");
 
@@ -82,7 +86,7 @@ TEST_F(StatisticsTest, BitRateAndQualityClasses)
                           // Above 320 the indicator keeps what it showed.
                           {321, "Quality Indicator: Low", 1}};
     for (const Case &c : cases) {
-        window->showStatistics({7, 1000, c.bitRate});
+        window->showStatistics({StreamSocket::Connected, 1000, c.bitRate});
         EXPECT_EQ(text("lbBitrate"), QStringLiteral("%1 Kbps").arg(c.bitRate));
         EXPECT_EQ(tooltip("QualityIndicator"), c.tooltip) << c.bitRate;
         EXPECT_EQ(child<QLabel>("QualityIndicator")->pixmap().toImage(),
@@ -90,7 +94,7 @@ TEST_F(StatisticsTest, BitRateAndQualityClasses)
             << c.bitRate;
     }
     // A station without a bit rate keeps the last one shown.
-    window->showStatistics({7, 1000, 0});
+    window->showStatistics({StreamSocket::Connected, 1000, 0});
     EXPECT_EQ(text("lbBitrate"), "321 Kbps");
 }
 

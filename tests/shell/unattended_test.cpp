@@ -4,7 +4,7 @@
 // user's files alone, settings and favourites keep what other processes and
 // the user chose, and the free-space guard stops cleanly.
 
-#include "commandline.h"
+#include "recordingrequest.h"
 #include "desktopnotifications.h"
 #include "fakenotificationservice.h"
 #include "privatebus.h"
@@ -36,12 +36,12 @@ namespace {
 
 TEST(CommandLineWalk, DashXMarksARecorderTheSchedulerStarted)
 {
-    const CommandLineState scheduled = ApplyCommandLine({"-u", "A", "-f", "B", "-m", "5", "-x"}, {});
+    auto read = [](const QStringList &arguments) { return RecordingRequest::fromArguments(arguments).value(); };
+    const RecordingRequest scheduled = read({"-u", "A", "-f", "B", "-m", "5", "-x"});
     EXPECT_TRUE(scheduled.startedByScheduler);
-    EXPECT_TRUE(scheduled.startedViaCommandline);
-    EXPECT_EQ(scheduled.streamAddress, "A");
-    EXPECT_FALSE(ApplyCommandLine({"-u", "A", "-X"}, {}).startedByScheduler); // case-sensitive
-    EXPECT_FALSE(ApplyCommandLine({"-u", "A"}, {}).startedByScheduler);
+    EXPECT_EQ(scheduled.address, "A");
+    EXPECT_FALSE(read({"-u", "A", "-X"}).startedByScheduler); // case-sensitive
+    EXPECT_FALSE(read({"-u", "A"}).startedByScheduler);
 }
 
 TEST(UnattendedDialogs, QuestionsGetTheAnswerThatLosesNothing)
