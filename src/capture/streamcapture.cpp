@@ -144,7 +144,14 @@ void StreamCapture::EndStream()
 {
     const quint64 connection = ++m_connection;
     // What is left is separated and handed on under its own number, so that
-    // a listener that ends the stream again meanwhile stops it.
+    // a listener that ends the stream again meanwhile stops it: first the
+    // bytes that arrived and were not read yet, then what the demultiplexer
+    // holds.
+    if (m_socket && m_phase == Phase::Streaming) {
+        const QByteArray unread = m_socket->readRest();
+        if (!unread.isEmpty() && !handle(m_demuxer.feed(unread), connection))
+            return;
+    }
     const std::vector<IcyEvent> rest = m_demuxer.finish();
     handle(rest, connection);
     m_address.host.clear();

@@ -247,6 +247,21 @@ QByteArray StreamSocket::readAll()
     return bytes;
 }
 
+QByteArray StreamSocket::readRest()
+{
+    QByteArray bytes = readAll();
+    // A secure connection's bytes in the kernel are still encrypted: only
+    // the TLS socket itself can read them.
+    if (!m_socket || qobject_cast<QSslSocket *>(m_socket))
+        return bytes;
+    const int descriptor = int(m_socket->socketDescriptor());
+    char chunk[16384];
+    ssize_t n;
+    while (descriptor >= 0 && (n = ::recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
+        bytes.append(chunk, n);
+    return bytes;
+}
+
 void StreamSocket::close()
 {
     dropSocket();

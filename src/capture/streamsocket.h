@@ -46,6 +46,10 @@ public:
     void send(const QByteArray &bytes);
     // Every byte received and not yet read (at most ReadBufferSize).
     QByteArray readAll();
+    // For the end of a recording: readAll() and, on a plain connection, the
+    // bytes still held in the kernel below the read threshold, which would
+    // otherwise be dropped with the socket. Never waits.
+    QByteArray readRest();
     void close();
 
     // A connection attempt that has no answer after this long fails with

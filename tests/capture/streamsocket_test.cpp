@@ -78,4 +78,15 @@ TEST_F(ReadThresholdTest, TheEndOfTheStreamIsSeenAtOnce)
     EXPECT_EQ(received.size(), 700);
 }
 
+TEST_F(ReadThresholdTest, BytesWaitingUnderTheThresholdAreReadAtAStop)
+{
+    socket.setReadThreshold(16000);
+    send(1, 3000, 0);
+    QTest::qWait(100); // in this machine's kernel, well before the delay runs out
+    EXPECT_EQ(received.size(), 0) << "the bytes wait under the threshold";
+    // A stop takes them with it instead of dropping them with the socket.
+    received += socket.readRest();
+    EXPECT_EQ(received, QByteArray(3000, 'a'));
+}
+
 } // namespace
