@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,7 +25,6 @@ bool OutputFile::open(const QString &path)
     close();
     m_buffer.clear();
     m_error.clear();
-    m_written = m_writebackFrom = 0;
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
@@ -36,7 +34,6 @@ bool OutputFile::openNew(const QString &path)
     close();
     m_buffer.clear();
     m_error.clear();
-    m_written = m_writebackFrom = 0;
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
 }
@@ -60,13 +57,6 @@ bool OutputFile::flush()
     const qint64 written = m_file.write(m_buffer);
     bool ok = written == m_buffer.size();
     m_buffer.clear();
-    if (written > 0) {
-        m_written += written;
-        if (m_written - m_writebackFrom >= WritebackStep) {
-            ::sync_file_range(m_file.handle(), m_writebackFrom, m_written - m_writebackFrom, SYNC_FILE_RANGE_WRITE);
-            m_writebackFrom = m_written;
-        }
-    }
     // Writing on into a file whose name was removed stores nothing anyone
     // can find again.
     struct stat info {};

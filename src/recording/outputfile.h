@@ -14,10 +14,6 @@ class OutputFile {
 public:
     // The write buffer goes to disk once it holds more than this many bytes.
     static constexpr qsizetype WriteThreshold = 64000;
-    // After this many bytes the kernel is asked to start writing them to
-    // the disk (without waiting), so that closing a long recording does not
-    // wait for all of it at once.
-    static constexpr qint64 WritebackStep = 8 * 1024 * 1024;
 
     OutputFile();
     ~OutputFile();
@@ -48,8 +44,6 @@ private:
     QFile m_file;
     QByteArray m_buffer;
     QString m_error; // the removed file or the low disk space that ended the writing
-    qint64 m_written = 0;       // bytes written since the file was opened
-    qint64 m_writebackFrom = 0; // where the next writeback starts
 };
 
 // The name part of a path: what follows its last "/", or the whole text.
