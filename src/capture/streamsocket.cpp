@@ -189,7 +189,10 @@ void StreamSocket::onConnectTimeout()
 
 void StreamSocket::setReadThreshold(int bytes)
 {
-    if (!m_socket || m_state != Connected)
+    // Bytes waiting under the threshold on a secure connection are still
+    // encrypted: a stop could not take them (see readRest), so a secure
+    // connection reads every packet.
+    if (!m_socket || m_state != Connected || m_secure)
         return;
     const int threshold = std::clamp(bytes, 1, MaxReadThreshold);
     if (threshold == m_readThreshold || !setReceiveLowWater(threshold))

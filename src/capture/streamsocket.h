@@ -67,7 +67,8 @@ public:
     // wake it at once), or when bytes have waited MaxReadDelayMs. A station
     // sends its audio in many small packets: reading them a second's worth
     // at a time costs a wake-up a second instead of one a packet. 1 reads
-    // every packet. Set once connected.
+    // every packet. Set once connected; a secure connection always reads
+    // every packet.
     void setReadThreshold(int bytes);
     // Linux narrows the TCP window to a threshold that needs more than the
     // receive buffer; kept well below the default buffer, it never does.
