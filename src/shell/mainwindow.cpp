@@ -119,7 +119,6 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_stopRecordingAfter->setTimerType(Qt::PreciseTimer);
     connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
 
-    m_preferencesDialog = new PreferencesDialog(m_preferences, m_dialogs, this);
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
             &MainWindow::onMakeANewFileForEachSongChanged);
     connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this,
@@ -617,9 +616,16 @@ void MainWindow::mnuEditScheduledTasks_Click()
     ChangeViewMode(ModeScheduler);
 }
 
+PreferencesDialog *MainWindow::preferencesDialog()
+{
+    if (!m_preferencesDialog)
+        m_preferencesDialog = new PreferencesDialog(m_preferences, m_dialogs, this);
+    return m_preferencesDialog;
+}
+
 void MainWindow::mnuEditPreferences_Click()
 {
-    m_preferencesDialog->open();
+    preferencesDialog()->open();
 }
 
 void MainWindow::mnuHelpIndex_Click()

@@ -172,7 +172,8 @@ public:
 
     Recorder &recorder() { return m_recorder; }
     Preferences &preferences() { return m_preferences; }
-    PreferencesDialog *preferencesDialog() const { return m_preferencesDialog; }
+    // Built on first use: most starts never open it.
+    PreferencesDialog *preferencesDialog();
     TipsDialog *tipsDialog() const;
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
