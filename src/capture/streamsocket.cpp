@@ -255,13 +255,18 @@ QByteArray StreamSocket::readRest()
     QByteArray bytes = readAll();
     // A secure connection's bytes in the kernel are still encrypted: only
     // the TLS socket itself can read them.
-    if (!m_socket || qobject_cast<QSslSocket *>(m_socket))
+    if (!m_socket || m_secure)
         return bytes;
+    // What waits now, no more: a server that goes on sending fast must not
+    // keep this loop reading.
     const int descriptor = int(m_socket->socketDescriptor());
-    char chunk[16384];
-    ssize_t n;
-    while (descriptor >= 0 && (n = ::recv(descriptor, chunk, sizeof chunk, MSG_DONTWAIT)) > 0)
-        bytes.append(chunk, n);
+    int waiting = 0;
+    if (descriptor < 0 || ::ioctl(descriptor, FIONREAD, &waiting) != 0 || waiting <= 0)
+        return bytes;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + waiting);
+    const ssize_t n = ::recv(descriptor, bytes.data() + start, size_t(waiting), MSG_DONTWAIT);
+    bytes.resize(start + std::max<ssize_t>(n, 0));
     return bytes;
 }
 

@@ -150,9 +150,11 @@ void ConsoleSession::keepEarlierBuffer()
     const QString buffer = m_recorder->bufferFilePath();
     if (QFileInfo(buffer).size() <= 0)
         return;
-    const QString dated = DatedFileName(buffer, m_clock());
-    if (!QFileInfo::exists(dated) && QFile::rename(buffer, dated))
-        emit existingFileKept(buffer, dated);
+    // The buffer itself is taken: the dated name, or a numbered one when an
+    // earlier run kept a buffer in the same minute.
+    const QString kept = FreeFileName(buffer, m_clock(), OutputFileExists);
+    if (!kept.isEmpty() && QFile::rename(buffer, kept))
+        emit existingFileKept(buffer, kept);
 }
 
 void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detail)

@@ -239,6 +239,28 @@ TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
 }
 
+// A buffer an earlier run left is kept, also when its dated name is taken.
+TEST_F(RecordProcess, AnEarlierBufferIsKeptBesideItsDatedName)
+{
+    ASSERT_TRUE(QDir().mkpath(file("songs")));
+    writeFile(file("songs/Buffer.tmp"), "earlier buffer");
+    const QDateTime now = QDateTime::currentDateTime();
+    QStringList dated;
+    for (const QDateTime &when : {now, now.addSecs(60)}) {
+        dated << file("songs/Buffer (" + when.toString("dd-MM-yyyy @ HH-mm") + ").tmp");
+        writeFile(dated.last(), "older buffer");
+    }
+    server.setScript(finiteStream(icy::audio(60000, 13)));
+    EXPECT_EQ(run({server.address(), "--per-song", file("songs"), "--no-reconnect"}), 0) << err.toStdString();
+    for (const QString &path : dated)
+        EXPECT_EQ(readFile(path), QByteArray("older buffer"));
+    QStringList keeping;
+    for (const QString &name : QDir(file("songs")).entryList(QDir::Files))
+        if (readFile(file("songs/" + name)) == "earlier buffer")
+            keeping << name;
+    EXPECT_EQ(keeping.size(), 1) << QDir(file("songs")).entryList().join(", ").toStdString();
+}
+
 TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
 {
     struct Case {
