@@ -70,6 +70,10 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
                          if (startNow)
                              window.btStart_Click();
                      });
+    // The directory counts a station when its recording starts; told after
+    // the start has run its course.
+    QObject::connect(&window, &MainWindow::streamRecordingStarted, search, &StationSearchView::recordingStarted,
+                     Qt::QueuedConnection);
     QObject::connect(search, &StationSearchView::addToFavoritesRequested, m_favoritesView,
                      &FavoritesView::addStation);
     QObject::connect(search, &StationSearchView::addToSchedulerRequested, m_tasksView,

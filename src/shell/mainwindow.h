@@ -197,6 +197,8 @@ public:
 signals:
     // The closing sequence has run; the program ends now.
     void closed();
+    // A recording of `address` has started (Get Stream! or a command line).
+    void streamRecordingStarted(const QString &address);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

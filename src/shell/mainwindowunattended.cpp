@@ -30,6 +30,7 @@ void MainWindow::recordingStarted()
     logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
     if (isUnattended() && m_env.notifications)
         m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+    emit streamRecordingStarted(m_recorder.streamAddress());
 }
 
 void MainWindow::recordingEnded(const QString &failure)

@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QUrl>
 
 namespace plovet {
@@ -29,32 +30,57 @@ qint64 number(const QJsonObject &o, const char *key, qint64 max)
     return d >= double(max) ? max : qint64(d);
 }
 
+// 1/0 as a number, true/false, or the same as text.
+bool flag(const QJsonObject &o, const char *key, bool fallback)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isBool())
+        return v.toBool();
+    if (v.isDouble())
+        return v.toDouble() != 0;
+    if (v.isString()) {
+        const QString s = v.toString().trimmed();
+        if (s == QLatin1String("1") || s == QLatin1String("true"))
+            return true;
+        if (s == QLatin1String("0") || s == QLatin1String("false"))
+            return false;
+    }
+    return fallback;
+}
+
+std::optional<QJsonArray> array(const QByteArray &json)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError || !document.isArray())
+        return std::nullopt;
+    return document.array();
+}
+
+} // namespace
+
 bool isWebAddress(const QString &address)
 {
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address, QUrl::TolerantMode);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty()
            && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
-bool markedBroken(const QJsonObject &o)
+bool isDirectoryHostName(const QString &host)
 {
-    const QJsonValue v = o.value(QLatin1String("lastcheckok"));
-    if (v.isBool())
-        return !v.toBool();
-    if (v.isDouble())
-        return v.toDouble() == 0;
-    return false;
+    static const QRegularExpression form(
+        QStringLiteral("^([a-z0-9]([a-z0-9-]{0,61}[a-z0-9])?\\.)+radio-browser\\.info$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return host.size() <= 253 && form.match(host).hasMatch();
 }
 
-} // namespace
-
-QUrlQuery StationQuery::toForm() const
+QList<QPair<QString, QString>> StationQuery::parameters() const
 {
-    QUrlQuery form;
-    auto add = [&form](const char *key, const QString &value) {
+    QList<QPair<QString, QString>> items;
+    auto add = [&items](const char *key, const QString &value) {
         if (!value.isEmpty())
-            form.addQueryItem(QLatin1String(key), value);
+            items.append({QLatin1String(key), value});
     };
     add("name", name.trimmed());
     add("tag", tag.trimmed());
@@ -62,27 +88,46 @@ QUrlQuery StationQuery::toForm() const
     add("codec", codec);
     if (bitrateMin > 0)
         add("bitrateMin", QString::number(bitrateMin));
-    add("order", QStringLiteral("votes"));
+    add("order", order == Order::Clicks ? QStringLiteral("clickcount") : QStringLiteral("votes"));
     add("reverse", QStringLiteral("true"));
     add("hidebroken", QStringLiteral("true"));
     add("limit", QString::number(limit));
     add("offset", QString::number(offset));
+    return items;
+}
+
+QUrlQuery StationQuery::toForm() const
+{
+    QUrlQuery form;
+    for (const auto &[key, value] : parameters())
+        form.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
     return form;
 }
 
-std::optional<QList<Station>> parseStationList(const QByteArray &json)
+QByteArray StationQuery::formBody() const
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    QByteArray body;
+    for (const auto &[key, value] : parameters()) {
+        if (!body.isEmpty())
+            body += '&';
+        body += QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return body;
+}
+
+std::optional<QList<Station>> parseStationList(const QByteArray &json, int *entries)
+{
+    const std::optional<QJsonArray> list = array(json);
+    if (entries)
+        *entries = list ? int(list->size()) : 0;
+    if (!list)
         return std::nullopt;
     QList<Station> stations;
-    const QJsonArray array = document.array();
-    for (const QJsonValue &entry : array) {
+    for (const QJsonValue &entry : *list) {
         if (!entry.isObject())
             continue;
         const QJsonObject o = entry.toObject();
-        if (markedBroken(o))
+        if (!flag(o, "lastcheckok", true))
             continue;
         Station s;
         s.uuid = text(o, "stationuuid");
@@ -105,6 +150,8 @@ std::optional<QList<Station>> parseStationList(const QByteArray &json)
         s.codec = text(o, "codec");
         s.bitrate = int(number(o, "bitrate", 100000));
         s.votes = number(o, "votes", qint64(1) << 40);
+        s.clicks = number(o, "clickcount", qint64(1) << 40);
+        s.hls = flag(o, "hls", false);
         stations.append(s);
     }
     return stations;
@@ -116,8 +163,7 @@ QString parseClickAnswer(const QByteArray &json)
     if (!document.isObject())
         return QString();
     const QJsonObject o = document.object();
-    const QJsonValue ok = o.value(QLatin1String("ok"));
-    if ((ok.isBool() && !ok.toBool()) || (ok.isString() && ok.toString() != QLatin1String("true")))
+    if (!flag(o, "ok", true))
         return QString();
     for (const char *key : {"url_resolved", "url"}) {
         const QString address = text(o, key);
@@ -125,6 +171,58 @@ QString parseClickAnswer(const QByteArray &json)
             return address;
     }
     return QString();
+}
+
+std::optional<QList<DirectoryCount>> parseCodecList(const QByteArray &json)
+{
+    const std::optional<QJsonArray> list = array(json);
+    if (!list)
+        return std::nullopt;
+    QList<DirectoryCount> counts;
+    for (const QJsonValue &entry : *list) {
+        const QJsonObject o = entry.toObject();
+        DirectoryCount c;
+        c.name = text(o, "name");
+        c.stations = number(o, "stationcount", qint64(1) << 40);
+        if (!c.name.isEmpty())
+            counts.append(c);
+    }
+    return counts;
+}
+
+std::optional<QList<DirectoryCount>> parseCountryList(const QByteArray &json)
+{
+    const std::optional<QJsonArray> list = array(json);
+    if (!list)
+        return std::nullopt;
+    static const QRegularExpression codeForm(QStringLiteral("^[A-Za-z]{2}$"));
+    QList<DirectoryCount> counts;
+    for (const QJsonValue &entry : *list) {
+        const QJsonObject o = entry.toObject();
+        DirectoryCount c;
+        c.name = text(o, "name");
+        c.code = text(o, "iso_3166_1").toUpper();
+        c.stations = number(o, "stationcount", qint64(1) << 40);
+        if (!c.name.isEmpty() && codeForm.match(c.code).hasMatch())
+            counts.append(c);
+    }
+    return counts;
+}
+
+std::optional<QStringList> parseServerList(const QByteArray &json)
+{
+    const std::optional<QJsonArray> list = array(json);
+    if (!list)
+        return std::nullopt;
+    QStringList names;
+    for (const QJsonValue &entry : *list) {
+        QString name = text(entry.toObject(), "name").toLower();
+        if (name.endsWith(QLatin1Char('.')))
+            name.chop(1);
+        if (isDirectoryHostName(name) && !names.contains(name))
+            names.append(name);
+    }
+    return names;
 }
 
 } // namespace plovet

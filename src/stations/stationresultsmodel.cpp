@@ -1,9 +1,20 @@
 #include "stationresultsmodel.h"
 
-#include <QSet>
 #include <QTextDocument>
 
 namespace plovet {
+
+namespace {
+
+// Stations with the same resolved stream are one; one without a resolved
+// address is only itself.
+QString streamKey(const Station &s)
+{
+    return s.urlResolved.isEmpty() ? QStringLiteral("station:") + (s.uuid.isEmpty() ? s.url : s.uuid)
+                                   : QStringLiteral("stream:") + s.urlResolved;
+}
+
+} // namespace
 
 int StationResultsModel::rowCount(const QModelIndex &parent) const
 {
@@ -29,22 +40,27 @@ QVariant StationResultsModel::data(const QModelIndex &index, int role) const
         case Codec: return s.codec;
         case Bitrate: return s.bitrate > 0 ? QString::number(s.bitrate) : QString();
         case Votes: return QString::number(s.votes);
+        case Clicks: return QString::number(s.clicks);
+        case Hls: return s.hls ? QStringLiteral("HLS") : QString();
         }
     } else if (role == SortRole) {
         switch (column) {
         case Bitrate: return s.bitrate;
         case Votes: return s.votes;
+        case Clicks: return s.clicks;
         default: return data(index, Qt::DisplayRole).toString().toCaseFolded();
         }
     } else if (role == Qt::ToolTipRole && (column == Name || column == Tags)) {
         // Server texts: shown literally, never as markup.
         const QString text = data(index, Qt::DisplayRole).toString();
         return text.isEmpty() ? QVariant() : Qt::convertFromPlainText(text);
+    } else if (role == Qt::ToolTipRole && column == Hls && s.hls) {
+        return tr("HTTP Live Streaming: the station sends a playlist of short pieces");
     } else if (role == Qt::DecorationRole && column == Name) {
         const auto icon = m_icons.constFind(s.favicon);
         if (icon != m_icons.constEnd())
             return *icon;
-    } else if (role == Qt::TextAlignmentRole && (column == Bitrate || column == Votes)) {
+    } else if (role == Qt::TextAlignmentRole && (column == Bitrate || column == Votes || column == Clicks)) {
         return int(Qt::AlignRight | Qt::AlignVCenter);
     }
     return {};
@@ -61,31 +77,54 @@ QVariant StationResultsModel::headerData(int section, Qt::Orientation orientatio
     case Codec: return tr("Codec");
     case Bitrate: return tr("kbit/s");
     case Votes: return tr("Votes");
+    case Clicks: return tr("Clicks");
+    case Hls: return tr("HLS");
     }
     return {};
+}
+
+void StationResultsModel::fold(const Station &station, QList<Station> &added)
+{
+    const QString key = streamKey(station);
+    int row = station.uuid.isEmpty() ? -1 : m_rowByUuid.value(station.uuid, -1);
+    if (row < 0)
+        row = m_rowByStream.value(key, -1);
+    if (row < 0) {
+        row = int(m_stations.size() + added.size());
+        added.append(station);
+    } else {
+        const bool listed = row < m_stations.size();
+        Station &kept = listed ? m_stations[row] : added[row - m_stations.size()];
+        if (kept.uuid == station.uuid || station.votes <= kept.votes)
+            return;
+        kept = station;
+        if (listed)
+            emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+    }
+    if (!station.uuid.isEmpty())
+        m_rowByUuid.insert(station.uuid, row);
+    m_rowByStream.insert(key, row);
 }
 
 void StationResultsModel::setStations(const QList<Station> &stations)
 {
     beginResetModel();
-    m_stations = stations;
+    m_stations.clear();
+    m_rowByUuid.clear();
+    m_rowByStream.clear();
     m_icons.clear(); // a new search: the old logos are not needed
+    QList<Station> added;
+    for (const Station &s : stations)
+        fold(s, added);
+    m_stations = added;
     endResetModel();
 }
 
 void StationResultsModel::appendStations(const QList<Station> &stations)
 {
-    QSet<QString> listed;
-    for (const Station &s : std::as_const(m_stations))
-        listed.insert(s.uuid.isEmpty() ? s.streamAddress() : s.uuid);
     QList<Station> added;
-    for (const Station &s : stations) {
-        const QString key = s.uuid.isEmpty() ? s.streamAddress() : s.uuid;
-        if (!listed.contains(key)) {
-            listed.insert(key);
-            added.append(s);
-        }
-    }
+    for (const Station &s : stations)
+        fold(s, added);
     if (added.isEmpty())
         return;
     beginInsertRows({}, int(m_stations.size()), int(m_stations.size() + added.size() - 1));

@@ -1,7 +1,12 @@
 #pragma once
 // The rows of the "Find Stations" table: name, country, tags, codec, bit
-// rate and votes of each station found, with the station's logo once it is
-// there. SortRole gives numbers for the numeric columns.
+// rate, votes, clicks and the HLS mark of each station found, with the
+// station's logo once it is there. SortRole gives numbers for the numeric
+// columns.
+//
+// The directory lists the same stream under many stations (copies, spam):
+// stations with the same resolved address share one row, the most voted
+// of them.
 
 #include "station.h"
 
@@ -14,7 +19,7 @@ namespace plovet {
 class StationResultsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Name, Country, Tags, Codec, Bitrate, Votes, ColumnCount };
+    enum Column { Name, Country, Tags, Codec, Bitrate, Votes, Clicks, Hls, ColumnCount };
     static constexpr int SortRole = Qt::UserRole + 1;
 
     using QAbstractTableModel::QAbstractTableModel;
@@ -32,7 +37,14 @@ public:
     bool hasIcon(const QString &faviconAddress) const { return m_icons.contains(faviconAddress); }
 
 private:
+    // Appends the station to `added` (rows still to be inserted), or folds
+    // it into the row of its stream, which it takes over when it has more
+    // votes.
+    void fold(const Station &station, QList<Station> &added);
+
     QList<Station> m_stations;
+    QHash<QString, int> m_rowByUuid;   // the stations folded into each row too
+    QHash<QString, int> m_rowByStream; // by resolved address
     QHash<QString, QIcon> m_icons; // by favicon address
 };
 

@@ -2,9 +2,11 @@
 
 #include "faviconcache.h"
 #include "stationdirectory.h"
+#include "stationjson.h"
 #include "stationresultsmodel.h"
 
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -25,30 +27,62 @@ namespace plovet {
 
 namespace {
 
-// Countries by their names in the user's language, keyed by ISO code.
-void fillCountries(QComboBox *box)
+// A country's name as Qt knows it for its ISO code; empty when unknown.
+QString territoryName(const QString &code)
 {
-    box->addItem(QObject::tr("Any country"), QString());
-    QList<QPair<QString, QString>> countries;
-    for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
-        const auto territory = QLocale::Territory(t);
-        const QString code = QLocale::territoryToCode(territory);
-        if (code.size() != 2 || !code.at(0).isLetter())
-            continue;
-        countries.append({QLocale::territoryToString(territory), code});
-    }
-    std::sort(countries.begin(), countries.end(),
-              [](const auto &a, const auto &b) { return a.first.localeAwareCompare(b.first) < 0; });
-    for (const auto &[name, code] : std::as_const(countries))
-        box->addItem(name, code);
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
 }
 
-bool isWebAddress(const QString &address)
+// Fills the country box, keeping its choice: every country Qt knows, or
+// those the directory has stations for, with their numbers.
+void fillCountries(QComboBox *box, const QList<DirectoryCount> &counts)
 {
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty()
-           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    const QString chosen = box->currentData().toString();
+    struct Entry {
+        QString name;
+        QString code;
+        qint64 stations = -1; // unknown
+    };
+    QList<Entry> countries;
+    if (counts.isEmpty()) {
+        for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
+            const auto territory = QLocale::Territory(t);
+            const QString code = QLocale::territoryToCode(territory);
+            if (code.size() == 2 && code.at(0).isLetter())
+                countries.append({QLocale::territoryToString(territory), code});
+        }
+    } else {
+        for (const DirectoryCount &c : counts) {
+            if (c.stations <= 0)
+                continue;
+            const QString known = territoryName(c.code);
+            countries.append({known.isEmpty() ? c.name : known, c.code, c.stations});
+        }
+    }
+    std::sort(countries.begin(), countries.end(),
+              [](const Entry &a, const Entry &b) { return a.name.localeAwareCompare(b.name) < 0; });
+
+    const QSignalBlocker quiet(box); // the choice stays; no new search
+    box->clear();
+    box->addItem(QObject::tr("Any country"), QString());
+    const QLocale locale;
+    for (const Entry &c : std::as_const(countries)) {
+        box->addItem(c.stations < 0 ? c.name : QStringLiteral("%1 (%2)").arg(c.name, locale.toString(c.stations)),
+                     c.code);
+    }
+    int index = box->findData(chosen);
+    if (index < 0 && !chosen.isEmpty()) {
+        const QString known = territoryName(chosen);
+        box->addItem(known.isEmpty() ? chosen : known, chosen);
+        index = box->count() - 1;
+    }
+    box->setCurrentIndex(qMax(0, index));
+}
+
+QString codecText(const QString &codec)
+{
+    return codec == QLatin1String("OGG") ? QStringLiteral("OGG (Vorbis, Opus)") : codec;
 }
 
 } // namespace
@@ -67,15 +101,22 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     m_typingPause->setSingleShot(true);
     m_typingPause->setInterval(TypingPauseMs);
     connect(m_typingPause, &QTimer::timeout, this, &StationSearchView::searchNow);
+    m_directory->setCountsCacheFolder(QFileInfo(m_favicons->folder()).path());
     connect(m_directory, &StationDirectory::searchFinished, this, &StationSearchView::showResults);
     connect(m_directory, &StationDirectory::searchFailed, this,
             [this](const StationQuery &, const QString &reason) { showError(reason); });
-    connect(m_directory, &StationDirectory::clickFinished, this, &StationSearchView::clicked);
+    connect(m_directory, &StationDirectory::codecsReady, this, &StationSearchView::showCodecs);
+    connect(m_directory, &StationDirectory::countriesReady, this, &StationSearchView::showCountries);
     connect(m_favicons, &FaviconCache::iconReady, this, [this](const QString &address, const QByteArray &data) {
         QPixmap picture;
         if (picture.loadFromData(data))
             m_model->setIcon(address, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     });
+}
+
+QStringList StationSearchView::recordableCodecs()
+{
+    return {QStringLiteral("MP3"), QStringLiteral("AAC"), QStringLiteral("AAC+"), QStringLiteral("OGG")};
 }
 
 // The controls are built when the view is first shown or used: most starts
@@ -98,20 +139,24 @@ void StationSearchView::buildControls()
     m_tag->setClearButtonEnabled(true);
     m_country = new QComboBox(this);
     m_country->setObjectName(QStringLiteral("cboSearchCountry"));
-    fillCountries(m_country);
+    fillCountries(m_country, {});
     // The longest country name must not widen the fixed main window.
     m_country->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     m_country->setMinimumContentsLength(14);
     m_codec = new QComboBox(this);
     m_codec->setObjectName(QStringLiteral("cboSearchCodec"));
     m_codec->addItem(tr("Any codec"), QString());
-    for (const char *codec : {"MP3", "AAC", "AAC+", "OGG", "OPUS", "FLAC"})
-        m_codec->addItem(QLatin1String(codec), QLatin1String(codec));
+    for (const QString &codec : recordableCodecs())
+        m_codec->addItem(codecText(codec), codec);
     m_bitrate = new QComboBox(this);
     m_bitrate->setObjectName(QStringLiteral("cboSearchBitrate"));
     m_bitrate->addItem(tr("Any bit rate"), 0);
     for (int rate : {64, 96, 128, 192, 256, 320})
         m_bitrate->addItem(tr("%1+ kbit/s").arg(rate), rate);
+    m_order = new QComboBox(this);
+    m_order->setObjectName(QStringLiteral("cboSearchOrder"));
+    m_order->addItem(tr("Sort by votes"), int(StationQuery::Order::Votes));
+    m_order->addItem(tr("Sort by popularity (clicks)"), int(StationQuery::Order::Clicks));
 
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(StationResultsModel::SortRole);
@@ -125,7 +170,7 @@ void StationSearchView::buildControls()
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setSortingEnabled(true);
-    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the directory's order: votes
+    m_list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the directory's order
     m_list->header()->setStretchLastSection(false);
     m_list->setIconSize(QSize(16, 16));
     const QFontMetrics metrics(m_list->font());
@@ -136,7 +181,9 @@ void StationSearchView::buildControls()
     m_list->setColumnWidth(StationResultsModel::Tags, metrics.horizontalAdvance(QStringLiteral("jazz, smooth jazz, ch")));
     m_list->setColumnWidth(StationResultsModel::Codec, metrics.horizontalAdvance(QStringLiteral("Codec  ")));
     m_list->setColumnWidth(StationResultsModel::Bitrate, metrics.horizontalAdvance(QStringLiteral("kbit/s  ")));
-    m_list->setColumnWidth(StationResultsModel::Votes, metrics.horizontalAdvance(QStringLiteral("Votes  ")));
+    // The counts run to six digits and more: those columns fit what they show.
+    for (int column : {StationResultsModel::Votes, StationResultsModel::Clicks, StationResultsModel::Hls})
+        m_list->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
 
     auto button = [this](const QString &text, const char *name) {
         auto *b = new QPushButton(text, this);
@@ -179,6 +226,7 @@ void StationSearchView::buildControls()
     filters->addWidget(m_country, 1);
     filters->addWidget(m_codec);
     filters->addWidget(m_bitrate);
+    filters->addWidget(m_order);
 
     auto *statusRow = new QHBoxLayout;
     statusRow->addWidget(m_busy);
@@ -209,7 +257,7 @@ void StationSearchView::buildControls()
         });
         connect(box, &QLineEdit::returnPressed, this, &StationSearchView::searchNow);
     }
-    for (QComboBox *box : {m_country, m_codec, m_bitrate})
+    for (QComboBox *box : {m_country, m_codec, m_bitrate, m_order})
         connect(box, &QComboBox::currentIndexChanged, this, &StationSearchView::searchNow);
 
     connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
@@ -238,6 +286,7 @@ StationQuery StationSearchView::query() const
     q.countryCode = m_country->currentData().toString();
     q.codec = m_codec->currentData().toString();
     q.bitrateMin = m_bitrate->currentData().toInt();
+    q.order = StationQuery::Order(m_order->currentData().toInt());
     return q;
 }
 
@@ -264,6 +313,8 @@ void StationSearchView::showEvent(QShowEvent *event)
     if (!m_searchedOnce) {
         m_name->setFocus();
         searchNow();
+        m_directory->fetchCodecs();
+        m_directory->fetchCountries();
     }
 }
 
@@ -310,7 +361,7 @@ void StationSearchView::startSearch(const StationQuery &q)
     m_directory->search(q);
 }
 
-void StationSearchView::showResults(const StationQuery &q, const QList<Station> &stations)
+void StationSearchView::showResults(const StationQuery &q, const QList<Station> &stations, int entries)
 {
     ensureControls();
     setBusy(false);
@@ -322,8 +373,9 @@ void StationSearchView::showResults(const StationQuery &q, const QList<Station> 
         m_model->setStations(stations);
     }
     m_shownQuery = q;
-    // A full page says that the directory may hold more.
-    m_morePossible = stations.size() >= q.limit;
+    // A full page says that the directory may hold more, also when some of
+    // its stations could not be listed or were folded into others.
+    m_morePossible = entries >= q.limit;
     m_more->setEnabled(m_morePossible);
     const int count = m_model->rowCount();
     m_status->setText(count == 0 ? tr("No stations found.")
@@ -389,42 +441,43 @@ void StationSearchView::updateButtons()
     m_openHomepage->setEnabled(station && isWebAddress(station->homepage));
 }
 
+QString StationSearchView::addressToHandOver(const Station &station)
+{
+    // HLS stations and stations the directory never checked (their address
+    // is often a .pls or .m3u) hand on a playlist: a playlist resolver
+    // belongs here, where every use of the address passes.
+    return station.streamAddress();
+}
+
 void StationSearchView::recordSelected(bool startNow)
 {
     ensureControls();
     const std::optional<Station> station = selectedStation();
     if (!station)
         return;
-    // The directory counts the click and may name a newer address; the
-    // address is handed on when it answers (or fails).
-    m_pendingRecord = PendingRecord{station->uuid, startNow};
-    m_record->setEnabled(false);
-    m_directory->click(*station);
+    m_waitingForRecording = station;
+    emit recordRequested(addressToHandOver(*station), startNow);
 }
 
-void StationSearchView::clicked(const QString &uuid, const QString &address)
+void StationSearchView::recordingStarted(const QString &address)
 {
-    ensureControls();
-    if (!m_pendingRecord || m_pendingRecord->uuid != uuid)
-        return;
-    const bool startNow = m_pendingRecord->startNow;
-    m_pendingRecord.reset();
-    updateButtons();
-    emit recordRequested(address, startNow);
+    const std::optional<Station> station = std::exchange(m_waitingForRecording, std::nullopt);
+    if (station && addressToHandOver(*station).trimmed() == address.trimmed())
+        m_directory->click(*station);
 }
 
 void StationSearchView::addSelectedToFavorites()
 {
     ensureControls();
     if (const std::optional<Station> station = selectedStation())
-        emit addToFavoritesRequested(station->streamAddress(), station->name);
+        emit addToFavoritesRequested(addressToHandOver(*station), station->name);
 }
 
 void StationSearchView::addSelectedToScheduler()
 {
     ensureControls();
     if (const std::optional<Station> station = selectedStation())
-        emit addToSchedulerRequested(station->streamAddress());
+        emit addToSchedulerRequested(addressToHandOver(*station));
 }
 
 void StationSearchView::openSelectedHomepage()
@@ -433,6 +486,27 @@ void StationSearchView::openSelectedHomepage()
     const std::optional<Station> station = selectedStation();
     if (station && isWebAddress(station->homepage))
         emit openHomepageRequested(station->homepage);
+}
+
+void StationSearchView::showCodecs(const QList<DirectoryCount> &codecs)
+{
+    ensureControls();
+    const QLocale locale;
+    for (int i = 1; i < m_codec->count(); ++i) {
+        const QString codec = m_codec->itemData(i).toString();
+        qint64 stations = 0;
+        for (const DirectoryCount &c : codecs)
+            if (c.name.compare(codec, Qt::CaseInsensitive) == 0)
+                stations += c.stations;
+        m_codec->setItemText(i, QStringLiteral("%1 (%2)").arg(codecText(codec), locale.toString(stations)));
+    }
+}
+
+void StationSearchView::showCountries(const QList<DirectoryCount> &countries)
+{
+    ensureControls();
+    if (!countries.isEmpty())
+        fillCountries(m_country, countries);
 }
 
 void StationSearchView::fetchVisibleIcons()

@@ -3,8 +3,10 @@
 // user types (a short pause first; a search under way is cancelled by the
 // next key), lists the stations found and hands a chosen station's stream
 // address on: to record it, to add it to the favourites or the scheduled
-// tasks, or to open its home page. Errors show as a line in the tab with
-// "Try again"; nothing here opens a message box.
+// tasks, or to open its home page. The station's click is counted when its
+// recording starts (recordingStarted()), not when its address is taken.
+// Errors show as a line in the tab with "Try again"; nothing here opens a
+// message box.
 
 #include "station.h"
 
@@ -32,7 +34,12 @@ public:
     // How long typing must pause before the search starts.
     static constexpr int TypingPauseMs = 300;
 
-    // Logos are cached in `faviconFolder` (default: the per-user cache).
+    // The codecs offered: those the recorder writes. The directory stores
+    // Ogg Vorbis and Opus alike as "OGG"; FLAC is not offered.
+    static QStringList recordableCodecs();
+
+    // Logos are cached in `faviconFolder` (default: the per-user cache), the
+    // directory's codec and country lists in the folder that holds it.
     explicit StationSearchView(QWidget *parent = nullptr, const QString &faviconFolder = QString());
 
     StationDirectory &directory() { return *m_directory; }
@@ -56,6 +63,9 @@ public slots:
     void addSelectedToFavorites();
     void addSelectedToScheduler();
     void openSelectedHomepage();
+    // A recording of `address` started: the station recorded from here last
+    // is counted, when it is that address.
+    void recordingStarted(const QString &address);
 
 signals:
     // The address to record; `startNow` after Enter or a double click.
@@ -72,12 +82,15 @@ private:
     void buildControls();
     void typed();
     void startSearch(const StationQuery &query);
-    void showResults(const StationQuery &query, const QList<Station> &stations);
+    void showResults(const StationQuery &query, const QList<Station> &stations, int entries);
     void showError(const QString &reason);
     void setBusy(bool busy);
     void updateButtons();
     void fetchVisibleIcons();
-    void clicked(const QString &uuid, const QString &address);
+    void showCodecs(const QList<DirectoryCount> &codecs);
+    void showCountries(const QList<DirectoryCount> &countries);
+    // The one place where a station's address leaves the tab.
+    static QString addressToHandOver(const Station &station);
 
     StationDirectory *m_directory;
     FaviconCache *m_favicons;
@@ -89,6 +102,7 @@ private:
     QComboBox *m_country = nullptr;
     QComboBox *m_codec = nullptr;
     QComboBox *m_bitrate = nullptr;
+    QComboBox *m_order = nullptr;
     QTreeView *m_list = nullptr;
     QPushButton *m_record = nullptr;
     QPushButton *m_addToFavorites = nullptr;
@@ -105,11 +119,9 @@ private:
     StationQuery m_lastQuery; // the request last sent (for "Try again")
     StationQuery m_shownQuery; // the query whose results are listed
     bool m_morePossible = false;
-    struct PendingRecord {
-        QString uuid;
-        bool startNow = false;
-    };
-    std::optional<PendingRecord> m_pendingRecord;
+    // The station whose address went to the recorder last: its click waits
+    // for the recording to start.
+    std::optional<Station> m_waitingForRecording;
 };
 
 } // namespace plovet

@@ -44,6 +44,7 @@ protected:
         // The station search never asks the real directory from a test: a
         // closed port on this machine stands in for its servers.
         window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
+        window->stationSearch()->directory().setCountsCacheFolder(dir.path());
         return *window;
     }
 

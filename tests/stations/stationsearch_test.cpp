@@ -171,7 +171,7 @@ TEST_F(StationSearchTest, ColumnsSort)
                                  stationObject("gamma", "u3", "OGG", 64, 30)};
     shownView();
     QTreeView *list = view->resultsList();
-    EXPECT_EQ(viewNames(*view), (QStringList{"beta", "Alpha", "gamma"})); // as the directory sent them
+    EXPECT_EQ(viewNames(*view), (QStringList{"Alpha", "gamma", "beta"})); // as the directory sent them: by votes
     const struct {
         int column;
         Qt::SortOrder order;
@@ -266,31 +266,40 @@ TEST_F(StationSearchTest, AnswersWithoutUsableStationsListNothing)
     }
 }
 
-TEST_F(StationSearchTest, RecordCountsAClickAndTakesTheAddressItReturns)
+TEST_F(StationSearchTest, RecordHandsTheAddressOnAndCountsTheClickWhenTheRecordingStarts)
 {
     shownView();
     QSignalSpy record(view.get(), &StationSearchView::recordRequested);
+    QSignalSpy clicked(&view->directory(), &StationDirectory::clickFinished);
     auto *button = control<QPushButton>("RecordStationButton");
     EXPECT_FALSE(button->isEnabled()); // nothing selected
     view->selectRow(1);
     ASSERT_TRUE(button->isEnabled());
     button->click();
-    ASSERT_TRUE(waitUntil([&] { return record.size() == 1; }));
-    EXPECT_EQ(server.requests.last().method, "GET");
-    EXPECT_EQ(server.requests.last().path, "/json/url/uuid-2");
-    EXPECT_EQ(server.requests.last().headers.value("user-agent"), "Plovet/2.0");
-    EXPECT_EQ(record[0][0].toString(), server.clickAddress);
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record[0][0].toString(), "http://127.0.0.1:1/uuid-2");
     EXPECT_FALSE(record[0][1].toBool());
+    // Taking the address counts nothing; a recording of another address
+    // neither.
+    view->recordingStarted("http://127.0.0.1:1/other");
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestsTo("/json/url/"), 0);
 
-    // Enter records at once; a click the directory refuses still records the
-    // station's own address.
-    server.handler = [](const DirectoryRequest &) { return DirectoryReply{500, "{}"}; };
+    // Enter records at once; the start counts the station once.
     view->resultsList()->setFocus();
     view->selectRow(0);
     QTest::keyClick(view->resultsList(), Qt::Key_Return);
-    ASSERT_TRUE(waitUntil([&] { return record.size() == 2; }));
+    ASSERT_EQ(record.size(), 2);
     EXPECT_EQ(record[1][0].toString(), "http://127.0.0.1:1/uuid-1");
     EXPECT_TRUE(record[1][1].toBool());
+    view->recordingStarted("http://127.0.0.1:1/uuid-1");
+    view->recordingStarted("http://127.0.0.1:1/uuid-1"); // a restart of the same recording
+    ASSERT_TRUE(waitUntil([&] { return clicked.size() == 1; }));
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestsTo("/json/url/"), 1);
+    EXPECT_EQ(server.requests.last().path, "/json/url/uuid-1");
+    EXPECT_EQ(server.requests.last().headers.value("user-agent"), "Plovet/2.0");
+    EXPECT_EQ(server.clicks.value("uuid-1"), 1);
 }
 
 TEST_F(StationSearchTest, FavoritesSchedulerAndHomepageGetTheStation)
@@ -310,8 +319,9 @@ TEST_F(StationSearchTest, FavoritesSchedulerAndHomepageGetTheStation)
     EXPECT_EQ(scheduler[0][0].toString(), "http://127.0.0.1:1/uuid-1");
     ASSERT_EQ(homepage.size(), 1);
     EXPECT_EQ(homepage[0][0].toString(), "https://uuid-1.example/");
-    // Nothing goes to the directory for these.
-    EXPECT_EQ(server.requests.size(), 1);
+    // Nothing goes to the directory for these (beyond the first search and
+    // the codec and country lists).
+    EXPECT_EQ(server.requests.size() - server.requestsTo("/json/codecs") - server.requestsTo("/json/countries"), 1);
 }
 
 TEST_F(StationSearchTest, AHomepageThatIsNoWebAddressIsNotOffered)
@@ -492,4 +502,158 @@ TEST(FaviconCacheLimits, TheFolderStaysWithinItsSize)
     EXPECT_LE(total, logo.size() * 5);
     EXPECT_FALSE(QFile::exists(cache.fileFor(server.baseAddress() + "/big.png")));
     EXPECT_EQ(server.requests.size(), 13);
+}
+
+// --- what the directory sends, as the list shows it ------------------------------
+
+TEST_F(StationSearchTest, MoreIsDecidedByTheLengthOfThePage)
+{
+    // A full page of which some stations cannot be listed (broken, no web
+    // address) and some are one stream: the directory may still hold more.
+    server.handler = [&](const DirectoryRequest &request) {
+        const int offset = request.parameter("offset").toInt();
+        QJsonArray page;
+        for (int i = 0; i < (offset == 0 ? 100 : 10); ++i) {
+            QJsonObject s = stationObject(QString("Station %1").arg(offset + i), QString("u%1").arg(offset + i));
+            if (i % 10 == 1)
+                s["lastcheckok"] = 0;
+            if (i % 10 == 2)
+                s["url"] = s["url_resolved"] = "ftp://127.0.0.1/x";
+            if (i % 10 == 3)
+                s["url_resolved"] = "http://127.0.0.1:1/u0"; // the stream of Station 0
+            if (i % 10 == 4)
+                s["url_resolved"] = QString("http://127.0.0.1:1/live|backup%1").arg(offset + i); // kept as stored
+            page.append(s);
+        }
+        return DirectoryReply{200, json(page)};
+    };
+    shownView();
+    auto *more = control<QPushButton>("MoreResultsButton");
+    EXPECT_EQ(view->results().rowCount(), 70);
+    EXPECT_TRUE(more->isEnabled());
+    bool listed = false;
+    for (int row = 0; row < view->results().rowCount(); ++row)
+        listed |= view->results().station(row).streamAddress() == "http://127.0.0.1:1/live|backup4";
+    EXPECT_TRUE(listed);
+    more->click();
+    ASSERT_TRUE(waitUntil([&] { return server.searches().size() == 2 && !view->isBusy(); }));
+    EXPECT_EQ(view->results().rowCount(), 77);
+    EXPECT_FALSE(more->isEnabled());
+}
+
+TEST_F(StationSearchTest, OneStreamUnderManyStationsIsOneRowTheMostVoted)
+{
+    auto copy = [](const QString &name, const QString &uuid, int votes, const QString &stream) {
+        QJsonObject s = stationObject(name, uuid, "MP3", 128, votes);
+        s["url_resolved"] = stream;
+        return s;
+    };
+    server.handler = [&](const DirectoryRequest &request) {
+        // Ordered by clicks, so the most voted copy comes second, and a
+        // further page brings one with still more votes.
+        if (request.parameter("offset") == "0") {
+            QJsonArray page{copy("Spam 1", "s1", 3, "http://127.0.0.1:1/same"),
+                            copy("Jazz Radio", "s2", 40, "http://127.0.0.1:1/same"),
+                            copy("Other", "o1", 7, "http://127.0.0.1:1/other")};
+            for (int i = 0; i < 97; ++i)
+                page.append(copy("Filler", QString("f%1").arg(i), 1, QString("http://127.0.0.1:1/f%1").arg(i)));
+            return DirectoryReply{200, json(page)};
+        }
+        return DirectoryReply{200, json({copy("Jazz Radio HD", "s3", 90, "http://127.0.0.1:1/same"),
+                                          copy("Spam 2", "s4", 2, "http://127.0.0.1:1/same")})};
+    };
+    shownView();
+    ASSERT_EQ(view->results().rowCount(), 99);
+    EXPECT_EQ(view->results().station(0).uuid, "s2");
+    EXPECT_EQ(view->results().station(1).uuid, "o1");
+    control<QPushButton>("MoreResultsButton")->click();
+    ASSERT_TRUE(waitUntil([&] { return server.searches().size() == 2 && !view->isBusy(); }));
+    EXPECT_EQ(view->results().rowCount(), 99);
+    EXPECT_EQ(view->results().station(0).uuid, "s3");
+    EXPECT_EQ(view->resultsList()->model()->index(0, StationResultsModel::Votes).data().toString(), "90");
+}
+
+TEST_F(StationSearchTest, SortByPopularityAsksForTheClickOrder)
+{
+    QJsonObject popular = stationObject("Popular", "u-p", "MP3", 128, 1);
+    popular["clickcount"] = 5000;
+    QJsonObject voted = stationObject("Voted", "u-v", "MP3", 128, 900);
+    voted["clickcount"] = 3;
+    server.stations = QJsonArray{voted, popular};
+    shownView();
+    EXPECT_EQ(viewNames(*view), (QStringList{"Voted", "Popular"}));
+    auto *order = control<QComboBox>("cboSearchOrder");
+    EXPECT_EQ(order->itemText(1), "Sort by popularity (clicks)");
+    order->setCurrentIndex(1);
+    ASSERT_TRUE(waitUntil([&] { return server.searches().size() == 2 && !view->isBusy(); }));
+    EXPECT_EQ(server.searches().last().parameter("order"), "clickcount");
+    EXPECT_EQ(server.searches().last().parameter("reverse"), "true");
+    EXPECT_EQ(viewNames(*view), (QStringList{"Popular", "Voted"}));
+    EXPECT_EQ(view->resultsList()->model()->index(0, StationResultsModel::Clicks).data().toString(), "5000");
+}
+
+TEST_F(StationSearchTest, HlsStationsAreMarkedAndUncheckedOnesHandOnTheirAddress)
+{
+    QJsonObject hls = stationObject("Pieces", "u-hls");
+    hls["hls"] = 1;
+    hls["url_resolved"] = "http://127.0.0.1:1/live/master.m3u8";
+    QJsonObject unchecked = stationObject("Unchecked", "u-new");
+    unchecked["url_resolved"] = "";
+    server.stations = QJsonArray{hls, unchecked};
+    shownView();
+    const QAbstractItemModel *model = view->resultsList()->model();
+    EXPECT_EQ(model->headerData(StationResultsModel::Hls, Qt::Horizontal).toString(), "HLS");
+    EXPECT_EQ(model->index(0, StationResultsModel::Hls).data().toString(), "HLS");
+    EXPECT_EQ(model->index(1, StationResultsModel::Hls).data().toString(), "");
+    QSignalSpy record(view.get(), &StationSearchView::recordRequested);
+    QSignalSpy favorites(view.get(), &StationSearchView::addToFavoritesRequested);
+    view->selectRow(1);
+    view->recordSelected();
+    view->addSelectedToFavorites();
+    ASSERT_EQ(record.size(), 1);
+    EXPECT_EQ(record[0][0].toString(), "http://127.0.0.1:1/u-new.pls");
+    EXPECT_EQ(favorites[0][0].toString(), "http://127.0.0.1:1/u-new.pls");
+}
+
+TEST_F(StationSearchTest, CountColumnsShowTheirWholeNumbers)
+{
+    QJsonObject loved = stationObject("Loved", "u-l", "MP3", 128, 1234567);
+    loved["clickcount"] = 7654321;
+    server.stations = QJsonArray{loved};
+    shownView();
+    QTreeView *list = view->resultsList();
+    for (int column : {int(StationResultsModel::Votes), int(StationResultsModel::Clicks)}) {
+        const QString shown = list->model()->index(0, column).data().toString();
+        const int needed = list->fontMetrics().horizontalAdvance(shown);
+        EXPECT_TRUE(waitUntil([&] { return list->columnWidth(column) > needed; }, 2000))
+            << shown.toStdString() << ": " << list->columnWidth(column) << " < " << needed;
+    }
+}
+
+TEST_F(StationSearchTest, CodecsAndCountriesComeFromTheDirectory)
+{
+    server.stations = QJsonArray{stationObject("A", "u1", "MP3"), stationObject("B", "u2", "MP3", 128, 1, "FR"),
+                                 stationObject("C", "u3", "OGG", 96, 1, "FR"), stationObject("D", "u4", "FLAC")};
+    shownView();
+    auto *codec = control<QComboBox>("cboSearchCodec");
+    auto *country = control<QComboBox>("cboSearchCountry");
+    ASSERT_TRUE(waitUntil([&] { return country->count() == 3; }));
+    QStringList codecs;
+    for (int i = 0; i < codec->count(); ++i)
+        codecs.append(codec->itemText(i));
+    EXPECT_EQ(codecs, (QStringList{"Any codec", "MP3 (2)", "AAC (0)", "AAC+ (0)", "OGG (Vorbis, Opus) (1)"}));
+    EXPECT_EQ(codec->findData("FLAC"), -1);
+    EXPECT_EQ(country->itemText(1), "France (2)");
+    EXPECT_EQ(country->itemData(1).toString(), "FR");
+    EXPECT_EQ(country->itemText(2), "Germany (2)");
+    EXPECT_EQ(server.searches().size(), 1); // filling the boxes searches nothing
+
+    // The next view takes them from the cache.
+    const int asked = server.requestsTo("/json/co");
+    EXPECT_EQ(asked, 2);
+    server.requests.clear();
+    shownView();
+    country = control<QComboBox>("cboSearchCountry");
+    ASSERT_TRUE(waitUntil([&] { return country->count() == 3; }));
+    EXPECT_EQ(server.requestsTo("/json/co"), 0);
 }

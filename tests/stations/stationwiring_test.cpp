@@ -12,7 +12,11 @@
 #include "stationdirectory.h"
 #include "stationsearchview.h"
 #include "stationresultsmodel.h"
+#include "fakeicyserver.h"
 #include "testutil.h"
+
+#include <QTest>
+#include <QTreeView>
 
 #include <QTabWidget>
 #include <QPushButton>
@@ -52,9 +56,32 @@ TEST_F(StationWiringTest, RecordPutsTheAddressIntoTheAddressView)
     openSearch();
     press("RecordStationButton");
     ASSERT_TRUE(waitUntil([&] { return window->currentViewMode() == "GetStream"; }));
-    EXPECT_EQ(text("txtStream"), server.clickAddress);
+    EXPECT_EQ(text("txtStream"), "http://127.0.0.1:1/uuid-1");
     EXPECT_FALSE(window->isRunning()); // Get Stream! starts it
-    EXPECT_EQ(server.requests.last().path, "/json/url/uuid-1");
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestsTo("/json/url/"), 0); // counted only when it records
+}
+
+TEST_F(StationWiringTest, TheClickIsCountedWhenTheRecordingStarts)
+{
+    FakeIcyServer station;
+    ASSERT_TRUE(station.listen());
+    station.setScript(endlessScript(0, 4096, 50));
+    QJsonObject live = stationObject("Live One", "uuid-live");
+    live["url_resolved"] = station.address("/live");
+    openSearch();
+    server.stations = QJsonArray{live};
+    search->searchNow();
+    ASSERT_TRUE(waitUntil([&] { return !search->isBusy() && search->results().station(0).uuid == "uuid-live"; }));
+    search->selectRow(0);
+    window->setOutputPath(path("live.mp3"));
+    search->resultsList()->setFocus();
+    QTest::keyClick(search->resultsList(), Qt::Key_Return); // records at once
+    ASSERT_TRUE(window->isRunning());
+    ASSERT_TRUE(waitUntil([&] { return server.clicks.value("uuid-live") == 1; }));
+    window->btStop_Click();
+    QTest::qWait(200);
+    EXPECT_EQ(server.requestsTo("/json/url/"), 1);
 }
 
 TEST_F(StationWiringTest, AddToFavoritesAsksForTheNameProposingTheStations)
