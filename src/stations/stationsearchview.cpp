@@ -157,6 +157,11 @@ void StationSearchView::buildControls()
     m_order->setObjectName(QStringLiteral("cboSearchOrder"));
     m_order->addItem(tr("Sort by votes"), int(StationQuery::Order::Votes));
     m_order->addItem(tr("Sort by popularity (clicks)"), int(StationQuery::Order::Clicks));
+    // Counts and long texts must not widen the fixed main window either.
+    for (QComboBox *box : {m_codec, m_order}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(9);
+    }
 
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(StationResultsModel::SortRole);
