@@ -6,7 +6,6 @@
 #include <QList>
 #include <QPair>
 #include <QString>
-#include <QUrlQuery>
 
 namespace plovet {
 
@@ -48,7 +47,6 @@ struct StationQuery {
     // The search parameters in order: best first (by votes or by clicks),
     // broken stations left out.
     QList<QPair<QString, QString>> parameters() const;
-    QUrlQuery toForm() const;
     // The body of the search request (application/x-www-form-urlencoded):
     // every byte but letters, digits and "-._~" percent-encoded, so that a
     // '+' arrives as a '+' and not as the space a form decoder makes of it.

@@ -96,14 +96,6 @@ QList<QPair<QString, QString>> StationQuery::parameters() const
     return items;
 }
 
-QUrlQuery StationQuery::toForm() const
-{
-    QUrlQuery form;
-    for (const auto &[key, value] : parameters())
-        form.addQueryItem(key, QString::fromLatin1(QUrl::toPercentEncoding(value)));
-    return form;
-}
-
 QByteArray StationQuery::formBody() const
 {
     QByteArray body;

@@ -8,7 +8,8 @@
 //   a JSON body, then the query string; the first value of a name counts;
 //   a number or flag that does not read as one takes its default;
 // - /json/stations/search: name and tag (LIKE '%…%', case-insensitive,
-//   with '%' and '_' as wildcards, or exact with nameExact/tagExact),
+//   with '%' and '_' as wildcards, or exact with nameExact/tagExact; the
+//   server's collation also takes "é" for "e", this server does not),
 //   countrycode and codec (equal, any case), bitrateMin/bitrateMax,
 //   hidebroken (lastcheckok 1 only), order (the documented names; anything
 //   else orders by name), reverse, offset and limit;

@@ -31,12 +31,12 @@ TEST(StationQueryForm, CarriesTheDocumentedParameters)
                          + fixed + QList<QPair<QString, QString>>{{"offset", "200"}}},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(c.query.toForm().queryItems(), c.expected);
-    // Texts that would break the form arrive whole.
+        EXPECT_EQ(c.query.parameters(), c.expected);
+    // Texts that would break the form arrive whole, read as the server reads
+    // a form.
     StationQuery odd;
     odd.name = "R&B = soul+funk";
-    const QUrlQuery parsed(odd.toForm().toString(QUrl::FullyEncoded));
-    EXPECT_EQ(parsed.queryItemValue("name", QUrl::FullyDecoded), "R&B = soul+funk");
+    EXPECT_EQ(test::decodeHtmlForm(odd.formBody()).value(0), (QPair<QString, QString>{"name", "R&B = soul+funk"}));
 }
 
 TEST(StationJson, AnswersThatAreNoStationListGiveNoResult)
