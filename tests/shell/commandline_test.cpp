@@ -112,8 +112,10 @@ TEST_F(CommandLineWindowTest, TheWindowShowsTheCommandLineAndStartsOnce)
     EXPECT_FALSE(w.launchTimer()->isActive());
     EXPECT_EQ(w.currentViewMode(), "GetStream2");
     EXPECT_TRUE(w.limitTimer()->isActive());
-    EXPECT_EQ(server.connections, 1);
     ASSERT_TRUE(waitUntil([&] { return w.recorder().audioBytesReceived() == 50000; }));
+    // Counted once the audio has arrived: the server may see the connection
+    // after the window has already begun it.
+    EXPECT_EQ(server.connections, 1);
     w.btStop_Click();
     EXPECT_EQ(readAudio(output), icy::audio(50000));
     EXPECT_EQ(server.connections, 1);
