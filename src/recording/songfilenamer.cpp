@@ -34,7 +34,7 @@ QString SongNameFromTitle(const QString &title)
 {
     // Hidden characters would make the name look like another (a
     // right-to-left override turns "gpj.exe" into "exe.jpg").
-    QString name = CleanOutsideText(title, NoLengthCap);
+    QString name = CleanOutsideText(QString(title).remove(QChar(u'\0')), NoLengthCap);
     for (const QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u'<'), QChar(u'>'), QChar(u'*'), QChar(u'|'),
                           QChar(u':'), QChar(u'"')})
         name.remove(c);

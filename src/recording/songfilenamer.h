@@ -21,8 +21,8 @@ QString DefaultSongFolder();
 // leading "~/" is the home folder, as in a shell.
 QString SongFolderFor(const QString &location);
 
-// The file name part a stream title gives: the title cleaned
-// (CleanOutsideText: no control or format characters, NUL included), without
+// The file name part a stream title gives: the title without NUL, cleaned
+// (CleanOutsideText: no control or format characters), without
 // "/", "\", "<", ">", "*", "|", ":", '"', and without the dots, dashes and
 // blanks it starts with (a name never starts with "." or "-"); "Unknown
 // title" when nothing visible is left.

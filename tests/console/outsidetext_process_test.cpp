@@ -102,7 +102,9 @@ TEST_F(ConsoleOutsideText, ControlSequencesOfAStationNeverReachTheTerminal)
 {
     // Sets the terminal's title, clears the screen, reverses the line.
     const QByteArray name = "Radio \x1b]0;owned\x07\x1b[2J\xc2\x9b" "31m\xe2\x80\xae" "evil\x7f";
-    const QByteArray title = "Song \x1b[1;31m<img src=\"/dev/zero\">\xc2\x85";
+    // (A block with C0 controls reads as a stream out of step and is passed
+    // over; DEL, C1 and bidirectional controls reach the title.)
+    const QByteArray title = "Song \x7f<img src=\"/dev/zero\">\xc2\x9b" "2J\xe2\x80\xae" "3pm.exe";
     for (const bool json : {false, true}) {
         SCOPED_TRACE(json ? "json" : "lines");
         server.setScript(stream(name, title));
