@@ -155,7 +155,8 @@ protected:
             expectShownAsText(label, when);
         EXPECT_TRUE(IsCleanText(window->windowTitle()));
         const QString tray = window->trayIcon()->toolTip();
-        EXPECT_TRUE(IsCleanText(asShown(tray, Qt::AutoText))) << tray.left(200).toStdString();
+        // (Its own lines are the program's: "Plovet", "Recording: …", the title.)
+        EXPECT_TRUE(IsCleanText(asShown(tray, Qt::AutoText).remove(QLatin1Char('\n')))) << tray.left(200).toStdString();
     }
 
     FakeIcyServer server;
