@@ -512,6 +512,10 @@ TEST_F(PlovetProcessTest, MarkupInARefusalLoadsNothingAndSigtermStillEndsTheWind
         ending.start();
         terminateAndExpectCleanExit();
         std::printf("ended %lld ms after SIGTERM\n", ending.elapsed());
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
         EXPECT_TRUE(logLines().join('\n').contains("<img src=\"" + QString::fromUtf8(source) + "\"> Unauthorized"));
     }
 }
