@@ -5,6 +5,8 @@
 // read whole up to its cap.
 
 #include "fakeicyserver.h"
+#include "outsidetext.h"
+#include "stationspec.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -14,6 +16,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace plovet::test;
 
@@ -173,4 +177,39 @@ TEST_F(ConsoleOutsideText, AStationsFileIsReadUpToItsCap)
     }
 }
 
+// Read in this process: a pipe named as the stations file is refused at once
+// (nobody will ever write to it), and names and addresses in a file come out
+// cleaned while the INI reading (quotes, commas, comments) stays as it was.
+TEST(StationsFileText, APipeIsRefusedAndTextsAreCleaned)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString pipe = dir.filePath("stations.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    {
+        const HangGuard guard(20);
+        const auto read = plovet::ReadStationsFile(pipe);
+        ASSERT_TRUE(std::holds_alternative<plovet::ArgumentError>(read));
+        EXPECT_TRUE(std::get<plovet::ArgumentError>(read).message.contains("cannot read")) ;
+    }
+
+    const QString path = dir.filePath("texts.ini");
+    ASSERT_TRUE(writeFile(path, "; the night's stations\n"
+                                "[Night \xe2\x80\xae" "3pm.exe]\n"
+                                "url=http://127.0.0.1:8000/\x1b[2Jlive\n"
+                                "file=\"Artist, Song.mp3\"\n"));
+    const auto read = plovet::ReadStationsFile(path);
+    ASSERT_TRUE(std::holds_alternative<QList<plovet::StationSpec>>(read))
+        << std::get<plovet::ArgumentError>(read).message.toStdString();
+    const auto stations = std::get<QList<plovet::StationSpec>>(read);
+    ASSERT_EQ(stations.size(), 1);
+    // (However QSettings decodes a section name, nothing hidden is left.)
+    EXPECT_TRUE(plovet::IsCleanText(stations[0].name)) << stations[0].name.toStdString();
+    EXPECT_TRUE(stations[0].name.startsWith("Night ") && stations[0].name.endsWith("3pm.exe"))
+        << stations[0].name.toStdString();
+    EXPECT_EQ(stations[0].address, "http://127.0.0.1:8000/ [2Jlive");
+    EXPECT_EQ(stations[0].file, QDir(dir.path()).filePath("Artist, Song.mp3"));
+}
+
 } // namespace
+

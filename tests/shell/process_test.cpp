@@ -493,11 +493,14 @@ TEST_F(PlovetProcessTest, MarkupInARefusalLoadsNothingAndSigtermStillEndsTheWind
 {
     const QString fifo = dir.filePath("pipe");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    for (const QByteArray &source : {QByteArray("/dev/zero"), QFile::encodeName(fifo)}) {
-        SCOPED_TRACE(source.constData());
+    // The plain refusal first: the memory the window normally takes then.
+    const QByteArray said[] = {"Unauthorized", "<img src=\"/dev/zero\"> Unauthorized",
+                               "<img src=\"" + QFile::encodeName(fifo) + "\"> Unauthorized"};
+    for (const QByteArray &text : said) {
+        SCOPED_TRACE(text.constData());
         QFile::remove(dir.filePath("state/plovet/plovet.log"));
         ServerScript refusal;
-        refusal.header = "ICY 401 <img src=\"" + source + "\"> Unauthorized\r\n\r\n";
+        refusal.header = "ICY 401 " + text + "\r\n\r\n";
         server.setScript(refusal);
         startPlovet({"-u", server.address("/live"), "-f", dir.filePath("never.mp3")});
         ASSERT_TRUE(waitUntil([&] { return logLines().join('\n').contains("Unauthorized"); }, 30000))
@@ -507,7 +510,7 @@ TEST_F(PlovetProcessTest, MarkupInARefusalLoadsNothingAndSigtermStillEndsTheWind
         QTest::qWait(1500);
         ASSERT_EQ(process.state(), QProcess::Running);
         const qint64 kilobytes = residentKilobytes(process.processId());
-        std::printf("resident memory after the refusal (%s): %lld KB\n", source.constData(), kilobytes);
+        std::printf("resident memory after \"ICY 401 %s\": %lld KB\n", text.constData(), kilobytes);
         QElapsedTimer ending;
         ending.start();
         terminateAndExpectCleanExit();
@@ -516,7 +519,7 @@ TEST_F(PlovetProcessTest, MarkupInARefusalLoadsNothingAndSigtermStillEndsTheWind
             process.kill();
             process.waitForFinished(5000);
         }
-        EXPECT_TRUE(logLines().join('\n').contains("<img src=\"" + QString::fromUtf8(source) + "\"> Unauthorized"));
+        EXPECT_TRUE(logLines().join('\n').contains(QString::fromUtf8(text)));
     }
 }
 
