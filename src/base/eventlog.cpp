@@ -4,10 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDebug>
 #include <QLockFile>
 
 #include <cerrno>
@@ -52,6 +52,8 @@ int EventLog::openForAppending()
     if (fd < 0) {
         if (errno == ELOOP)
             reportRefusal(QStringLiteral("it is a symbolic link"));
+        else if (errno == ENXIO)
+            reportRefusal(QStringLiteral("it is not a regular file")); // a pipe nobody reads
         return -1;
     }
     struct stat info {};
