@@ -237,10 +237,13 @@ TEST(HostileText, MessageAndInputBoxesShowPlainTextWithoutLinks)
         QTimer::singleShot(0, [&] {
             auto *input = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
             ASSERT_TRUE(input);
+            int prompts = 0;
             for (const QLabel *label : input->findChildren<QLabel *>()) {
                 if (!label->text().isEmpty())
                     EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().left(200).toStdString();
+                prompts += label->text().startsWith(QStringLiteral("Please, enter a name")) ? 1 : 0;
             }
+            EXPECT_EQ(prompts, 1);
             input->reject();
         });
         dialogs.input(QStringLiteral("Please, enter a name for your favorite:\n\n") + name,
