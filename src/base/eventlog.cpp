@@ -1,11 +1,19 @@
 #include "eventlog.h"
 
+#include "outsidetext.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plovet {
 
@@ -13,21 +21,7 @@ namespace {
 
 QString oneLine(const QString &text)
 {
-    QString line = text;
-    for (QChar &c : line) {
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator
-            || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
-    return line;
-}
-
-// Whether the log may be opened for appending: a regular file, or nothing
-// yet. Opening a pipe for writing would wait for a reader that never comes.
-bool appendable(const QString &path)
-{
-    const QFileInfo info(path);
-    return !info.exists() || info.isFile();
+    return CleanOutsideText(text, NoLengthCap);
 }
 
 } // namespace
@@ -44,17 +38,54 @@ EventLog::EventLog(const QString &program, const QString &path) : m_program(prog
 {
 }
 
+int EventLog::openForAppending()
+{
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()))
+        return -1;
+    // Never through a symbolic link: a link put where the log goes would
+    // have the programs append to whatever it points at. Never waiting: a
+    // pipe without a reader is refused at once, and only a regular file is
+    // written to.
+    const QByteArray name = QFile::encodeName(m_path);
+    const int fd = ::open(name.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0644);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            reportRefusal(QStringLiteral("it is a symbolic link"));
+        else if (errno == ENXIO)
+            reportRefusal(QStringLiteral("it is not a regular file")); // a pipe nobody reads
+        return -1;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        reportRefusal(QStringLiteral("it is not a regular file"));
+        return -1;
+    }
+    return fd;
+}
+
+void EventLog::reportRefusal(const QString &why)
+{
+    if (m_refusalReported)
+        return;
+    m_refusalReported = true;
+    qWarning().noquote() << QStringLiteral("%1 writes no log to %2: %3.").arg(m_program, m_path, why);
+}
+
 bool EventLog::ensureExists()
 {
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !appendable(m_path))
+    const int fd = openForAppending();
+    if (fd < 0)
         return false;
-    QFile file(m_path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+    ::close(fd);
+    return true;
 }
 
 void EventLog::rotateIfFull(qint64 incoming)
 {
-    if (QFileInfo(m_path).size() + incoming <= RotateAtBytes)
+    const QFileInfo info(m_path);
+    if (info.isSymLink() || info.size() + incoming <= RotateAtBytes)
         return;
     // Several programs write here; one rotates while the others append.
     // Whoever does not get the lock at once leaves the rotation to its holder.
@@ -73,15 +104,15 @@ bool EventLog::write(const QString &event, const QString &details)
                          + QStringLiteral("[%1] ").arg(QCoreApplication::applicationPid()) + oneLine(event)
                          + QStringLiteral(": ") + oneLine(details) + QLatin1Char('\n');
     const QByteArray line = text.toUtf8();
-    if (!QDir().mkpath(QFileInfo(m_path).absolutePath()) || !appendable(m_path))
-        return false;
     rotateIfFull(line.size());
-    // One unbuffered write in append mode: lines of programs that write at
-    // the same time do not interleave.
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered))
+    const int fd = openForAppending();
+    if (fd < 0)
         return false;
-    return file.write(line) == line.size();
+    // One write in append mode: lines of programs that write at the same
+    // time do not interleave.
+    const ssize_t written = ::write(fd, line.constData(), size_t(line.size()));
+    ::close(fd);
+    return written == line.size();
 }
 
 } // namespace plovet

@@ -24,9 +24,12 @@ public:
     QString rotatedPath() const { return m_path + QStringLiteral(".1"); }
 
     // Appends "<local time> <program>[<pid>] <event>: <details>" as one
-    // line, creating the folder when missing. Line breaks and other control
-    // characters in the texts become blanks, so text from a server cannot
-    // forge lines. False when the line could not be written.
+    // line, creating the folder when missing. The texts are cleaned
+    // (CleanOutsideText: line breaks and other control characters become
+    // blanks), so text from a server cannot forge lines. The log is written
+    // only as a regular file, never through a symbolic link nor into a pipe;
+    // the first refusal is reported once as a warning. False when the line
+    // could not be written.
     bool write(const QString &event, const QString &details);
 
     // Creates the folder and an empty file when there is none yet, so that
@@ -35,9 +38,13 @@ public:
 
 private:
     void rotateIfFull(qint64 incoming);
+    // A descriptor open for appending to the log, or -1.
+    int openForAppending();
+    void reportRefusal(const QString &why);
 
     QString m_program;
     QString m_path;
+    bool m_refusalReported = false;
 };
 
 } // namespace plovet

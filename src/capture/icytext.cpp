@@ -1,5 +1,7 @@
 #include "icytext.h"
 
+#include "outsidetext.h"
+
 #include <QStringDecoder>
 #include <cmath>
 
@@ -93,7 +95,8 @@ std::vector<IcyLine> ParseIcyLines(QByteArrayView text)
                     break;
                 line.number = *n;
             } else {
-                line.text = value.trimmed();
+                line.text = CleanOutsideText(value, name.kind == IcyLine::Url ? MaxOutsideAddress : MaxOutsideText)
+                                .trimmed();
             }
             lines.push_back(line);
             break;
@@ -127,13 +130,9 @@ qsizetype quotedValueEnd(QStringView text, qsizetype from)
     return last >= from ? last : text.size();
 }
 
-QString cleanTitle(QString title)
+QString cleanTitle(QStringView title)
 {
-    // Control characters would reach file names as tabs and line breaks.
-    for (QChar &c : title)
-        if (c.unicode() < 32)
-            c = u' ';
-    return title.trimmed();
+    return CleanOutsideText(title).trimmed();
 }
 
 } // namespace
@@ -165,7 +164,7 @@ QStringList StreamTitlesIn(QByteArrayView block)
             next = valueEnd + 1;
         }
         if (key.compare(QLatin1String("streamtitle"), Qt::CaseInsensitive) == 0)
-            titles.append(cleanTitle(text.mid(valueStart, valueEnd - valueStart)));
+            titles.append(cleanTitle(QStringView(text).sliced(valueStart, valueEnd - valueStart)));
         pos = next;
     }
     return titles;
@@ -188,7 +187,7 @@ std::optional<ResponseStatus> ParseStatusLine(QByteArrayView header)
     const int code = (space < 0 ? rest : rest.left(space)).toInt(&ok);
     if (!ok || code < 100 || code > 999)
         return std::nullopt;
-    return ResponseStatus{code, space < 0 ? QString() : DecodeIcyText(rest.mid(space + 1)).trimmed()};
+    return ResponseStatus{code, space < 0 ? QString() : CleanOutsideText(DecodeIcyText(rest.mid(space + 1))).trimmed()};
 }
 
 QString HeaderField(QByteArrayView header, QByteArrayView name)
@@ -200,7 +199,7 @@ QString HeaderField(QByteArrayView header, QByteArrayView name)
         if (colon < 0)
             continue;
         if (line.left(colon).trimmed().compare(name, Qt::CaseInsensitive) == 0)
-            return DecodeIcyText(line.mid(colon + 1)).trimmed();
+            return CleanOutsideText(DecodeIcyText(line.mid(colon + 1)), MaxOutsideAddress).trimmed();
     }
     return QString();
 }

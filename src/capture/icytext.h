@@ -21,7 +21,7 @@ QString DecodeIcyText(QByteArrayView bytes);
 struct IcyLine {
     enum Kind { Url, BitRate, Name, Genre, MetaInterval };
     Kind kind;
-    QString text;      // trimmed value for Url, Name and Genre
+    QString text;      // cleaned, trimmed value for Url, Name and Genre
     qint32 number = 0; // value for BitRate and MetaInterval
 };
 
@@ -35,8 +35,8 @@ std::vector<IcyLine> ParseIcyLines(QByteArrayView text);
 // every "streamtitle" key (any letter case, not trimmed). The block is read
 // as key='value'; pairs whose values may hold "'", ";" and "=": a quoted
 // value ends at the first "';" that is followed by another key= or by the
-// end (zero padding ignored); without one, at the last "'". Control
-// characters become blanks; blanks at both ends are trimmed.
+// end (zero padding ignored); without one, at the last "'". Titles are
+// cleaned (CleanOutsideText); blanks at both ends are trimmed.
 QStringList StreamTitlesIn(QByteArrayView block);
 
 // The bit rate in kbit/s of an "ice-audio-info:" value ("bitrate=128;...").
@@ -60,15 +60,17 @@ struct SongTitles {
 std::optional<qint32> ToInteger(const QString &text, qint64 min, qint64 max);
 
 // The status of a response: "HTTP/1.x 200 OK" or "ICY 200 OK" in its first
-// line. std::nullopt when the first line is neither.
+// line, its text cleaned (CleanOutsideText). std::nullopt when the first
+// line is neither.
 struct ResponseStatus {
     int code = 0;
     QString text;
 };
 std::optional<ResponseStatus> ParseStatusLine(QByteArrayView header);
 
-// The value of a header field, name in any letter case, blanks trimmed;
-// a null string when the header has no such line.
+// The value of a header field, name in any letter case, cleaned
+// (CleanOutsideText, up to MaxOutsideAddress) and trimmed; a null string when
+// the header has no such line.
 QString HeaderField(QByteArrayView header, QByteArrayView name);
 
 } // namespace plovet

@@ -1,5 +1,6 @@
 // plovet-record, the recorder for machines without a desktop.
 
+#include "outsidetext.h"
 #include "recordrunner.h"
 #include "reporter.h"
 #include "signalwatcher.h"
@@ -28,7 +29,9 @@ int main(int argc, char **argv)
         return plovet::ExitCode::Finished;
     }
     if (const auto *error = std::get_if<plovet::ArgumentError>(&parsed)) {
-        std::fprintf(stderr, "plovet-record: %s\n", error->message.toLocal8Bit().constData());
+        // The message may quote a stations file's text.
+        std::fprintf(stderr, "plovet-record: %s\n",
+                     plovet::CleanOutsideText(error->message, plovet::NoLengthCap).toLocal8Bit().constData());
         return plovet::ExitCode::BadArguments;
     }
     const auto &request = std::get<plovet::RecordRequest>(parsed);

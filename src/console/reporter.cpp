@@ -1,6 +1,9 @@
 #include "reporter.h"
 
+#include "outsidetext.h"
+
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <sys/ioctl.h>
@@ -15,6 +18,33 @@ void writeLine(std::FILE *file, const QString &text)
     const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file);
     std::fflush(file);
+}
+
+// Whatever is printed holds no control characters of its own: a station's
+// name cannot set the terminal's title, clear the screen or reverse a line.
+QString printable(const QString &text)
+{
+    return CleanOutsideText(text, NoLengthCap);
+}
+
+QJsonValue printable(const QJsonValue &value)
+{
+    if (value.isString())
+        return printable(value.toString());
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue &item : value.toArray())
+            array.append(printable(item));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object;
+        const QJsonObject source = value.toObject();
+        for (auto it = source.begin(); it != source.end(); ++it)
+            object.insert(printable(it.key()), printable(it.value()));
+        return object;
+    }
+    return value;
 }
 
 bool isFailure(const QString &kind)
@@ -36,13 +66,16 @@ Reporter::Form Reporter::automaticForm()
     return ::isatty(STDOUT_FILENO) ? Form::Terminal : Form::Lines;
 }
 
-void Reporter::event(const QString &station, const QString &kind, const QString &text, const QJsonObject &fields)
+void Reporter::event(const QString &stationText, const QString &kind, const QString &eventText,
+                     const QJsonObject &fields)
 {
+    const QString station = printable(stationText);
+    const QString text = printable(eventText);
     const QString prefix = station.isEmpty() ? QString() : QStringLiteral("[%1] ").arg(station);
-    const QString line = prefix + kind + QStringLiteral(": ") + text;
+    const QString line = prefix + printable(kind) + QStringLiteral(": ") + text;
     switch (m_form) {
     case Form::Json: {
-        QJsonObject object = fields;
+        QJsonObject object = printable(QJsonValue(fields)).toObject();
         object.insert(QStringLiteral("time"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
         if (!station.isEmpty())
             object.insert(QStringLiteral("station"), station);
@@ -83,7 +116,7 @@ void Reporter::status(const QString &line)
         return;
     // A line longer than the terminal would wrap and could no longer be
     // rewritten in place.
-    QString shown = line;
+    QString shown = printable(line);
     const int width = terminalWidth() - 1;
     if (shown.size() > width)
         shown = shown.left(std::max(0, width - 1)) + QChar(0x2026);

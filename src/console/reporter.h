@@ -3,7 +3,8 @@
 // rewritten in place, with events printed above it. Without a terminal
 // (cron, systemd, a pipe): one line per event. With --json: one JSON object
 // per line. Failures also go to the error output in every form, --quiet
-// included.
+// included. Every text printed is cleaned of control characters
+// (CleanOutsideText) first, JSON values included.
 
 #include <QJsonObject>
 #include <QString>

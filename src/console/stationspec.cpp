@@ -1,6 +1,8 @@
 #include "stationspec.h"
 
+#include "fileio.h"
 #include "number.h"
+#include "outsidetext.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -8,6 +10,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace plovet {
 
@@ -147,6 +150,13 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         return ArgumentError{QStringLiteral("The output file name is empty.")};
     if (parser.isSet(perSong) && station.perSongFolder.isEmpty())
         return ArgumentError{QStringLiteral("The per-song folder name is empty.")};
+    // A relative path on the command line means what it means in the shell
+    // that gave it: from the current folder, for the songs and the buffer alike.
+    const auto fromCurrentFolder = [](const QString &p) {
+        return p.isEmpty() ? p : QDir::cleanPath(QDir::current().absoluteFilePath(p));
+    };
+    station.file = fromCurrentFolder(station.file);
+    station.perSongFolder = fromCurrentFolder(station.perSongFolder);
     if (parser.isSet(minutes) && !(station.minutes = positiveNumber(parser.value(minutes))))
         return ArgumentError{QStringLiteral("--minutes wants a number greater than 0, not \"%1\".")
                                  .arg(parser.value(minutes))};
@@ -190,10 +200,23 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
                                              : QStringLiteral("%1: [%2]: %3").arg(fileName, where, what)};
     };
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isReadable())
+    // Read once, whole and bounded: a pipe or a device never blocks, a huge
+    // file is refused before it is read, and what is parsed is what was read.
+    const FileRead file = readRegularFile(path, MaxStationsFileSize);
+    if (file.status == FileRead::Status::TooLarge)
+        return fail(QString(), QStringLiteral("the stations file %1 is larger than %2 KiB.")
+                                   .arg(path)
+                                   .arg(MaxStationsFileSize / 1024));
+    if (!file.ok())
         return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
+    // QSettings reads the INI format from a file only: the bytes read are
+    // handed to it in a private copy.
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(file.bytes) != file.bytes.size() || !copy.flush())
+        return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
+    copy.close();
 
-    QSettings ini(path, QSettings::IniFormat);
+    QSettings ini(copy.fileName(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return fail(QString(), QStringLiteral("the file is not in the INI format."));
     if (!ini.childKeys().isEmpty())
@@ -225,14 +248,14 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             return fail(section, QStringLiteral("a station name must not contain \"/\"."));
         }
         StationSpec s;
-        s.name = section;
+        s.name = CleanOutsideText(section).trimmed();
         for (const QString &key : ini.childKeys()) {
             if (!known.contains(key)) {
                 ini.endGroup();
                 return fail(section, QStringLiteral("unknown key \"%1\".").arg(key));
             }
         }
-        s.address = text(QStringLiteral("url")).trimmed();
+        s.address = CleanOutsideText(text(QStringLiteral("url")), MaxOutsideAddress).trimmed();
         const QString file = text(QStringLiteral("file")).trimmed();
         const QString folder = text(QStringLiteral("per-song")).trimmed();
         const QString minutes = text(QStringLiteral("minutes"));

@@ -60,9 +60,13 @@ using ParsedCommandLine = std::variant<RecordRequest, InformationRequest, Argume
 // `arguments` without the program name.
 ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments);
 
-// Reads a stations file (format in the README, "On a server"); relative
-// paths in it are taken from the file's own folder. An error names the file
-// and the station.
+// A stations file larger than this is refused unread.
+inline constexpr qint64 MaxStationsFileSize = 1024 * 1024;
+
+// Reads a stations file (format in the README, "On a server") of at most
+// MaxStationsFileSize bytes; relative paths in it are taken from the file's
+// own folder, station names and addresses are cleaned (CleanOutsideText).
+// An error names the file and the station.
 std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path);
 
 } // namespace plovet

@@ -1,6 +1,7 @@
 #include "playlist.h"
 
 #include "fileio.h"
+#include "outsidetext.h"
 
 namespace plovet {
 
@@ -35,10 +36,11 @@ QStringList playlistEntries(const QByteArray &content, PlaylistKind kind)
             if (!startsWithNoCase(line, QLatin1StringView("file")))
                 continue;
             const qsizetype equals = line.indexOf(QLatin1Char('='));
-            entries.append(equals < 0 ? line : line.mid(equals + 1));
+            entries.append(CleanOutsideText(equals < 0 ? QStringView(line) : QStringView(line).sliced(equals + 1),
+                                            MaxOutsideAddress));
         } else if (startsWithNoCase(line, QLatin1StringView("http://"))
                    || startsWithNoCase(line, QLatin1StringView("https://"))) {
-            entries.append(line);
+            entries.append(CleanOutsideText(line, MaxOutsideAddress));
         }
     }
     return entries;

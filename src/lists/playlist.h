@@ -17,7 +17,8 @@ PlaylistKind playlistKindFor(const QString &fileName);
 // end in CR LF, LF or CR. In a .pls, a line whose first four letters are
 // "file" in any case gives the text after its first "=" (the whole line when
 // it has none); in an .m3u, a line beginning with "http://" or "https://" in
-// any case gives the whole line. Nothing is trimmed.
+// any case gives the whole line. Entries are cleaned (CleanOutsideText, up to
+// MaxOutsideAddress); nothing is trimmed.
 QStringList playlistEntries(const QByteArray &content, PlaylistKind kind);
 
 // Larger files are not playlists and are not read into memory.

@@ -1,6 +1,7 @@
 #include "songfilenamer.h"
 
 #include "outputfile.h"
+#include "outsidetext.h"
 #include "programfolder.h"
 
 #include <QDir>
@@ -31,10 +32,18 @@ QString SongFolderFor(const QString &location)
 
 QString SongNameFromTitle(const QString &title)
 {
-    QString name = title;
+    // Hidden characters would make the name look like another (a
+    // right-to-left override turns "gpj.exe" into "exe.jpg").
+    QString name = CleanOutsideText(QString(title).remove(QChar(u'\0')), NoLengthCap);
     for (const QChar c : {QChar(u'/'), QChar(u'\\'), QChar(u'<'), QChar(u'>'), QChar(u'*'), QChar(u'|'),
-                          QChar(u':'), QChar(u'"'), QChar(u'\0')})
+                          QChar(u':'), QChar(u'"')})
         name.remove(c);
+    // A leading "-" reads as an option to a command given the name, a
+    // leading "." hides the file.
+    qsizetype start = 0;
+    while (start < name.size() && (name[start] == u'.' || name[start] == u'-' || name[start].isSpace()))
+        ++start;
+    name.remove(0, start);
     if (name.trimmed().isEmpty())
         return QStringLiteral("Unknown title");
     return name;
@@ -74,7 +83,7 @@ QString SongFileNamer::fallbackPath(const QString &title, const QString &extensi
             safe += c;
     }
     safe = safe.simplified();
-    while (safe.startsWith(QLatin1Char('.')))
+    while (safe.startsWith(QLatin1Char('.')) || safe.startsWith(QLatin1Char('-')) || safe.startsWith(QLatin1Char(' ')))
         safe.remove(0, 1);
     if (safe.trimmed().isEmpty())
         safe = QStringLiteral("Song");

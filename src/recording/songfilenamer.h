@@ -21,9 +21,11 @@ QString DefaultSongFolder();
 // leading "~/" is the home folder, as in a shell.
 QString SongFolderFor(const QString &location);
 
-// The file name part a stream title gives: the title without "/", "\",
-// "<", ">", "*", "|", ":", '"' (and NUL, which no file name can hold);
-// "Unknown title" when nothing visible is left.
+// The file name part a stream title gives: the title without NUL, cleaned
+// (CleanOutsideText: no control or format characters), without
+// "/", "\", "<", ">", "*", "|", ":", '"', and without the dots, dashes and
+// blanks it starts with (a name never starts with "." or "-"); "Unknown
+// title" when nothing visible is left.
 QString SongNameFromTitle(const QString &title);
 
 class SongFileNamer {

@@ -1,5 +1,7 @@
 #include "songtags.h"
 
+#include "outsidetext.h"
+
 #include <QUrl>
 
 #include <id3v2tag.h>
@@ -17,10 +19,13 @@ TagLib::String toTagLib(const QString &text)
 
 void addText(TagLib::ID3v2::Tag &tag, const char *id, const QString &text)
 {
-    if (text.trimmed().isEmpty())
+    // Players show frames as they are: what came from the station holds no
+    // terminal or bidirectional controls here either.
+    const QString clean = CleanOutsideText(text);
+    if (clean.trimmed().isEmpty())
         return;
     auto *frame = new TagLib::ID3v2::TextIdentificationFrame(TagLib::ByteVector(id), TagLib::String::UTF8);
-    frame->setText(toTagLib(text));
+    frame->setText(toTagLib(clean));
     tag.addFrame(frame);
 }
 

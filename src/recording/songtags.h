@@ -27,7 +27,8 @@ void SplitStreamTitle(const QString &streamTitle, QString &artist, QString &titl
 // password, percent-encoded ASCII (URL frames hold Latin-1 only).
 QString AddressForTag(const QString &address);
 
-// The tag with every field that is not empty, texts in UTF-8, with TagLib's
+// The tag with every field that is not empty, texts cleaned
+// (CleanOutsideText) in UTF-8, with TagLib's
 // padding after the frames so that a tag editor can grow it in place.
 QByteArray RenderSongTag(const SongTagFields &fields);
 

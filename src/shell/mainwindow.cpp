@@ -825,6 +825,7 @@ void MainWindow::updateRecordingCaption()
     } else {
         tip += QStringLiteral("\n<Click to Restore>");
     }
+    tip = plainToolTip(tip);
     if (m_tray->toolTip() != tip)
         m_tray->setToolTip(tip);
     m_trayStopRecording->setVisible(isRunning());

@@ -10,6 +10,7 @@
 #include "eventlog.h"
 #include "shellservices.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -125,9 +126,19 @@ void MainWindow::mnuHelpShowLog_Click()
 {
     if (!m_env.log)
         return;
+    // A link or a pipe in the log's place is not the log: it is neither
+    // written (EventLog refuses it) nor handed to another program.
+    const QString path = m_env.log->path();
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isFile())) {
+        m_dialogs.message(QStringLiteral("%1 is not a regular file: Plovet neither writes its log there nor opens it.")
+                              .arg(path),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     // Before anything was logged there is no file yet; an empty one opens.
     m_env.log->ensureExists();
-    m_shell.openWithDefaultHandler(m_env.log->path());
+    m_shell.openWithDefaultHandler(path);
 }
 
 } // namespace plovet

@@ -151,6 +151,7 @@ QFrame *MainWindow::buildRecordingView()
     m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
     m_lbBitrate = new QLabel(QStringLiteral("[Unknown]"), view);
     m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
+    m_lbBitrate->setTextFormat(Qt::PlainText);
     m_qualityIndicator = new QLabel(view);
     m_qualityIndicator->setObjectName(QStringLiteral("QualityIndicator"));
     m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
@@ -162,6 +163,7 @@ QFrame *MainWindow::buildRecordingView()
     m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
     m_lbStore = new QLabel(QStringLiteral("0 KB / 0:00:00 minutes."), view);
     m_lbStore->setObjectName(QStringLiteral("lbStore"));
+    m_lbStore->setTextFormat(Qt::PlainText);
 
     m_listenNow = new QPushButton(QStringLiteral("&Listen!"), view);
     m_listenNow->setObjectName(QStringLiteral("ListenNowButton"));
@@ -374,6 +376,9 @@ void MainWindow::buildStatusBar()
     m_statusText = new QLabel(QStringLiteral("Status: Idle"), bar);
     m_statusText->setObjectName(QStringLiteral("StatusBarStatus"));
     for (QLabel *panel : {m_statusVersion, m_statusText}) {
+        // The status quotes what servers answer: never markup, which could
+        // load a local file (or a pipe that never ends) as a picture.
+        panel->setTextFormat(Qt::PlainText);
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setMargin(1);
         panel->setIndent(4);

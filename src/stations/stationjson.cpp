@@ -1,5 +1,7 @@
 #include "stationjson.h"
 
+#include "outsidetext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,10 +12,18 @@ namespace plovet {
 
 namespace {
 
-QString text(const QJsonObject &o, const char *key)
+// Every text of the directory is a stranger's: cleaned as it is read.
+QString text(const QJsonObject &o, const char *key, qsizetype maxLength = MaxOutsideText)
 {
     const QJsonValue v = o.value(QLatin1String(key));
-    return v.isString() ? v.toString().trimmed() : QString();
+    return v.isString() ? CleanOutsideText(v.toString(), maxLength).trimmed() : QString();
+}
+
+// An address cut short would lead elsewhere: a longer one is no address.
+QString address(const QJsonObject &o, const char *key)
+{
+    const QString found = text(o, key, MaxOutsideAddress + 1);
+    return found.size() > MaxOutsideAddress ? QString() : found;
 }
 
 // Numbers arrive as JSON numbers; some mirrors send them as text.
@@ -124,8 +134,8 @@ std::optional<QList<Station>> parseStationList(const QByteArray &json, int *entr
         Station s;
         s.uuid = text(o, "stationuuid");
         s.name = text(o, "name");
-        s.url = text(o, "url");
-        s.urlResolved = text(o, "url_resolved");
+        s.url = address(o, "url");
+        s.urlResolved = address(o, "url_resolved");
         if (!isWebAddress(s.urlResolved))
             s.urlResolved.clear();
         if (!isWebAddress(s.url))
@@ -134,8 +144,8 @@ std::optional<QList<Station>> parseStationList(const QByteArray &json, int *entr
             continue;
         if (s.name.isEmpty())
             s.name = s.streamAddress();
-        s.homepage = text(o, "homepage");
-        s.favicon = text(o, "favicon");
+        s.homepage = address(o, "homepage");
+        s.favicon = address(o, "favicon");
         s.tags = text(o, "tags");
         s.country = text(o, "country");
         s.countryCode = text(o, "countrycode");
@@ -158,9 +168,9 @@ QString parseClickAnswer(const QByteArray &json)
     if (!flag(o, "ok", true))
         return QString();
     for (const char *key : {"url_resolved", "url"}) {
-        const QString address = text(o, key);
-        if (isWebAddress(address))
-            return address;
+        const QString found = address(o, key);
+        if (isWebAddress(found))
+            return found;
     }
     return QString();
 }

@@ -1,6 +1,7 @@
 #include "stationsearchview.h"
 
 #include "faviconcache.h"
+#include "logoimage.h"
 #include "stationdirectory.h"
 #include "stationjson.h"
 #include "stationresultsmodel.h"
@@ -26,6 +27,9 @@
 namespace plovet {
 
 namespace {
+
+// The logos beside the stations' names, in pixels.
+constexpr int LogoSide = 16;
 
 // A country's name as Qt knows it for its ISO code; empty when unknown.
 QString territoryName(const QString &code)
@@ -108,9 +112,9 @@ StationSearchView::StationSearchView(QWidget *parent, const QString &faviconFold
     connect(m_directory, &StationDirectory::codecsReady, this, &StationSearchView::showCodecs);
     connect(m_directory, &StationDirectory::countriesReady, this, &StationSearchView::showCountries);
     connect(m_favicons, &FaviconCache::iconReady, this, [this](const QString &address, const QByteArray &data) {
-        QPixmap picture;
-        if (picture.loadFromData(data))
-            m_model->setIcon(address, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        const QImage picture = DecodeLogo(data, LogoSide);
+        if (!picture.isNull())
+            m_model->setIcon(address, QIcon(QPixmap::fromImage(picture)));
     });
 }
 
@@ -528,9 +532,9 @@ void StationSearchView::fetchVisibleIcons()
         if (s.favicon.isEmpty() || m_model->hasIcon(s.favicon))
             continue;
         const QByteArray cached = m_favicons->icon(s.favicon);
-        QPixmap picture;
-        if (!cached.isEmpty() && picture.loadFromData(cached))
-            m_model->setIcon(s.favicon, QIcon(picture.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        const QImage picture = cached.isEmpty() ? QImage() : DecodeLogo(cached, LogoSide);
+        if (!picture.isNull())
+            m_model->setIcon(s.favicon, QIcon(QPixmap::fromImage(picture)));
     }
 }
 

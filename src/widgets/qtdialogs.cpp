@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace plovet {
@@ -19,6 +20,10 @@ Answer QtDialogs::message(const QString &text, MessageIcon icon, MessageButtons 
 {
     QMessageBox box(owner());
     box.setWindowTitle(caption.isEmpty() ? m_title : caption);
+    // Messages quote station names, titles and server answers: as plain
+    // text they can neither load a local file as a picture nor hold a
+    // link that opens one.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     if (m_font)
         box.setFont(*m_font);
@@ -69,6 +74,8 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
     QInputDialog dialog(owner());
     dialog.setWindowTitle(title.isEmpty() ? m_title : title);
     dialog.setLabelText(prompt);
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(proposed);
     if (m_font)
         dialog.setFont(*m_font);

@@ -126,4 +126,43 @@ TEST(EventLog, APipeInTheLogsPlaceIsNeitherWaitedForNorReplaced)
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
+// Somebody who may write where the log goes puts a link there: the
+// programs would append to whatever it points at.
+TEST(EventLog, ASymbolicLinkInTheLogsPlaceIsRefusedAndReportedOnce)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("precious.txt");
+    ASSERT_TRUE(test::writeFile(target, "mine\n"));
+    const QString path = dir.filePath("plovet.log");
+    ASSERT_TRUE(QFile::link(target, path));
+
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    EventLog log("Plovet", path);
+    const bool wrote = log.write("start", "x");
+    const bool wroteAgain = log.write("stop", "y");
+    const bool created = log.ensureExists();
+    qInstallMessageHandler(previous);
+
+    EXPECT_FALSE(wrote);
+    EXPECT_FALSE(wroteAgain);
+    EXPECT_FALSE(created);
+    EXPECT_EQ(readFile(target), QByteArray("mine\n"));
+    EXPECT_TRUE(QFileInfo(path).isSymLink());
+    ASSERT_EQ(warnings.size(), 1) << warnings.join('\n').toStdString();
+    EXPECT_TRUE(warnings[0].contains(path)) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains("symbolic link")) << warnings[0].toStdString();
+
+    // A link to nowhere is no way in either: nothing is created at its end.
+    const QString dangling = dir.filePath("dangling.log");
+    ASSERT_TRUE(QFile::link(dir.filePath("created-through-link"), dangling));
+    EventLog other("Plovet", dangling);
+    EXPECT_FALSE(other.write("start", "x"));
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("created-through-link")));
+}
+
 } // namespace

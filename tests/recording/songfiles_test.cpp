@@ -159,7 +159,15 @@ TEST_F(SongFileNamerTest, NamesFromTitles)
         {"", "mp3", "Unknown title.mp3"},
         {"   ", "ogg", "Unknown title.ogg"},
         {"/<>:", "aac", "Unknown title.aac"},
-        {"../../etc/passwd", "mp3", "....etcpasswd.mp3"},
+        // Never a hidden file, never a name that reads as an option.
+        {"../../etc/passwd", "mp3", "etcpasswd.mp3"},
+        {"-rf --no-preserve-root", "mp3", "rf --no-preserve-root.mp3"},
+        {" - .hidden", "mp3", "hidden.mp3"},
+        {"..", "opus", "Unknown title.opus"},
+        // Hidden characters: a right-to-left override would show "Aexe.jpg".
+        {QString("A") + QChar(0x202e) + "gpj.exe", "mp3", "Agpj.exe.mp3"},
+        {QString("a") + QChar(0x9b) + "b" + QChar(0x7f) + "c" + QChar(0x1b) + "d", "mp3", "a b c d.mp3"},
+        {QString(QChar(0x200b)) + QChar(0x2066), "flac", "Unknown title.flac"},
         {QString("nul") + QChar(0) + "byte", "mp3", "nulbyte.mp3"},
         {"Beyonc\u00e9 - D\u00e9j\u00e0 Vu", "opus", "Beyonc\u00e9 - D\u00e9j\u00e0 Vu.opus"},
     };

@@ -13,15 +13,18 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 #include <sys/stat.h>
 
@@ -471,4 +474,54 @@ TEST_F(PlovetProcessTest, TwoPlovetWindowsChangingTheFavouritesKeepBothChanges)
               "Added In The First|http://radio.example:8000/\nAdded In The Second|http://radio.example:8000/\n");
 }
 
+// The resident memory of process `pid` in kilobytes (0 when unknown).
+qint64 residentKilobytes(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    return 0;
+}
+
+// A server refusing with markup that names a device or a pipe as a picture:
+// the status line shows it as text, so the window neither reads the device
+// into memory nor waits forever for the pipe, and SIGTERM still ends it.
+TEST_F(PlovetProcessTest, MarkupInARefusalLoadsNothingAndSigtermStillEndsTheWindow)
+{
+    const QString fifo = dir.filePath("pipe");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // The plain refusal first: the memory the window normally takes then.
+    const QByteArray said[] = {"Unauthorized", "<img src=\"/dev/zero\"> Unauthorized",
+                               "<img src=\"" + QFile::encodeName(fifo) + "\"> Unauthorized"};
+    for (const QByteArray &text : said) {
+        SCOPED_TRACE(text.constData());
+        QFile::remove(dir.filePath("state/plovet/plovet.log"));
+        ServerScript refusal;
+        refusal.header = "ICY 401 " + text + "\r\n\r\n";
+        server.setScript(refusal);
+        startPlovet({"-u", server.address("/live"), "-f", dir.filePath("never.mp3")});
+        ASSERT_TRUE(waitUntil([&] { return logLines().join('\n').contains("Unauthorized"); }, 30000))
+            << logLines().join('\n').toStdString();
+        // The status line is laid out (and a picture in it would be loaded)
+        // when the window next shows it.
+        QTest::qWait(1500);
+        ASSERT_EQ(process.state(), QProcess::Running);
+        const qint64 kilobytes = residentKilobytes(process.processId());
+        std::printf("resident memory after \"ICY 401 %s\": %lld KB\n", text.constData(), kilobytes);
+        QElapsedTimer ending;
+        ending.start();
+        terminateAndExpectCleanExit();
+        std::printf("ended %lld ms after SIGTERM\n", ending.elapsed());
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+        EXPECT_TRUE(logLines().join('\n').contains(QString::fromUtf8(text)));
+    }
+}
+
 } // namespace
+

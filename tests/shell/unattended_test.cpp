@@ -338,6 +338,20 @@ TEST_F(UnattendedWindowTest, ShowLogOpensTheLogFile)
     EXPECT_FALSE(window->findChild<QAction *>("mnuHelpShowLog")->isEnabled());
 }
 
+TEST_F(UnattendedWindowTest, ShowLogHandsOnNoLinkInTheLogsPlace)
+{
+    const QString target = path("elsewhere.txt");
+    ASSERT_TRUE(writeFile(target, "not the log\n"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(log->path()).absolutePath()));
+    ASSERT_TRUE(QFile::link(target, log->path()));
+    MainWindow &w = makeWindow();
+    w.findChild<QAction *>("mnuHelpShowLog")->trigger();
+    EXPECT_TRUE(shell.opened.isEmpty()) << shell.opened.join(", ").toStdString();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.contains(log->path())) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(readFile(target), QByteArray("not the log\n"));
+}
+
 TEST_F(UnattendedWindowTest, ACommandLineRunDoesNotChangeTheUsersDefaults)
 {
     WriteIniValue("Preferences", "MakeANewFileForEachSong", "1", path("Settings.ini"));
