@@ -96,6 +96,9 @@ signals:
     void refused(const QString &reason);
     void stationChanged();
     void connectionEnded();
+    // Something about the stream the user should know, while it goes on
+    // being recorded: a sentence without a stop.
+    void warning(const QString &text);
 
 private:
     StreamSocket *connectSocket();

@@ -80,6 +80,7 @@ void ConsoleSession::start()
             m_reconnectAttempts = attempt;
             emit reconnecting(attempt);
         });
+        connect(r, &Recorder::warning, this, &ConsoleSession::warning);
         connect(r, &Recorder::stopped, this, &ConsoleSession::onStopped);
     }
 

@@ -76,6 +76,7 @@ signals:
     void titleChanged(const QString &title);
     // The stream broke; attempt number `attempt` (from 1) follows its pause.
     void reconnecting(int attempt);
+    void warning(const QString &text);
     void ended(plovet::ConsoleSession::Ending ending, const QString &detail);
 
 private:

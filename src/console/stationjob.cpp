@@ -50,6 +50,9 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
         emit event(QStringLiteral("reconnect"), QStringLiteral("the stream broke; reconnecting (attempt %1)").arg(attempt),
                    {{QStringLiteral("attempt"), attempt}});
     });
+    connect(&m_session, &ConsoleSession::warning, this, [this](const QString &text) {
+        emit event(QStringLiteral("warning"), text, {});
+    });
     connect(&m_session, &ConsoleSession::ended, this, &StationJob::onEnded);
 }
 

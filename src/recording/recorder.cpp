@@ -29,6 +29,7 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Recorder::reconnectNow);
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
+    connect(&m_capture, &StreamCapture::warning, this, &Recorder::warning);
 }
 
 Recorder::~Recorder()

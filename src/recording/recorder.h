@@ -141,6 +141,9 @@ signals:
     // The stream dropped and attempt number `attempt` (from 1) is under way
     // after its pause.
     void reconnecting(int attempt);
+    // Something the user should know while the recording goes on: a
+    // sentence without a stop.
+    void warning(const QString &text);
 
 private:
     bool CheckIfOutputFileExists();
