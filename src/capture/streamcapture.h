@@ -9,6 +9,7 @@
 
 #include "icydemuxer.h"
 #include "streamaddress.h"
+#include "streamsocket.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,6 @@
 
 namespace plovet {
 
-class StreamSocket;
 
 // What the response header told about the station. Every new stream starts
 // from these values: "[Unknown]" name and genre, no home page, bit rate 0.
@@ -133,7 +133,7 @@ private:
     QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;
     int m_connectTimeoutMs = 20000;
-    int m_stallTimeoutMs = 60000;
+    int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
 };
 
 } // namespace plovet

@@ -19,12 +19,14 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     });
     connect(&m_capture, &StreamCapture::closedByServer, this,
             [this] { connectionLost(StopReason::ServerClosed, QString(), true); });
+    // Once a stream has begun, an error answer on a new attempt is a server
+    // that is restarting (icecast answers 404 while its source is away):
+    // tried again until the give-up time. A redirection that cannot be
+    // followed stays.
     connect(&m_capture, &StreamCapture::noStream, this,
-            [this] { connectionLost(StopReason::NoStream, QString(), false); });
+            [this] { connectionLost(StopReason::NoStream, QString(), true); });
     connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
-        // A server error may pass; a refusal of the request or the address stays.
-        const int status = m_capture.refusedStatus();
-        connectionLost(StopReason::Refused, reason, status >= 500 && status <= 599);
+        connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Recorder::reconnectNow);

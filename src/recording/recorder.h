@@ -93,8 +93,9 @@ public:
     // on a new attempt) connects again to the address it was started with
     // and goes on writing into the same file, after the pauses below. Once
     // `giveUpSeconds` have passed since the drop without audio coming again,
-    // the next failure ends the recording with its own reason. A refusal
-    // (4xx, "ICY 404", a bad redirection) always ends it. Off until set.
+    // the next failure ends the recording with its own reason. An error
+    // answer (4xx, 5xx, "ICY 404") on a new attempt is tried again like a
+    // drop; a redirection that cannot be followed ends it. Off until set.
     void setReconnect(bool on, int giveUpSeconds);
     // The pauses before the attempts after a drop, in milliseconds; the
     // last one repeats.
