@@ -198,6 +198,8 @@ bool StreamCapture::handle(const std::vector<IcyEvent> &events, quint64 connecti
             break;
         case IcyEvent::Metadata:
             handleMetadata(event.bytes(), connection);
+            if (connection == m_connection && m_listener)
+                m_listener->blockReceived();
             break;
         case IcyEvent::NoStream:
             emit noStream();

@@ -35,6 +35,8 @@ public:
     virtual ~CaptureListener() = default;
     virtual void audioReceived(const char *data, qsizetype size) = 0;
     virtual void titleReceived(const QString &title) = 0;
+    // A metadata block was read, after the titles it held.
+    virtual void blockReceived() {}
 };
 
 class StreamCapture : public QObject {
@@ -62,6 +64,9 @@ public:
     int state() const;
     Phase phase() const { return m_phase; }
 
+    // The metadata interval the connection's header announced (0: none, or
+    // no header yet).
+    qint32 metaInterval() const { return m_demuxer.metaInterval(); }
     // Audio bytes handed on in this connection.
     qint64 audioBytesReceived() const { return m_audioBytes; }
 
@@ -132,7 +137,7 @@ private:
     bool m_sniffing = false;  // reading the bit rate from the first frames
     QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;
-    int m_connectTimeoutMs = 20000;
+    int m_connectTimeoutMs = StreamSocket::DefaultConnectMs;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
 };
 

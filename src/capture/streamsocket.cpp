@@ -14,7 +14,7 @@ namespace plovet {
 StreamSocket::StreamSocket(QObject *parent) : QObject(parent)
 {
     m_connectTimer.setSingleShot(true);
-    m_connectTimer.setInterval(20000);
+    m_connectTimer.setInterval(DefaultConnectMs);
     m_stallTimer.setSingleShot(true); // started again by every read that brings bytes
     m_stallTimer.setInterval(DefaultStallMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &StreamSocket::onConnectTimeout);

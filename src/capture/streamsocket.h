@@ -57,6 +57,7 @@ public:
     // the last read that brought bytes, or fewer than MinBytesPerTrickle in
     // each period of TricklePeriods times that long, is taken as closed.
     void setTimeouts(int connectMs, int stallMs);
+    static constexpr int DefaultConnectMs = 20000;
     static constexpr int DefaultStallMs = 20000;
     static constexpr qint64 MinBytesPerTrickle = 1024;
     static constexpr int TricklePeriods = 3;

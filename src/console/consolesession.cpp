@@ -58,8 +58,8 @@ void ConsoleSession::start()
     if (!m_recorder) {
         m_recorder = std::make_unique<Recorder>(dataFolder, m_dialogs);
         m_recorder->setClock(m_clock);
-        if (m_connectTimeoutMs > 0)
-            m_recorder->capture().setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
+        m_recorder->capture().setTimeouts(m_connectTimeoutMs > 0 ? m_connectTimeoutMs : StreamSocket::DefaultConnectMs,
+                                          m_stallTimeoutMs);
         Recorder *r = m_recorder.get();
         connect(r, &Recorder::currentFileChanged, this, [this](const QString &path) {
             if (m_active)

@@ -49,6 +49,8 @@ public:
     // The pauses before the attempts, in milliseconds (the last repeats).
     void setReconnectPauses(std::vector<int> pausesMs) { m_reconnectPauses = std::move(pausesMs); }
     void setTimeouts(int connectMs, int stallMs);
+    // Only the time without a byte after which a connection counts as dropped.
+    void setStallTimeout(int stallMs) { m_stallTimeoutMs = stallMs; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -99,7 +101,7 @@ private:
     qint64 m_audioByteLimit = 0;
     bool m_active = false;
     int m_connectTimeoutMs = 0;
-    int m_stallTimeoutMs = 0;
+    int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;
     QString m_reportedTitle;

@@ -208,7 +208,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
         QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
         QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect"),
-        QStringLiteral("give-up")};
+        QStringLiteral("give-up"), QStringLiteral("stall")};
 
     QList<StationSpec> stations;
     QSet<QString> outputs;
@@ -244,6 +244,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const QString tags = text(QStringLiteral("tags"));
         const QString reconnect = text(QStringLiteral("reconnect"));
         const QString giveUp = text(QStringLiteral("give-up")).trimmed();
+        const QString stall = text(QStringLiteral("stall")).trimmed();
         ini.endGroup();
 
         if (s.address.isEmpty())
@@ -292,6 +293,12 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             if (!giveUpMinutes)
                 return fail(section, QStringLiteral("give-up= wants a number of minutes, 0 or more."));
             s.giveUpMinutes = *giveUpMinutes;
+        }
+        if (!stall.isEmpty()) {
+            const auto seconds = positiveNumber(stall);
+            if (!seconds || *seconds > 3600)
+                return fail(section, QStringLiteral("stall= wants seconds, more than 0 and at most 3600."));
+            s.stallSeconds = *seconds;
         }
         stations.append(s);
     }

@@ -430,6 +430,8 @@ void MainWindow::btStart_Click()
     m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
                             m_preferences.giveUpReconnectingAfterMinutes() * 60);
+    m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,
+                                     m_preferences.reconnectAfterSilenceSeconds() * 1000);
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;
