@@ -88,6 +88,7 @@ void ConsoleSession::start()
     m_recorder->setWriteTags(m_writeTags);
     m_recorder->setAudioByteLimit(m_audioByteLimit);
     m_recorder->setReconnect(m_reconnect, m_giveUpSeconds);
+    m_recorder->setMinimumSongSeconds(m_minimumSongSeconds);
     if (!m_reconnectPauses.empty())
         m_recorder->setReconnectPauses(m_reconnectPauses);
     m_reconnectAttempts = 0;

@@ -51,6 +51,7 @@ public:
     void setTimeouts(int connectMs, int stallMs);
     // Only the time without a byte after which a connection counts as dropped.
     void setStallTimeout(int stallMs) { m_stallTimeoutMs = stallMs; }
+    void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = seconds; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -102,6 +103,7 @@ private:
     bool m_active = false;
     int m_connectTimeoutMs = 0;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
+    double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;
     QString m_reportedTitle;
