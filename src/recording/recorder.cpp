@@ -215,12 +215,33 @@ void Recorder::reconnectNow()
     // connection starts with its header; its connect burst is matched
     // against what was written last, and per song its audio waits for the
     // first block.
-    m_overlap = m_tail.isEmpty() ? Overlap::Off : Overlap::Probing;
+    m_tail = recordedTail();
+    m_overlap = m_tail.size() >= MinOverlapMatch ? Overlap::Probing : Overlap::Off;
     m_overlapProbe.clear();
     m_awaitingBlock = m_makeANewFileForEachSong;
     m_blockHeld.clear();
     if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
         stopWith(StopReason::InvalidAddress);
+}
+
+// The last OverlapTail bytes recorded, read back from the current file
+// (nothing is kept in memory for it while a stream flows), and the audio a
+// song change still holds.
+QByteArray Recorder::recordedTail()
+{
+    QByteArray tail;
+    const qint64 fromFile = OverlapTail - std::min<qint64>(m_cutHeld.size(), OverlapTail);
+    if (fromFile > 0 && m_file->isOpen() && m_file->flush()) {
+        QFile file(m_currentFilePath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 take = std::min({fromFile, file.size(), m_fileBytes});
+            if (file.seek(file.size() - take))
+                tail = file.read(take);
+        }
+    }
+    countUnwritten();
+    tail.append(m_cutHeld.right(OverlapTail - tail.size()));
+    return tail;
 }
 
 void Recorder::endReconnecting()
@@ -302,6 +323,8 @@ void Recorder::audioReceived(const char *data, qsizetype size)
         if (size > 0 || m_overlapAt == m_tail.size())
             m_overlap = Overlap::Off;
     }
+    if (m_overlap == Overlap::Off)
+        m_tail = QByteArray(); // only a new connection's start needs it
     takeAudio(data, size);
 }
 
@@ -309,9 +332,6 @@ void Recorder::takeAudio(const char *data, qsizetype size)
 {
     if (size <= 0)
         return;
-    m_tail.append(data, size);
-    if (m_tail.size() > 2 * OverlapTail)
-        m_tail.remove(0, m_tail.size() - OverlapTail);
     if (m_awaitingBlock) {
         // After a reconnection, per song: held until the first block says
         // which song this audio belongs to (a stream without blocks, or one

@@ -175,6 +175,7 @@ private:
     qsizetype minimumSongBytes() const;
     void settleCut(bool final);
     bool openNextSongFile();
+    QByteArray recordedTail();
     void closeCurrentFile();
     void countUnwritten();
     void stopWith(StopReason reason, const QString &detail = QString());
@@ -195,8 +196,9 @@ private:
     bool m_cutPending = false;
     QByteArray m_cutHeld;
     double m_minimumSongSeconds = DefaultMinimumSongSeconds;
-    // The connect burst of a new connection: the recorded tail, and how far
-    // the new audio has been found to repeat it.
+    // The connect burst of a new connection: the recorded tail (only while
+    // the new connection's start is matched), and how far the new audio has
+    // been found to repeat it.
     enum class Overlap { Off, Probing, Skipping };
     Overlap m_overlap = Overlap::Off;
     QByteArray m_tail;
