@@ -82,6 +82,7 @@ for f in "$work"/multi/*.mp3; do
   exact "$f" && multi_exact=$((multi_exact + 1))
   multi_bytes=$((multi_bytes + $(stat -c %s "$f")))
 done
+flood_bytes=$(stat -c %s "$work/flood/flood.mp3" 2>/dev/null || echo 0)
 single_file="$work/single/single.mp3"
 sr_file=$(ls "$work"/sr/*.mp3 2>/dev/null | head -1 || true)
 single_exact=no; exact "$single_file" && single_exact=yes
@@ -97,7 +98,7 @@ awk -v n="$stations" -v secs="$seconds" -v packets="${PACKETS:-4}" \
     -v r_rss="$r_rss" -v r_cpu="$(echo "$r_user + $r_sys" | bc)" -v r_vol="$r_vol" -v r_wall="$r_wall" \
     -v m_exact="$multi_exact" -v m_bytes="$multi_bytes" -v s_exact="$single_exact" -v r_exact="$sr_exact" \
     -v s_bytes="$(stat -c %s "$single_file")" -v r_bytes="$( [ -n "$sr_file" ] && stat -c %s "$sr_file" || echo 0)" \
-    -v m_rc="$multi_rc" -v s_rc="$single_rc" -v r_rc="$sr_rc" -v flood="${FLOOD:-0}" '
+    -v m_rc="$multi_rc" -v s_rc="$single_rc" -v r_rc="$sr_rc" -v flood="${FLOOD:-0}" -v f_bytes="$flood_bytes" '
 BEGIN {
   min = secs / 60
   m_cpm = m_cpu / (n * min); s_cpm = s_cpu / min; r_cpm = r_cpu / min
@@ -107,6 +108,8 @@ BEGIN {
   printf "%-34s %10.1f %12.4f %10.1f %10.1f %12d %6d\n", "plovet-record, 1 station", s_rss/1024, s_cpm, s_vol/s_wall, s_wall, s_bytes, s_rc
   printf "%-34s %10.1f %12.4f %10.1f %10.1f %12d %6d\n", "streamripper, 1 station", r_rss/1024, r_cpm, r_vol/r_wall, r_wall, r_bytes, r_rc
   printf "\nbyte-exact: plovet-record %d of %d files; single %s; streamripper %s\n", m_exact, n, s_exact, r_exact
+  if (flood == 1)
+    printf "flooding station: %d bytes recorded as audio\n", f_bytes
   budget = 30 + 0.2 * n
   printf "\ngoals\n"
   printf "  %d stations RSS %.1f MB <= %.1f MB (30 MB + 200 KB/station): %s\n", n, m_rss/1024, budget, (m_rss/1024 <= budget ? "met" : "MISSED")
