@@ -192,6 +192,10 @@ void MainWindow::connectRecorder()
     connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
+    // What the recording goes on through (a station without its metadata, a
+    // removed song file) is kept in the log.
+    connect(&m_recorder, &Recorder::warning, this,
+            [this](const QString &text) { logEvent(QStringLiteral("warning"), text); });
 }
 
 void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
