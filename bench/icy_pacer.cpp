@@ -5,6 +5,10 @@
 // connection in its own phase, so that the streams do not arrive together),
 // a metadata block after every 16000 audio bytes and a new title every tenth
 // block. One process and one timer serve all connections.
+//
+// A request for a path that begins with "/flood" gets a hostile stream
+// instead: one interval, two blocks that do not read as metadata, then
+// "\0StreamTitle" over and over as fast as the connection takes it.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -28,7 +32,18 @@ struct Listener {
     qint64 audioSent = 0;     // position in the looped audio
     qint64 inInterval = 0;    // audio bytes since the last block
     int blocks = 0;
+    bool flood = false;
 };
+
+// What a flooding station sends after its header.
+QByteArray floodStart(const QByteArray &audio)
+{
+    QByteArray start = audio.left(MetaInterval);
+    start += char(2) + QByteArray(32, '\x7f');
+    start += audio.mid(MetaInterval, MetaInterval);
+    start += char(2) + QByteArray(32, '\x7f');
+    return start;
+}
 
 QByteArray titleBlock(int song)
 {
@@ -82,7 +97,7 @@ int main(int argc, char **argv)
             QObject::connect(s, &QTcpSocket::readyRead, s, [s, raw, &clock, phase] {
                 if (raw->streaming || !s->peek(4096).contains("\r\n\r\n"))
                     return;
-                s->readAll();
+                raw->flood = s->readAll().startsWith("GET /flood");
                 s->write("ICY 200 OK\r\nicy-name:Bench Radio\r\nicy-genre:Test\r\nicy-br:128\r\n"
                          "icy-metaint:16000\r\ncontent-type:audio/mpeg\r\n\r\n");
                 raw->streaming = true;
@@ -100,9 +115,21 @@ int main(int argc, char **argv)
     QTimer pace;
     pace.setInterval(2);
     pace.setTimerType(Qt::PreciseTimer);
+    QByteArray floodChunk;
+    while (floodChunk.size() < 64 * 1024)
+        floodChunk += QByteArray("\0StreamTitle", 12);
     QObject::connect(&pace, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
         for (auto &l : listeners) {
+            if (l->socket && l->streaming && l->flood) {
+                if (l->audioSent == 0) {
+                    l->socket->write(floodStart(audio));
+                    l->audioSent = 1;
+                }
+                if (l->socket->bytesToWrite() < 1024 * 1024)
+                    l->socket->write(floodChunk);
+                continue;
+            }
             if (!l->socket || !l->streaming || now < l->nextSendMs)
                 continue;
             l->nextSendMs += periodMs;

@@ -5,7 +5,9 @@
 # run. Prints memory, CPU per station-minute, wake-ups per second (voluntary
 # context switches), byte-exactness and the ratios.
 # Usage: bench/run-console.sh [BUILD_DIR]
-# (STATIONS=100 SECONDS_TO_RECORD=60 PACKETS=4 packets per second and stream)
+# (STATIONS=100 SECONDS_TO_RECORD=60 PACKETS=4 packets per second and stream;
+# FLOOD=1 adds one more station that floods "\0StreamTitle" as fast as it
+# is read, recorded into its own folder and left out of the byte-exact count)
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
 source "$src/bench/common.sh"
@@ -35,11 +37,15 @@ port=$((20000 + RANDOM % 20000))
 pids+=($!)
 for _ in $(seq 50); do grep -q listening "$work/pacer.log" 2>/dev/null && break; sleep 0.1; done
 
-mkdir -p "$work/multi" "$work/single" "$work/sr"
+mkdir -p "$work/multi" "$work/single" "$work/sr" "$work/flood"
 minutes=$(awk "BEGIN { print $seconds / 60 }")
 for i in $(seq "$stations"); do
   printf '[s%03d]\nurl=http://127.0.0.1:%d/s%d\nfile=multi/s%03d.mp3\nminutes=%s\n\n' "$i" "$port" "$i" "$i" "$minutes"
 done > "$work/stations.ini"
+if [ "${FLOOD:-0}" = 1 ]; then
+  printf '[flood]\nurl=http://127.0.0.1:%d/flood\nfile=flood/flood.mp3\nminutes=%s\n\n' "$port" "$minutes" \
+    >> "$work/stations.ini"
+fi
 
 timefmt='%M %U %S %w %c %e'
 /usr/bin/time -f "$timefmt" -o "$work/multi.time" "$record" --config "$work/stations.ini" --quiet &
@@ -76,6 +82,7 @@ for f in "$work"/multi/*.mp3; do
   exact "$f" && multi_exact=$((multi_exact + 1))
   multi_bytes=$((multi_bytes + $(stat -c %s "$f")))
 done
+flood_bytes=$(stat -c %s "$work/flood/flood.mp3" 2>/dev/null || echo 0)
 single_file="$work/single/single.mp3"
 sr_file=$(ls "$work"/sr/*.mp3 2>/dev/null | head -1 || true)
 single_exact=no; exact "$single_file" && single_exact=yes
@@ -91,16 +98,18 @@ awk -v n="$stations" -v secs="$seconds" -v packets="${PACKETS:-4}" \
     -v r_rss="$r_rss" -v r_cpu="$(echo "$r_user + $r_sys" | bc)" -v r_vol="$r_vol" -v r_wall="$r_wall" \
     -v m_exact="$multi_exact" -v m_bytes="$multi_bytes" -v s_exact="$single_exact" -v r_exact="$sr_exact" \
     -v s_bytes="$(stat -c %s "$single_file")" -v r_bytes="$( [ -n "$sr_file" ] && stat -c %s "$sr_file" || echo 0)" \
-    -v m_rc="$multi_rc" -v s_rc="$single_rc" -v r_rc="$sr_rc" '
+    -v m_rc="$multi_rc" -v s_rc="$single_rc" -v r_rc="$sr_rc" -v flood="${FLOOD:-0}" -v f_bytes="$flood_bytes" '
 BEGIN {
   min = secs / 60
   m_cpm = m_cpu / (n * min); s_cpm = s_cpu / min; r_cpm = r_cpu / min
-  printf "%d stations x %d B/s x %d s, %d packets/s per stream, one server process\n\n", n, 16000, secs, packets
+  printf "%d stations x %d B/s x %d s, %d packets/s per stream, one server process%s\n\n", n, 16000, secs, packets, (flood == 1 ? ", plus one flooding station" : "")
   printf "%-34s %10s %12s %10s %10s %12s %6s\n", "", "RSS MB", "CPU s/st-min", "wakeups/s", "wall s", "bytes", "exit"
   printf "%-34s %10.1f %12.4f %10.1f %10.1f %12d %6d\n", "plovet-record, " n " stations", m_rss/1024, m_cpm, m_vol/m_wall, m_wall, m_bytes, m_rc
   printf "%-34s %10.1f %12.4f %10.1f %10.1f %12d %6d\n", "plovet-record, 1 station", s_rss/1024, s_cpm, s_vol/s_wall, s_wall, s_bytes, s_rc
   printf "%-34s %10.1f %12.4f %10.1f %10.1f %12d %6d\n", "streamripper, 1 station", r_rss/1024, r_cpm, r_vol/r_wall, r_wall, r_bytes, r_rc
   printf "\nbyte-exact: plovet-record %d of %d files; single %s; streamripper %s\n", m_exact, n, s_exact, r_exact
+  if (flood == 1)
+    printf "flooding station: %d bytes recorded as audio\n", f_bytes
   budget = 30 + 0.2 * n
   printf "\ngoals\n"
   printf "  %d stations RSS %.1f MB <= %.1f MB (30 MB + 200 KB/station): %s\n", n, m_rss/1024, budget, (m_rss/1024 <= budget ? "met" : "MISSED")

@@ -3,6 +3,7 @@
 #include "icytext.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace plovet {
@@ -12,29 +13,48 @@ constexpr QByteArrayView HeaderEnd("\r\n\r\n");
 constexpr QByteArrayView NoStreamAnswer("ICY 404");
 constexpr QByteArrayView TitleKey("StreamTitle");
 
-// Text that reads as metadata: no control characters, text up to the
-// zero padding that ends with "'", ";" or a line break, and either plain
-// printable text or key=value pairs (whatever the values hold, as in
-// StreamUrl='http://x/~y';).
+constexpr QByteArrayView TitleField("StreamTitle=");
+
+// A block's text without its padding: zero bytes, or blanks after the
+// last ";" (as mpd pads). Empty when a zero byte is followed by anything
+// else: that is no padding.
+std::optional<QByteArrayView> textOf(QByteArrayView block)
+{
+    qsizetype end = block.size();
+    while (end > 0 && (block[end - 1] == '\0' || block[end - 1] == ' '))
+        --end;
+    const QByteArrayView text = block.first(end);
+    if (text.contains('\0'))
+        return std::nullopt;
+    return text;
+}
+
+bool isControl(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 32 && b != '\r' && b != '\n';
+}
+
+// Text that reads as metadata: padded (textOf), ending with "'", ";" or a
+// line break, and either a title field (whatever control characters it
+// holds), plain printable text, or key=value pairs (whatever the values
+// hold, as in StreamUrl='http://x/~y';).
 bool looksLikeMetadata(QByteArrayView block)
 {
-    qsizetype end = block.indexOf('\0');
-    if (end < 0)
-        end = block.size();
-    for (qsizetype i = end; i < block.size(); ++i)
-        if (block[i] != '\0')
-            return false;
-    const QByteArrayView text = block.first(end);
+    const auto padded = textOf(block);
+    if (!padded)
+        return false;
+    const QByteArrayView text = *padded;
     if (text.isEmpty())
         return true;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 32 && b != '\r' && b != '\n')
-            return false;
-    }
     const char last = text.back();
     if (last != ';' && last != '\'' && last != '\n')
         return false;
+    if (text.contains(TitleField))
+        return true;
+    for (const char c : text)
+        if (isControl(c))
+            return false;
     if (!HasInvalidCharacters(text))
         return true;
     qsizetype i = 0;
@@ -46,6 +66,15 @@ bool looksLikeMetadata(QByteArrayView block)
         ++i;
     }
     return i > 0 && i < text.size() && text[i] == '=';
+}
+
+// Control characters in a block's text (a TAB in a title) become blanks.
+QByteArray cleaned(QByteArray block)
+{
+    for (char &c : block)
+        if (c != '\0' && isControl(c))
+            c = ' ';
+    return block;
 }
 
 qint32 metaIntervalOf(QByteArrayView header)
@@ -67,7 +96,14 @@ void IcyDemuxer::reset()
     m_pending.clear();
     m_searchFrom = 0;
     m_verifying = false;
+    m_holding = false;
     m_verifyHeld.clear();
+    m_heldBlock = 0;
+    m_rejectAt = -1;
+    m_blocksRead = 0;
+    m_gaveUp = false;
+    m_reportedMissing = false;
+    m_reportedOutOfStep = false;
     m_realigned.clear();
     m_data = nullptr;
     m_size = m_pos = 0;
@@ -121,12 +157,20 @@ void IcyDemuxer::emitAudio(const char *data, qsizetype size)
 {
     if (size <= 0)
         return;
-    if (m_verifying) {
-        // Held until the next boundary shows the doubtful block was a block;
-        // beyond the hold limit the audio is dropped rather than kept.
-        const qsizetype room = MaxVerifyHold - m_verifyHeld.size();
-        m_verifyHeld.append(data, std::min(room, size));
-        return;
+    if (m_holding) {
+        // Held until the next boundary shows whether the doubtful block was
+        // a block. An interval longer than the hold cannot be checked so:
+        // the block in its place is taken as one and the audio goes on.
+        if (m_verifyHeld.size() - m_heldBlock + size <= MaxVerifyHold) {
+            m_verifyHeld.append(data, size);
+            return;
+        }
+        m_holding = false;
+        QByteArray held = std::exchange(m_verifyHeld, QByteArray());
+        held.remove(0, m_heldBlock);
+        m_heldBlock = 0;
+        if (!held.isEmpty())
+            emitOwned(IcyEvent::Audio, std::move(held));
     }
     IcyEvent event;
     event.kind = IcyEvent::Audio;
@@ -236,76 +280,120 @@ void IcyDemuxer::releaseVerified()
     if (!m_verifying)
         return;
     m_verifying = false;
-    if (!m_verifyHeld.isEmpty())
-        emitOwned(IcyEvent::Audio, std::exchange(m_verifyHeld, QByteArray()));
+    m_holding = false;
+    QByteArray held = std::exchange(m_verifyHeld, QByteArray());
+    held.remove(0, m_heldBlock); // the doubtful block was a block
+    m_heldBlock = 0;
+    if (!held.isEmpty())
+        emitOwned(IcyEvent::Audio, std::move(held));
 }
 
 void IcyDemuxer::blockComplete()
 {
     QByteArray block = std::exchange(m_pending, QByteArray());
     if (looksLikeMetadata(block)) {
+        ++m_blocksRead;
         releaseVerified();
         startAudioSegment();
-        emitOwned(IcyEvent::Metadata, std::move(block));
+        emitOwned(IcyEvent::Metadata, cleaned(std::move(block)));
         return;
     }
     if (!m_verifying) {
         // A block where a block belongs, but it does not read as text: take
-        // it as a block if the next boundary checks out, holding the audio
-        // in between until then.
+        // it as a block if the next boundary checks out, holding it and the
+        // audio in between until then.
         m_verifying = true;
+        m_holding = true;
         m_verifyHeld.clear();
+        m_verifyHeld.append(static_cast<char>(m_blockSize / 16));
+        m_verifyHeld.append(block);
+        m_heldBlock = m_verifyHeld.size();
         startAudioSegment();
         return;
     }
-    // Two doubtful boundaries in a row: the stream is out of step. Drop what
-    // was held and realign on the next "StreamTitle" (the length byte and
-    // block just read are searched too).
-    m_verifying = false;
+    // Two doubtful boundaries in a row: the stream is out of step. Search
+    // what was held, both blocks included, and what follows, for the next
+    // "StreamTitle" behind a length byte; neither doubtful boundary is
+    // taken again.
+    QByteArray window = m_holding ? std::exchange(m_verifyHeld, QByteArray()) : QByteArray();
     m_verifyHeld.clear();
-    m_pending.reserve(1 + block.size());
-    m_pending.append(static_cast<char>(m_blockSize / 16));
-    m_pending.append(block);
-    m_searchFrom = 1;
+    m_verifying = m_holding = false;
+    m_heldBlock = 0;
+    // The first block, when held, is at 0: a key right behind it is skipped.
+    m_searchFrom = window.isEmpty() ? 1 : 2;
+    m_rejectAt = window.size();
+    window.append(static_cast<char>(m_blockSize / 16));
+    window.append(block);
+    m_pending = std::move(window);
     m_phase = Phase::Resync;
 }
 
 void IcyDemuxer::takeResync()
 {
-    const qsizetype take = std::min(m_size - m_pos, ResyncWindow);
-    const qsizetype before = m_pending.size();
+    const qsizetype room = std::max<qsizetype>(0, ResyncWindow - m_pending.size());
+    const qsizetype take = std::min(m_size - m_pos, room);
     m_pending.append(m_data + m_pos, take);
     m_pos += take;
 
-    const qsizetype found = QByteArrayView(m_pending).indexOf(TitleKey, std::max<qsizetype>(1, m_searchFrom));
-    if (found >= 1 && m_pending[found - 1] != 0) {
-        // The byte before the key is the found block's length byte: go on
-        // from it as an aligned stream. The bytes before it are dropped; the
-        // rest of this arrival is separated after the realigned bytes.
-        QByteArray rest = m_pending.mid(found - 1);
-        rest.append(m_data + m_pos, m_size - m_pos);
-        m_pending.clear();
-        m_searchFrom = 0;
-        m_phase = Phase::LengthByte;
-        m_realigned = std::move(rest);
-        m_data = m_realigned.constData();
-        m_size = m_realigned.size();
-        m_pos = 0;
-        m_dataOwned = true;
+    qsizetype from = std::max<qsizetype>(1, m_searchFrom);
+    for (;;) {
+        const qsizetype found = QByteArrayView(m_pending).indexOf(TitleKey, from);
+        if (found < 0)
+            break;
+        const qsizetype at = found - 1;
+        if (m_pending[at] != 0 && at != m_rejectAt) {
+            realignAt(at);
+            return;
+        }
+        from = found + 1; // "StreamTitle" after a zero byte, or where a block was read: no block
+    }
+    if (m_pending.size() < ResyncWindow) {
+        // A key may be split over two arrivals: search its start again.
+        m_searchFrom = std::max<qsizetype>(from, m_pending.size() - (TitleKey.size() - 1));
         return;
     }
-    if (found >= 1) {
-        m_searchFrom = found + 1; // "StreamTitle" after a zero byte: no block
-        return;
+    giveUpWindow();
+}
+
+// The byte at `at` is the found block's length byte: go on from it as an
+// aligned stream. The bytes before it are dropped (taken as audio once a
+// search has been given up on this connection); the rest of this arrival is
+// separated after the realigned bytes.
+void IcyDemuxer::realignAt(qsizetype at)
+{
+    if (m_gaveUp && at > 0)
+        emitOwned(IcyEvent::Audio, m_pending.left(at));
+    QByteArray rest = m_pending.mid(at);
+    rest.append(m_data + m_pos, m_size - m_pos);
+    m_pending.clear();
+    m_searchFrom = 0;
+    m_rejectAt = -1;
+    m_phase = Phase::LengthByte;
+    m_realigned = std::move(rest);
+    m_data = m_realigned.constData();
+    m_size = m_realigned.size();
+    m_pos = 0;
+    m_dataOwned = true;
+}
+
+// A whole window without a block: its bytes go on as audio rather than
+// being lost, except a tail that may hold a split key and its length byte,
+// and the search goes on.
+void IcyDemuxer::giveUpWindow()
+{
+    if (m_blocksRead == 0 && !m_reportedMissing) {
+        m_reportedMissing = true;
+        emitOwned(IcyEvent::NoMetadata, QByteArray());
+    } else if (m_blocksRead > 0 && !m_reportedOutOfStep) {
+        m_reportedOutOfStep = true;
+        emitOwned(IcyEvent::OutOfStep, QByteArray());
     }
-    if (m_pending.size() > ResyncWindow) {
-        // Keep memory flat: keep only a tail that may hold a split key and
-        // its length byte.
-        m_pending.remove(0, m_pending.size() - TitleKey.size());
-        m_searchFrom = 1;
-        return;
-    }
-    m_searchFrom = std::max<qsizetype>(1, before - TitleKey.size());
+    m_gaveUp = true;
+    const qsizetype keep = TitleKey.size();
+    emitOwned(IcyEvent::Audio, m_pending.left(m_pending.size() - keep));
+    m_pending.remove(0, m_pending.size() - keep);
+    m_searchFrom = 1;
+    m_rejectAt = -1;
 }
 
 const std::vector<IcyEvent> &IcyDemuxer::finish()
@@ -313,7 +401,15 @@ const std::vector<IcyEvent> &IcyDemuxer::finish()
     m_events.clear();
     if (m_phase == Phase::Header && !m_pending.isEmpty())
         emitOwned(IcyEvent::Audio, std::exchange(m_pending, QByteArray()));
-    // Audio held after a doubtful block was never confirmed: dropped.
+    // The doubtful block stood where a block belongs: the audio after it is
+    // audio.
+    if (m_holding) {
+        m_verifyHeld.remove(0, m_heldBlock);
+        if (!m_verifyHeld.isEmpty())
+            emitOwned(IcyEvent::Audio, std::exchange(m_verifyHeld, QByteArray()));
+    }
+    if (m_phase == Phase::Resync && m_gaveUp && !m_pending.isEmpty())
+        emitOwned(IcyEvent::Audio, std::exchange(m_pending, QByteArray()));
     std::vector<IcyEvent> events = std::move(m_events);
     reset();
     m_events = std::move(events);

@@ -6,12 +6,18 @@
 //
 // Audio is handed on as soon as it arrives (never held back for a whole
 // interval), so any packetisation of the same stream gives the same audio.
-// A block that does not read as metadata is checked against the next
-// boundary before the audio after it is handed on; a stream that is out of
-// step is realigned on the next "StreamTitle", and the bytes in between are
-// dropped: no length byte or block byte is ever handed on as audio. What
-// the demultiplexer holds stays under a constant (HeldLimit) whatever the
-// server announces.
+// A block where a block belongs that reads as metadata (text padded with
+// zeros or blanks, or anything holding "StreamTitle=") is metadata, its
+// control characters made blanks. A block that does not is checked against
+// the next boundary before the audio after it is handed on (at most
+// MaxVerifyHold bytes are held; beyond that the audio goes on). Two such
+// boundaries in a row mean the stream is out of step: the next
+// "StreamTitle" behind a length byte is searched for in a bounded window,
+// and the bytes in front of it are dropped. A window searched in vain is
+// reported and handed on as audio, and the search goes on: a station that
+// announces an interval and sends no blocks is recorded whole. What the
+// demultiplexer holds stays under a constant (HeldLimit) after every feed,
+// whatever arrives.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,6 +31,10 @@ struct IcyEvent {
         Audio,
         Metadata, // one metadata block, zero padding included
         NoStream, // the response begins "ICY 404": no stream at the address
+        // The search for the next block found none in a whole window, and
+        // the bytes went on as audio; once per connection each:
+        NoMetadata, // no block has been read on this connection yet
+        OutOfStep,  // blocks were read before
     };
     Kind kind = Audio;
     // Audio points into the bytes given to feed() or into `owned`; header
@@ -41,10 +51,14 @@ public:
     static constexpr qsizetype MaxHeaderSize = 64 * 1024;
     // Audio kept while a doubtful block waits for the next boundary.
     static constexpr qsizetype MaxVerifyHold = 64 * 1024;
-    // Bytes searched at a time for "StreamTitle" while out of step.
-    static constexpr qsizetype ResyncWindow = 64 * 1024 + 1 + 16 * 255;
+    // The longest block with its length byte.
+    static constexpr qsizetype MaxBlock = 1 + 16 * 255;
+    // Bytes searched at a time for "StreamTitle" while out of step (the
+    // doubtful blocks and the audio held between them fit in it).
+    static constexpr qsizetype ResyncWindow = MaxVerifyHold + 4 * MaxBlock;
     // The most the demultiplexer holds between two feeds.
-    static constexpr qsizetype HeldLimit = MaxHeaderSize + 4 + ResyncWindow;
+    static constexpr qsizetype HeldLimit = ResyncWindow;
+    static_assert(HeldLimit >= MaxHeaderSize + 4 && HeldLimit >= MaxVerifyHold + 2 * MaxBlock);
 
     // Starts a new connection: header phase, no interval, nothing pending.
     void reset();
@@ -56,9 +70,10 @@ public:
     const std::vector<IcyEvent> &feed(const char *data, qsizetype size);
     const std::vector<IcyEvent> &feed(QByteArrayView bytes) { return feed(bytes.data(), bytes.size()); }
 
-    // The connection ends: the audio of what is left (an unfinished header
-    // counts as audio; a partial length byte or block, and audio held after
-    // a doubtful block that was never confirmed, are dropped), then a reset.
+    // The connection ends: the audio of what is left (an unfinished header,
+    // audio held after a doubtful block, and a realignment window once a
+    // search has been given up count as audio; a partial length byte or
+    // block is dropped), then a reset.
     const std::vector<IcyEvent> &finish();
 
     qint32 metaInterval() const { return m_metaInterval; }
@@ -66,6 +81,8 @@ public:
     bool resyncPending() const { return m_phase == Phase::Resync; }
     // Bytes held between feeds (header, block, doubtful audio, realignment).
     qsizetype heldBytes() const { return m_pending.size() + m_verifyHeld.size(); }
+    // Metadata blocks read on this connection.
+    int blocksRead() const { return m_blocksRead; }
 
 private:
     enum class Phase { Header, Audio, LengthByte, Block, Resync, AudioOnly, Done };
@@ -81,6 +98,8 @@ private:
     void releaseVerified();
     void emitAudio(const char *data, qsizetype size);
     void emitOwned(IcyEvent::Kind kind, QByteArray bytes);
+    void realignAt(qsizetype at);
+    void giveUpWindow();
 
     std::vector<IcyEvent> m_events;
     Phase m_phase = Phase::Header;
@@ -89,8 +108,15 @@ private:
     qsizetype m_blockSize = 0;  // L of the block being collected
     QByteArray m_pending;       // header, block or realignment bytes
     qsizetype m_searchFrom = 0; // where the next search in m_pending starts
-    bool m_verifying = false;   // the last block was doubtful: hold the audio
-    QByteArray m_verifyHeld;    // audio after a doubtful block
+    bool m_verifying = false;   // the last block was doubtful
+    bool m_holding = false;     // ... and the audio after it is held
+    QByteArray m_verifyHeld;    // the doubtful block (length byte included), then the audio after it
+    qsizetype m_heldBlock = 0;  // bytes of the block at the front of m_verifyHeld
+    qsizetype m_rejectAt = -1;  // a position in m_pending already read as a block
+    int m_blocksRead = 0;       // metadata blocks read on this connection
+    bool m_gaveUp = false;      // a search window went on as audio on this connection
+    bool m_reportedMissing = false;
+    bool m_reportedOutOfStep = false;
     QByteArray m_realigned;     // the rest of a realignment, being separated
 
     const char *m_data = nullptr;

@@ -198,10 +198,18 @@ bool StreamCapture::handle(const std::vector<IcyEvent> &events, quint64 connecti
             break;
         case IcyEvent::Metadata:
             handleMetadata(event.bytes(), connection);
+            if (connection == m_connection && m_listener)
+                m_listener->blockReceived();
             break;
         case IcyEvent::NoStream:
             emit noStream();
             return false;
+        case IcyEvent::NoMetadata:
+            emit warning(tr("the station announces metadata but sends none"));
+            break;
+        case IcyEvent::OutOfStep:
+            emit warning(tr("the station's metadata is out of step; the bytes are recorded as audio"));
+            break;
         }
     }
     return connection == m_connection;

@@ -9,6 +9,7 @@
 
 #include "icydemuxer.h"
 #include "streamaddress.h"
+#include "streamsocket.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +18,6 @@
 
 namespace plovet {
 
-class StreamSocket;
 
 // What the response header told about the station. Every new stream starts
 // from these values: "[Unknown]" name and genre, no home page, bit rate 0.
@@ -35,6 +35,8 @@ public:
     virtual ~CaptureListener() = default;
     virtual void audioReceived(const char *data, qsizetype size) = 0;
     virtual void titleReceived(const QString &title) = 0;
+    // A metadata block was read, after the titles it held.
+    virtual void blockReceived() {}
 };
 
 class StreamCapture : public QObject {
@@ -62,6 +64,9 @@ public:
     int state() const;
     Phase phase() const { return m_phase; }
 
+    // The metadata interval the connection's header announced (0: none, or
+    // no header yet).
+    qint32 metaInterval() const { return m_demuxer.metaInterval(); }
     // Audio bytes handed on in this connection.
     qint64 audioBytesReceived() const { return m_audioBytes; }
 
@@ -96,6 +101,9 @@ signals:
     void refused(const QString &reason);
     void stationChanged();
     void connectionEnded();
+    // Something about the stream the user should know, while it goes on
+    // being recorded: a sentence without a stop.
+    void warning(const QString &text);
 
 private:
     StreamSocket *connectSocket();
@@ -129,8 +137,8 @@ private:
     bool m_sniffing = false;  // reading the bit rate from the first frames
     QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;
-    int m_connectTimeoutMs = 20000;
-    int m_stallTimeoutMs = 60000;
+    int m_connectTimeoutMs = StreamSocket::DefaultConnectMs;
+    int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
 };
 
 } // namespace plovet

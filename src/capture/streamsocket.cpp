@@ -14,10 +14,13 @@ namespace plovet {
 StreamSocket::StreamSocket(QObject *parent) : QObject(parent)
 {
     m_connectTimer.setSingleShot(true);
-    m_connectTimer.setInterval(20000);
-    m_stallTimer.setInterval(60000); // repeats: each period must bring enough
+    m_connectTimer.setInterval(DefaultConnectMs);
+    m_stallTimer.setSingleShot(true); // started again by every read that brings bytes
+    m_stallTimer.setInterval(DefaultStallMs);
     connect(&m_connectTimer, &QTimer::timeout, this, &StreamSocket::onConnectTimeout);
     connect(&m_stallTimer, &QTimer::timeout, this, &StreamSocket::onStallTimeout);
+    m_trickleTimer.setInterval(TricklePeriods * DefaultStallMs); // repeats: each period must bring enough
+    connect(&m_trickleTimer, &QTimer::timeout, this, &StreamSocket::onTrickleTimeout);
     m_readDelayTimer.setSingleShot(true);
     m_readDelayTimer.setInterval(MaxReadDelayMs);
     connect(&m_readDelayTimer, &QTimer::timeout, this, &StreamSocket::onReadDelayTimeout);
@@ -33,6 +36,7 @@ void StreamSocket::setTimeouts(int connectMs, int stallMs)
 {
     m_connectTimer.setInterval(connectMs);
     m_stallTimer.setInterval(stallMs);
+    m_trickleTimer.setInterval(TricklePeriods * stallMs);
 }
 
 QAbstractSocket *StreamSocket::createSocket(bool secure)
@@ -84,6 +88,7 @@ void StreamSocket::onEncrypted()
     m_connectTimer.stop();
     m_bytesThisPeriod = 0;
     m_stallTimer.start();
+    m_trickleTimer.start();
     m_state = Connected;
     emit stateChanged();
 }
@@ -105,6 +110,7 @@ void StreamSocket::onStateChanged()
         m_connectTimer.stop();
         m_bytesThisPeriod = 0;
         m_stallTimer.start();
+        m_trickleTimer.start();
         m_state = Connected;
         break;
     case QAbstractSocket::ClosingState:
@@ -128,6 +134,7 @@ void StreamSocket::peerClosed()
         return;
     m_state = PeerClosing;
     m_stallTimer.stop();
+    m_trickleTimer.stop();
     m_readDelayTimer.stop();
     emit stateChanged();
     emit closedByPeer();
@@ -149,6 +156,7 @@ void StreamSocket::dropSocket()
 {
     m_connectTimer.stop();
     m_stallTimer.stop();
+    m_trickleTimer.stop();
     m_readDelayTimer.stop();
     if (m_socket) {
         QAbstractSocket *socket = m_socket;
@@ -228,8 +236,29 @@ void StreamSocket::onStallTimeout()
 {
     if (m_state != Connected)
         return;
-    if (std::exchange(m_bytesThisPeriod, 0) >= MinBytesPerStall)
+    // Bytes may wait in the kernel under the read threshold: they count.
+    int waiting = 0;
+    const qintptr descriptor = m_socket ? m_socket->socketDescriptor() : -1;
+    if ((m_socket && m_socket->bytesAvailable() > 0)
+        || (descriptor >= 0 && ::ioctl(int(descriptor), FIONREAD, &waiting) == 0 && waiting > 0)) {
+        m_stallTimer.start();
         return;
+    }
+    stalled();
+}
+
+void StreamSocket::onTrickleTimeout()
+{
+    if (m_state != Connected)
+        return;
+    if (std::exchange(m_bytesThisPeriod, 0) < MinBytesPerTrickle)
+        stalled();
+}
+
+void StreamSocket::stalled()
+{
+    m_stallTimer.stop();
+    m_trickleTimer.stop();
     m_state = PeerClosing;
     emit stateChanged();
     emit closedByPeer();
@@ -247,6 +276,8 @@ QByteArray StreamSocket::readAll()
         return {};
     QByteArray bytes = m_socket->readAll();
     m_bytesThisPeriod += bytes.size();
+    if (!bytes.isEmpty() && m_state == Connected)
+        m_stallTimer.start();
     return bytes;
 }
 

@@ -53,10 +53,14 @@ public:
     void close();
 
     // A connection attempt that has no answer after this long fails with
-    // a time-out; a connected server that sends fewer than MinBytesPerStall
-    // bytes in this long (nothing, or a trickle) is taken as closed.
+    // a time-out; a connected server that sends no byte for `stallMs` after
+    // the last read that brought bytes, or fewer than MinBytesPerTrickle in
+    // each period of TricklePeriods times that long, is taken as closed.
     void setTimeouts(int connectMs, int stallMs);
-    static constexpr qint64 MinBytesPerStall = 1024;
+    static constexpr int DefaultConnectMs = 20000;
+    static constexpr int DefaultStallMs = 20000;
+    static constexpr qint64 MinBytesPerTrickle = 1024;
+    static constexpr int TricklePeriods = 3;
 
     // What the socket reads ahead of the recorder. Bounded, so that a disk
     // that lags holds the sender back through TCP instead of growing memory.
@@ -93,6 +97,8 @@ private:
     void onEncrypted();
     void onConnectTimeout();
     void onStallTimeout();
+    void onTrickleTimeout();
+    void stalled();
     void onReadDelayTimeout();
     bool setReceiveLowWater(int bytes);
     void peerClosed();
@@ -102,12 +108,13 @@ private:
     bool m_secure = false;
     QList<QSslCertificate> m_extraCaCertificates;
     int m_state = Closed;
-    qint64 m_bytesThisPeriod = 0; // bytes read since the stall timer started
     int m_readThreshold = 1;
     bool m_thresholdLowered = false; // for one read of what waited too long
     QTimer m_readDelayTimer;
     QTimer m_connectTimer;
     QTimer m_stallTimer;
+    QTimer m_trickleTimer;
+    qint64 m_bytesThisPeriod = 0; // bytes read since the trickle period began
 };
 
 } // namespace plovet

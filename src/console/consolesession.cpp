@@ -58,8 +58,8 @@ void ConsoleSession::start()
     if (!m_recorder) {
         m_recorder = std::make_unique<Recorder>(dataFolder, m_dialogs);
         m_recorder->setClock(m_clock);
-        if (m_connectTimeoutMs > 0)
-            m_recorder->capture().setTimeouts(m_connectTimeoutMs, m_stallTimeoutMs);
+        m_recorder->capture().setTimeouts(m_connectTimeoutMs > 0 ? m_connectTimeoutMs : StreamSocket::DefaultConnectMs,
+                                          m_stallTimeoutMs);
         Recorder *r = m_recorder.get();
         connect(r, &Recorder::currentFileChanged, this, [this](const QString &path) {
             if (m_active)
@@ -80,6 +80,7 @@ void ConsoleSession::start()
             m_reconnectAttempts = attempt;
             emit reconnecting(attempt);
         });
+        connect(r, &Recorder::warning, this, &ConsoleSession::warning);
         connect(r, &Recorder::stopped, this, &ConsoleSession::onStopped);
     }
 
@@ -87,6 +88,7 @@ void ConsoleSession::start()
     m_recorder->setWriteTags(m_writeTags);
     m_recorder->setAudioByteLimit(m_audioByteLimit);
     m_recorder->setReconnect(m_reconnect, m_giveUpSeconds);
+    m_recorder->setMinimumSongSeconds(m_minimumSongSeconds);
     if (!m_reconnectPauses.empty())
         m_recorder->setReconnectPauses(m_reconnectPauses);
     m_reconnectAttempts = 0;

@@ -49,6 +49,9 @@ public:
     // The pauses before the attempts, in milliseconds (the last repeats).
     void setReconnectPauses(std::vector<int> pausesMs) { m_reconnectPauses = std::move(pausesMs); }
     void setTimeouts(int connectMs, int stallMs);
+    // Only the time without a byte after which a connection counts as dropped.
+    void setStallTimeout(int stallMs) { m_stallTimeoutMs = stallMs; }
+    void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = seconds; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -76,6 +79,7 @@ signals:
     void titleChanged(const QString &title);
     // The stream broke; attempt number `attempt` (from 1) follows its pause.
     void reconnecting(int attempt);
+    void warning(const QString &text);
     void ended(plovet::ConsoleSession::Ending ending, const QString &detail);
 
 private:
@@ -98,7 +102,8 @@ private:
     qint64 m_audioByteLimit = 0;
     bool m_active = false;
     int m_connectTimeoutMs = 0;
-    int m_stallTimeoutMs = 0;
+    int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
+    double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;
     QString m_reportedTitle;

@@ -18,6 +18,8 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
         m_session.setPerSongFolder(spec.perSongFolder);
     m_session.setWriteTags(spec.tags);
     m_session.setReconnect(spec.reconnect, int(spec.giveUpMinutes * 60));
+    m_session.setStallTimeout(int(spec.stallSeconds * 1000));
+    m_session.setMinimumSongSeconds(spec.minSongSeconds);
     if (spec.megabytes)
         m_session.setAudioByteLimit(qint64(*spec.megabytes * 1024 * 1024));
     m_minuteLimit.setSingleShot(true);
@@ -49,6 +51,9 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     connect(&m_session, &ConsoleSession::reconnecting, this, [this](int attempt) {
         emit event(QStringLiteral("reconnect"), QStringLiteral("the stream broke; reconnecting (attempt %1)").arg(attempt),
                    {{QStringLiteral("attempt"), attempt}});
+    });
+    connect(&m_session, &ConsoleSession::warning, this, [this](const QString &text) {
+        emit event(QStringLiteral("warning"), text, {});
     });
     connect(&m_session, &ConsoleSession::ended, this, &StationJob::onEnded);
 }

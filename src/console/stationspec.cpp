@@ -231,7 +231,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
         QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
         QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect"),
-        QStringLiteral("give-up")};
+        QStringLiteral("give-up"), QStringLiteral("stall"), QStringLiteral("min-song")};
 
     QList<StationSpec> stations;
     QSet<QString> outputs;
@@ -267,6 +267,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const QString tags = text(QStringLiteral("tags"));
         const QString reconnect = text(QStringLiteral("reconnect"));
         const QString giveUp = text(QStringLiteral("give-up")).trimmed();
+        const QString stall = text(QStringLiteral("stall")).trimmed();
+        const QString minSong = text(QStringLiteral("min-song")).trimmed();
         ini.endGroup();
 
         if (s.address.isEmpty())
@@ -315,6 +317,18 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             if (!giveUpMinutes)
                 return fail(section, QStringLiteral("give-up= wants a number of minutes, 0 or more."));
             s.giveUpMinutes = *giveUpMinutes;
+        }
+        if (!stall.isEmpty()) {
+            const auto seconds = positiveNumber(stall);
+            if (!seconds || *seconds > 3600)
+                return fail(section, QStringLiteral("stall= wants seconds, more than 0 and at most 3600."));
+            s.stallSeconds = *seconds;
+        }
+        if (!minSong.isEmpty()) {
+            const auto seconds = nonNegativeNumber(minSong);
+            if (!seconds || *seconds > 3600)
+                return fail(section, QStringLiteral("min-song= wants seconds, 0 or more and at most 3600."));
+            s.minSongSeconds = *seconds;
         }
         stations.append(s);
     }

@@ -33,6 +33,10 @@ struct StationSpec {
     bool reconnect = true;
     // How long a broken stream is tried again before the recording ends.
     double giveUpMinutes = 10;
+    // Seconds without a byte after which a connection counts as dropped.
+    double stallSeconds = 20;
+    // Per song: a song shorter than this stays in the current file.
+    double minSongSeconds = 2;
     std::optional<DailyWindow> window;
 
     bool hasLimit() const { return minutes || megabytes || window; }

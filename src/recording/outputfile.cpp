@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,9 @@ bool OutputFile::open(const QString &path)
     close();
     m_buffer.clear();
     m_error.clear();
+    m_dropped = 0;
+    m_removed = false;
+    m_sinceBatch.start();
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered);
 }
@@ -34,6 +39,9 @@ bool OutputFile::openNew(const QString &path)
     close();
     m_buffer.clear();
     m_error.clear();
+    m_dropped = 0;
+    m_removed = false;
+    m_sinceBatch.start();
     m_file.setFileName(path);
     return m_file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered);
 }
@@ -41,27 +49,65 @@ bool OutputFile::openNew(const QString &path)
 bool OutputFile::write(const char *data, qsizetype size)
 {
     m_buffer.append(data, size);
-    if (m_buffer.size() > WriteThreshold)
+    if (m_buffer.size() > WriteThreshold || m_sinceBatch.hasExpired(WriteIntervalMs))
         return flush();
     return true;
 }
 
+namespace {
+
+// The file system's reason in words; a full disk in the words the user
+// looks for.
+QString writeErrorText(int error)
+{
+    if (error == ENOSPC)
+        return QStringLiteral("The disk is full");
+    if (error == EDQUOT)
+        return QStringLiteral("The disk quota is used up");
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+} // namespace
+
 bool OutputFile::flush()
 {
+    m_sinceBatch.start();
     if (m_buffer.isEmpty())
         return true;
-    if (!m_file.isOpen()) {
+    const int descriptor = m_file.isOpen() ? m_file.handle() : -1;
+    if (descriptor < 0) {
+        m_dropped += m_buffer.size();
         m_buffer.clear();
         return false;
     }
-    const qint64 written = m_file.write(m_buffer);
-    bool ok = written == m_buffer.size();
+    // Written here rather than through QFile, to learn how much reached the
+    // file and the system's own reason when not all of it did.
+    qsizetype written = 0;
+    int error = 0;
+    while (written < m_buffer.size()) {
+        const ssize_t n = ::write(descriptor, m_buffer.constData() + written, size_t(m_buffer.size() - written));
+        if (n > 0) {
+            written += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else {
+            error = n < 0 ? errno : ENOSPC; // nothing written and no error: no room
+            break;
+        }
+    }
+    m_dropped += m_buffer.size() - written;
     m_buffer.clear();
+    if (error != 0) {
+        m_error = writeErrorText(error);
+        return false;
+    }
+    bool ok = true;
     // Writing on into a file whose name was removed stores nothing anyone
     // can find again.
     struct stat info {};
-    if (ok && ::fstat(m_file.handle(), &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 0) {
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 0) {
         m_error = QStringLiteral("The output file was removed");
+        m_removed = true;
         ok = false;
     }
     // The batch is on disk; a disk that is nearly full ends the recording

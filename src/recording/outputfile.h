@@ -1,19 +1,24 @@
 #pragma once
-// The output file of a recording: created empty, written in large batches,
+// The output file of a recording: created empty, written in large batches
+// (and at least once a second, so that a killed process loses little),
 // flushed and synced to the disk when it is closed, on every way out.
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <functional>
+#include <utility>
 
 namespace plovet {
 
 class OutputFile {
 public:
-    // The write buffer goes to disk once it holds more than this many bytes.
+    // The write buffer goes to disk once it holds more than this many bytes,
+    // or at the first write this long after the last batch.
     static constexpr qsizetype WriteThreshold = 64000;
+    static constexpr qint64 WriteIntervalMs = 1000;
 
     OutputFile();
     ~OutputFile();
@@ -29,13 +34,19 @@ public:
     QString path() const { return m_file.fileName(); }
 
     // Appends to the write buffer and writes the buffer once it holds more
-    // than WriteThreshold bytes. False when a write failed or the file no
-    // longer has a name (its folder or the file itself was removed); the
-    // bytes that could not be written are dropped so that memory stays flat.
+    // than WriteThreshold bytes or WriteIntervalMs have passed since the
+    // last batch. False when a write failed or the file no longer has a
+    // name (its folder or the file itself was removed); the bytes that could
+    // not be written are dropped so that memory stays flat, and counted.
     bool write(const char *data, qsizetype size);
     bool flush();
     // Writes what is buffered, syncs the data to the disk and closes.
     void close();
+    // Bytes given to write() that never reached the file, since the last
+    // call (the caller counts only what was written).
+    qint64 takeDroppedBytes() { return std::exchange(m_dropped, 0); }
+    // The last batch found the file's name removed.
+    bool wasRemoved() const { return m_removed; }
 
     // Why the last write failed, or why it asked to stop (low disk space).
     QString errorString() const { return m_error.isEmpty() ? m_file.errorString() : m_error; }
@@ -43,6 +54,9 @@ public:
 private:
     QFile m_file;
     QByteArray m_buffer;
+    QElapsedTimer m_sinceBatch;
+    qint64 m_dropped = 0;
+    bool m_removed = false;
     QString m_error; // the removed file or the low disk space that ended the writing
 };
 

@@ -19,16 +19,19 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     });
     connect(&m_capture, &StreamCapture::closedByServer, this,
             [this] { connectionLost(StopReason::ServerClosed, QString(), true); });
+    // Once a stream has begun, an error answer on a new attempt is a server
+    // that is restarting (icecast answers 404 while its source is away):
+    // tried again until the give-up time. A redirection that cannot be
+    // followed stays.
     connect(&m_capture, &StreamCapture::noStream, this,
-            [this] { connectionLost(StopReason::NoStream, QString(), false); });
+            [this] { connectionLost(StopReason::NoStream, QString(), true); });
     connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
-        // A server error may pass; a refusal of the request or the address stays.
-        const int status = m_capture.refusedStatus();
-        connectionLost(StopReason::Refused, reason, status >= 500 && status <= 599);
+        connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
     m_reconnectTimer.setSingleShot(true);
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Recorder::reconnectNow);
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
+    connect(&m_capture, &StreamCapture::warning, this, &Recorder::warning);
 }
 
 Recorder::~Recorder()
@@ -88,6 +91,11 @@ bool Recorder::StartGettingStream()
     if (!m_running) {
         m_songFiles.recordingStarted();
         m_streamed = false;
+        m_tail.clear();
+        m_overlap = Overlap::Off;
+        m_overlapProbe.clear();
+        m_awaitingBlock = false;
+        m_blockHeld.clear();
         m_recordingAddress = m_streamAddress;
         endReconnecting();
     }
@@ -125,6 +133,7 @@ void Recorder::StopGettingStream(bool keepRunning)
     m_stopping = true; // writes that fail from here on are ignored
     endReconnecting();
     m_capture.EndStream(); // hands on what was received and not yet separated
+    releaseConnectionHolds();
     if (m_cutPending)
         settleCut(true);
     closeCurrentFile();
@@ -142,8 +151,15 @@ void Recorder::closeCurrentFile()
     if (!m_file->isOpen())
         return;
     m_file->close();
+    countUnwritten();
     m_bytesReceivedSoFar += m_fileBytes;
     m_fileBytes = 0;
+}
+
+// Only what reached the file counts as recorded.
+void Recorder::countUnwritten()
+{
+    m_fileBytes = std::max<qint64>(0, m_fileBytes - m_file->takeDroppedBytes());
 }
 
 void Recorder::stopWith(StopReason reason, const QString &detail)
@@ -173,13 +189,15 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
         return;
     }
     // Everything of the lost connection goes to the file before the next
-    // one starts, and a song change it held is settled.
+    // one starts. A song change still waiting for its song to be long
+    // enough goes on waiting across the reconnection.
     m_capture.EndStream();
-    if (m_running && m_cutPending)
-        settleCut(true);
+    if (m_running)
+        releaseConnectionHolds();
     if (!m_running)
         return; // the limit was reached or the file failed meanwhile
     m_file->flush();
+    countUnwritten();
     if (firstFailure)
         m_reconnectClock.start();
     const int pause = m_reconnectPauses[std::min<size_t>(m_reconnectAttempt, m_reconnectPauses.size() - 1)];
@@ -194,9 +212,36 @@ void Recorder::reconnectNow()
         return;
     // The address the recording was started with (the field may have been
     // edited since): a redirection is followed again from there. The new
-    // connection starts with its header.
+    // connection starts with its header; its connect burst is matched
+    // against what was written last, and per song its audio waits for the
+    // first block.
+    m_tail = recordedTail();
+    m_overlap = m_tail.size() >= MinOverlapMatch ? Overlap::Probing : Overlap::Off;
+    m_overlapProbe.clear();
+    m_awaitingBlock = m_makeANewFileForEachSong;
+    m_blockHeld.clear();
     if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
         stopWith(StopReason::InvalidAddress);
+}
+
+// The last OverlapTail bytes recorded, read back from the current file
+// (nothing is kept in memory for it while a stream flows), and the audio a
+// song change still holds.
+QByteArray Recorder::recordedTail()
+{
+    QByteArray tail;
+    const qint64 fromFile = OverlapTail - std::min<qint64>(m_cutHeld.size(), OverlapTail);
+    if (fromFile > 0 && m_file->isOpen() && m_file->flush()) {
+        QFile file(m_currentFilePath);
+        if (file.open(QIODevice::ReadOnly)) {
+            const qint64 take = std::min({fromFile, file.size(), m_fileBytes});
+            if (file.seek(file.size() - take))
+                tail = file.read(take);
+        }
+    }
+    countUnwritten();
+    tail.append(m_cutHeld.right(OverlapTail - tail.size()));
+    return tail;
 }
 
 void Recorder::endReconnecting()
@@ -245,13 +290,92 @@ bool Recorder::OpenFile()
 
 void Recorder::audioReceived(const char *data, qsizetype size)
 {
-    if (!m_file->isOpen())
+    if (!m_running)
         return;
     if (isReconnecting()) {
         // The stream flows again: a later drop starts counting anew.
         m_reconnectClock.invalidate();
         m_reconnectAttempt = 0;
     }
+    QByteArray probe;
+    if (m_overlap == Overlap::Probing) {
+        // A new connection's first audio (the server's connect burst) may
+        // repeat what was written last: look for its start in that tail.
+        m_overlapProbe.append(data, size);
+        if (m_overlapProbe.size() < MinOverlapMatch)
+            return;
+        probe = std::exchange(m_overlapProbe, QByteArray());
+        const qsizetype at = QByteArrayView(m_tail).indexOf(QByteArrayView(probe).first(MinOverlapMatch));
+        m_overlap = at >= 0 ? Overlap::Skipping : Overlap::Off;
+        m_overlapAt = at;
+        data = probe.constData();
+        size = probe.size();
+    }
+    if (m_overlap == Overlap::Skipping) {
+        // Skip what equals the tail's continuation, no more.
+        qsizetype same = 0;
+        const qsizetype left = m_tail.size() - m_overlapAt;
+        while (same < size && same < left && data[same] == m_tail[m_overlapAt + same])
+            ++same;
+        m_overlapAt += same;
+        data += same;
+        size -= same;
+        if (size > 0 || m_overlapAt == m_tail.size())
+            m_overlap = Overlap::Off;
+    }
+    if (m_overlap == Overlap::Off)
+        m_tail = QByteArray(); // only a new connection's start needs it
+    takeAudio(data, size);
+}
+
+void Recorder::takeAudio(const char *data, qsizetype size)
+{
+    if (size <= 0)
+        return;
+    if (m_awaitingBlock) {
+        // After a reconnection, per song: held until the first block says
+        // which song this audio belongs to (a stream without blocks, or one
+        // whose block does not come within an interval, goes on at once).
+        const qint64 interval = m_capture.metaInterval();
+        m_blockHeld.append(data, size);
+        if (interval > 0 && m_blockHeld.size() <= std::min<qint64>(interval, MaxBlockWait))
+            return;
+        releaseBlockHeld();
+        return;
+    }
+    deliverAudio(data, size);
+}
+
+void Recorder::releaseBlockHeld()
+{
+    m_awaitingBlock = false;
+    const QByteArray held = std::exchange(m_blockHeld, QByteArray());
+    deliverAudio(held.constData(), held.size());
+}
+
+// What a new connection held back (the probe for the overlap, the audio
+// before its first block) goes on as it is when the connection ends.
+void Recorder::releaseConnectionHolds()
+{
+    m_overlap = Overlap::Off;
+    if (!m_overlapProbe.isEmpty()) {
+        const QByteArray probe = std::exchange(m_overlapProbe, QByteArray());
+        takeAudio(probe.constData(), probe.size());
+    }
+    if (m_awaitingBlock)
+        releaseBlockHeld();
+}
+
+void Recorder::blockReceived()
+{
+    if (m_awaitingBlock)
+        releaseBlockHeld();
+}
+
+void Recorder::deliverAudio(const char *data, qsizetype size)
+{
+    if (size <= 0 || !m_running)
+        return;
     if (m_byteLimit > 0) {
         // The last write is cut so that the recording ends exactly at the limit.
         const qint64 room = m_byteLimit - totalAudioBytes();
@@ -273,6 +397,10 @@ bool Recorder::writeAudio(const char *data, qsizetype size)
 {
     if (size <= 0)
         return true;
+    // The current song's file was removed: its audio has nowhere to go
+    // until the next title opens the next file.
+    if (!m_file->isOpen())
+        return true;
     // The tag goes in front of the file's first audio; the station's fields
     // are known by then. It is not counted as audio.
     if (m_fileBytes == 0) {
@@ -280,16 +408,43 @@ bool Recorder::writeAudio(const char *data, qsizetype size)
             m_file->write(tag.constData(), tag.size());
     }
     m_fileBytes += size;
-    if (m_file->write(data, size) || m_stopping)
+    const bool written = m_file->write(data, size);
+    countUnwritten();
+    if (written || m_stopping)
         return true;
+    if (m_makeANewFileForEachSong && m_file->wasRemoved()
+        && QFileInfo(QFileInfo(m_currentFilePath).absolutePath()).isDir()) {
+        // Only this song's file is gone: the song ends, the recording goes on.
+        const QString gone = m_currentFilePath;
+        closeCurrentFile();
+        emit warning(QStringLiteral("The file of the current song was removed (%1); the next song goes into a new file")
+                         .arg(gone));
+        return true;
+    }
     // The disk refused the audio (full, removed, no right): end the
     // recording instead of losing the stream unseen.
     stopWith(StopReason::WriteFailed, m_file->errorString());
     return false;
 }
 
+qsizetype Recorder::minimumSongBytes() const
+{
+    const qint64 kbits = station().bitRate > 0 ? station().bitRate : 128;
+    return static_cast<qsizetype>(std::min<double>(m_minimumSongSeconds * kbits * 1000 / 8, 64.0 * 1024 * 1024));
+}
+
 void Recorder::settleCut(bool final)
 {
+    // A song that ends before it is long enough (a title storm, a stop)
+    // gets no file of its own: its audio stays in the current file.
+    if (m_cutHeld.size() < minimumSongBytes()) {
+        if (!final)
+            return;
+        const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+        m_cutPending = false;
+        writeAudio(held.constData(), held.size());
+        return;
+    }
     // The next song starts at the first frame after its title, so that both
     // files end and begin with whole frames.
     const auto cut = FrameAlignedCut(m_cutHeld, final);
@@ -298,6 +453,8 @@ void Recorder::settleCut(bool final)
     const QByteArray held = std::exchange(m_cutHeld, QByteArray());
     m_cutPending = false;
     if (!writeAudio(held.constData(), *cut))
+        return;
+    if (!openNextSongFile())
         return;
     closeCurrentFile();
     std::swap(m_file, m_nextFile);
@@ -312,36 +469,48 @@ void Recorder::titleReceived(const QString &title)
     if (!m_titles.apply(title))
         return;
     emit titleChanged();
-    if (m_makeANewFileForEachSong && m_running && m_file->isOpen() && m_songFiles.titleStartsSongFile())
+    if (m_makeANewFileForEachSong && m_running && m_songFiles.titleStartsSongFile())
         MakeANewFileForEachSong();
+    // Audio held after a reconnection belongs to the song just named.
+    if (m_awaitingBlock)
+        releaseBlockHeld();
 }
 
 void Recorder::MakeANewFileForEachSong()
 {
     // One connection throughout: the audio before the title stays in the
-    // current file, the audio after it starts the next one.
-    if (m_cutPending)
-        settleCut(true); // titles in quick succession: settle the earlier cut first
-    if (!m_file->isOpen())
-        return;
+    // current file, the audio after it starts the next one once it is
+    // long enough to be a song. An earlier title still waiting for that was
+    // a song too short for a file: its audio stays in the current file.
+    if (m_cutPending) {
+        const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+        m_cutPending = false;
+        if (!writeAudio(held.constData(), held.size()))
+            return;
+    }
+    m_nextTitle = m_titles.current;
+    m_cutPending = true;
+    m_cutHeld.clear();
+}
+
+bool Recorder::openNextSongFile()
+{
     const QString contentType = station().contentType;
-    QString path = m_songFiles.nextSongPath(m_locationForOutputFiles, m_titles.current, contentType);
+    QString path = m_songFiles.nextSongPath(m_locationForOutputFiles, m_nextTitle, contentType);
     // A song file never replaces a file; a name the file system refuses
     // gives way to a plain one.
     if (path.isEmpty() || !m_nextFile->openNew(path)) {
-        path = m_songFiles.fallbackSongPath(m_locationForOutputFiles, m_titles.current, contentType);
+        path = m_songFiles.fallbackSongPath(m_locationForOutputFiles, m_nextTitle, contentType);
         if (path.isEmpty() || !m_nextFile->openNew(path)) {
             // No file can be made for the song: end the recording instead
             // of letting it run on without storing anything.
             stopWith(StopReason::OpenFailed, m_nextFile->errorString());
-            return;
+            return false;
         }
     }
     setOutputPath(path);
     m_nextFilePath = path;
-    m_nextTitle = m_titles.current;
-    m_cutPending = true;
-    m_cutHeld.clear();
+    return true;
 }
 
 } // namespace plovet

@@ -61,6 +61,20 @@ public:
     void setWriteTags(bool on) { m_songFiles.setWriteTags(on); }
     bool writeTags() const { return m_songFiles.writeTags(); }
     void setSkipPartialFirstSong(bool on) { m_songFiles.setSkipPartialFirstSong(on); }
+    // A song shorter than this (at the station's bit rate, 128 kbit/s when
+    // unknown) gets no file of its own: its audio stays in the current file.
+    void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = std::max(0.0, seconds); }
+    double minimumSongSeconds() const { return m_minimumSongSeconds; }
+    static constexpr double DefaultMinimumSongSeconds = 2;
+
+    // After a reconnection the new connection's first audio is matched
+    // against the last OverlapTail bytes recorded; from a match of at least
+    // MinOverlapMatch bytes on, what repeats them is skipped.
+    static constexpr qsizetype OverlapTail = 128 * 1024;
+    static constexpr qsizetype MinOverlapMatch = 4096;
+    // The most audio held after a reconnection while waiting for the first
+    // block (never more than one interval).
+    static constexpr qint64 MaxBlockWait = 1024 * 1024;
     bool skipPartialFirstSong() const { return m_songFiles.skipPartialFirstSong(); }
 
     // The clock for dated file names; tests pin it.
@@ -93,8 +107,9 @@ public:
     // on a new attempt) connects again to the address it was started with
     // and goes on writing into the same file, after the pauses below. Once
     // `giveUpSeconds` have passed since the drop without audio coming again,
-    // the next failure ends the recording with its own reason. A refusal
-    // (4xx, "ICY 404", a bad redirection) always ends it. Off until set.
+    // the next failure ends the recording with its own reason. An error
+    // answer (4xx, 5xx, "ICY 404") on a new attempt is tried again like a
+    // drop; a redirection that cannot be followed ends it. Off until set.
     void setReconnect(bool on, int giveUpSeconds);
     // The pauses before the attempts after a drop, in milliseconds; the
     // last one repeats.
@@ -141,6 +156,9 @@ signals:
     // The stream dropped and attempt number `attempt` (from 1) is under way
     // after its pause.
     void reconnecting(int attempt);
+    // Something the user should know while the recording goes on: a
+    // sentence without a stop.
+    void warning(const QString &text);
 
 private:
     bool CheckIfOutputFileExists();
@@ -148,9 +166,18 @@ private:
     void MakeANewFileForEachSong();
     void audioReceived(const char *data, qsizetype size) override;
     void titleReceived(const QString &title) override;
+    void blockReceived() override;
+    void takeAudio(const char *data, qsizetype size);
+    void deliverAudio(const char *data, qsizetype size);
+    void releaseBlockHeld();
+    void releaseConnectionHolds();
     bool writeAudio(const char *data, qsizetype size);
+    qsizetype minimumSongBytes() const;
     void settleCut(bool final);
+    bool openNextSongFile();
+    QByteArray recordedTail();
     void closeCurrentFile();
+    void countUnwritten();
     void stopWith(StopReason reason, const QString &detail = QString());
     // The connection broke or was refused: reconnects or ends the recording.
     void connectionLost(StopReason reason, const QString &detail, bool retryable);
@@ -168,6 +195,18 @@ private:
     QString m_nextTitle; // the title the next file is named and tagged after
     bool m_cutPending = false;
     QByteArray m_cutHeld;
+    double m_minimumSongSeconds = DefaultMinimumSongSeconds;
+    // The connect burst of a new connection: the recorded tail (only while
+    // the new connection's start is matched), and how far the new audio has
+    // been found to repeat it.
+    enum class Overlap { Off, Probing, Skipping };
+    Overlap m_overlap = Overlap::Off;
+    QByteArray m_tail;
+    QByteArray m_overlapProbe;
+    qsizetype m_overlapAt = 0;
+    // Per song after a reconnection: audio before the first block.
+    bool m_awaitingBlock = false;
+    QByteArray m_blockHeld;
     SongTitles m_titles;
     SongFiles m_songFiles;
     std::function<QDateTime()> m_clock;

@@ -192,6 +192,10 @@ void MainWindow::connectRecorder()
     connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
+    // What the recording goes on through (a station without its metadata, a
+    // removed song file) is kept in the log.
+    connect(&m_recorder, &Recorder::warning, this,
+            [this](const QString &text) { logEvent(QStringLiteral("warning"), text); });
 }
 
 void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
@@ -430,6 +434,8 @@ void MainWindow::btStart_Click()
     m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
                             m_preferences.giveUpReconnectingAfterMinutes() * 60);
+    m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,
+                                     m_preferences.reconnectAfterSilenceSeconds() * 1000);
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;

@@ -77,4 +77,13 @@ void Preferences::setGiveUpReconnectingAfterMinutes(int minutes)
     emit giveUpReconnectingAfterMinutesChanged(minutes);
 }
 
+void Preferences::setReconnectAfterSilenceSeconds(int seconds)
+{
+    seconds = std::clamp(seconds, MinSilenceSeconds, MaxSilenceSeconds);
+    if (m_silenceSeconds == seconds)
+        return;
+    m_silenceSeconds = seconds;
+    emit reconnectAfterSilenceSecondsChanged(seconds);
+}
+
 } // namespace plovet

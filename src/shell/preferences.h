@@ -22,6 +22,7 @@ public:
     bool skipPartialFirstSong() const { return m_skipFirst; }
     bool reconnectWhenTheStreamDrops() const { return m_reconnect; }
     int giveUpReconnectingAfterMinutes() const { return m_giveUpMinutes; }
+    int reconnectAfterSilenceSeconds() const { return m_silenceSeconds; }
 
     void setRememberLastUsedStreamAddress(bool on);
     void setMakeANewFileForEachSong(bool on);
@@ -32,10 +33,15 @@ public:
     void setSkipPartialFirstSong(bool on);
     void setReconnectWhenTheStreamDrops(bool on);
     void setGiveUpReconnectingAfterMinutes(int minutes);
+    void setReconnectAfterSilenceSeconds(int seconds);
 
     // The range of the give-up time, in minutes.
     static constexpr int MinGiveUpMinutes = 1;
     static constexpr int MaxGiveUpMinutes = 24 * 60;
+    // The range of the silence after which a connection counts as dropped.
+    static constexpr int MinSilenceSeconds = 2;
+    static constexpr int MaxSilenceSeconds = 3600;
+    static constexpr int DefaultSilenceSeconds = 20;
 
 signals:
     void rememberLastUsedStreamAddressChanged(bool on);
@@ -47,6 +53,7 @@ signals:
     void skipPartialFirstSongChanged(bool on);
     void reconnectWhenTheStreamDropsChanged(bool on);
     void giveUpReconnectingAfterMinutesChanged(int minutes);
+    void reconnectAfterSilenceSecondsChanged(int seconds);
 
 private:
     // The values before the settings are loaded (and kept where a stored
@@ -60,6 +67,7 @@ private:
     bool m_skipFirst = false;
     bool m_reconnect = true;
     int m_giveUpMinutes = 10;
+    int m_silenceSeconds = DefaultSilenceSeconds;
 };
 
 } // namespace plovet

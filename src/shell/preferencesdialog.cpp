@@ -62,6 +62,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     m_ui->Label1->setFont(noteFont());
     useThemeColor(m_ui->Label1, ThemeColor::Note);
     m_ui->GiveUpReconnectingAfterMinutes->setRange(Preferences::MinGiveUpMinutes, Preferences::MaxGiveUpMinutes);
+    m_ui->ReconnectAfterSilenceSeconds->setRange(Preferences::MinSilenceSeconds, Preferences::MaxSilenceSeconds);
 
     // The controls edit the preferences live; a changed preference shows here.
     QCheckBox *remember = m_ui->RememberLastUsedStreamAddress;
@@ -73,6 +74,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     QCheckBox *skipFirst = m_ui->SkipPartialFirstSong;
     QCheckBox *reconnect = m_ui->ReconnectWhenTheStreamDrops;
     QSpinBox *giveUpMinutes = m_ui->GiveUpReconnectingAfterMinutes;
+    QSpinBox *silenceSeconds = m_ui->ReconnectAfterSilenceSeconds;
     connect(remember, &QCheckBox::toggled, &m_preferences, &Preferences::setRememberLastUsedStreamAddress);
     connect(perSong, &QCheckBox::toggled, &m_preferences, &Preferences::setMakeANewFileForEachSong);
     connect(location, &QLineEdit::textChanged, &m_preferences, &Preferences::setLocationForOutputFiles);
@@ -95,6 +97,9 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     connect(giveUpMinutes, &QSpinBox::valueChanged, &m_preferences, &Preferences::setGiveUpReconnectingAfterMinutes);
     connect(&m_preferences, &Preferences::reconnectWhenTheStreamDropsChanged, reconnect, &QCheckBox::setChecked);
     connect(&m_preferences, &Preferences::giveUpReconnectingAfterMinutesChanged, giveUpMinutes, &QSpinBox::setValue);
+    connect(reconnect, &QCheckBox::toggled, silenceSeconds, &QSpinBox::setEnabled);
+    connect(silenceSeconds, &QSpinBox::valueChanged, &m_preferences, &Preferences::setReconnectAfterSilenceSeconds);
+    connect(&m_preferences, &Preferences::reconnectAfterSilenceSecondsChanged, silenceSeconds, &QSpinBox::setValue);
     connect(chooseLocation, &QPushButton::clicked, this, &PreferencesDialog::ChooseLocationForOutputFiles_Click);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &PreferencesDialog::CloseButton_Click);
 
@@ -120,6 +125,8 @@ void PreferencesDialog::showValues()
     m_ui->ReconnectWhenTheStreamDrops->setChecked(m_preferences.reconnectWhenTheStreamDrops());
     m_ui->GiveUpReconnectingAfterMinutes->setValue(m_preferences.giveUpReconnectingAfterMinutes());
     m_ui->GiveUpReconnectingAfterMinutes->setEnabled(m_ui->ReconnectWhenTheStreamDrops->isChecked());
+    m_ui->ReconnectAfterSilenceSeconds->setValue(m_preferences.reconnectAfterSilenceSeconds());
+    m_ui->ReconnectAfterSilenceSeconds->setEnabled(m_ui->ReconnectWhenTheStreamDrops->isChecked());
 }
 
 void PreferencesDialog::open()

@@ -117,6 +117,13 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
         minutes && *minutes >= 1 && *minutes == std::floor(*minutes) && *minutes <= Preferences::MaxGiveUpMinutes
             ? static_cast<int>(*minutes)
             : 10);
+    const auto seconds = parseNumber(file.value(Prefs, QStringLiteral("ReconnectAfterSilenceSeconds"),
+                                                QString::number(Preferences::DefaultSilenceSeconds)));
+    preferences.setReconnectAfterSilenceSeconds(
+        seconds && *seconds >= Preferences::MinSilenceSeconds && *seconds == std::floor(*seconds)
+                && *seconds <= Preferences::MaxSilenceSeconds
+            ? static_cast<int>(*seconds)
+            : Preferences::DefaultSilenceSeconds);
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)
@@ -134,6 +141,8 @@ SettingValues PreferenceValues(const Preferences &preferences)
          checkBoxText(preferences.reconnectWhenTheStreamDrops())},
         {Prefs, QStringLiteral("GiveUpReconnectingAfterMinutes"),
          QString::number(preferences.giveUpReconnectingAfterMinutes())},
+        {Prefs, QStringLiteral("ReconnectAfterSilenceSeconds"),
+         QString::number(preferences.reconnectAfterSilenceSeconds())},
     };
 }
 

@@ -17,6 +17,7 @@ struct Collector {
     QByteArray audio;
     QList<QByteArray> blocks;
     int noStream = 0;
+    QList<IcyEvent::Kind> warnings;
     QList<IcyEvent::Kind> kinds; // every event, in order
 
     void take(const std::vector<IcyEvent> &events)
@@ -35,6 +36,10 @@ struct Collector {
                 break;
             case IcyEvent::NoStream:
                 ++noStream;
+                break;
+            case IcyEvent::NoMetadata:
+            case IcyEvent::OutOfStep:
+                warnings.append(e.kind);
                 break;
             }
         }
@@ -292,8 +297,9 @@ TEST(IcyDemuxer, EventsComeInStreamOrder)
     EXPECT_EQ(c.kinds, (QList<IcyEvent::Kind>{K::Header, K::Audio, K::Metadata, K::Audio, K::Metadata, K::Audio}));
 }
 
-// The property: whatever arrives and whatever the blocks hold, the audio
-// handed on is a subsequence of the stream's audio and holds no length byte
+// The property: whatever arrives and whatever the blocks hold, unless a
+// realignment search was given up and reported, the audio handed on is a
+// subsequence of the stream's audio and holds no length byte
 // or block byte, and the memory held stays under a constant. (A length byte
 // that lies about its block is covered by RealignsAfterALengthByteThatLies.) Audio bytes here
 // are 128..255 and every length byte and block byte is below 128, so a
@@ -345,6 +351,12 @@ TEST(IcyDemuxer, PropertyAudioIsASubsequenceWithoutLengthOrBlockBytes)
             pos += n;
         }
         c.finish();
+        // A realignment search given up hands its window on as audio,
+        // blocks and all, and says so: the property holds for the rest.
+        if (!c.warnings.isEmpty()) {
+            ASSERT_FALSE(onlyReadable) << "run " << run;
+            continue;
+        }
         for (const char b : c.audio)
             ASSERT_GE(static_cast<unsigned char>(b), 128) << "run " << run << ": a length or block byte in the audio";
         qsizetype j = 0;
@@ -383,4 +395,111 @@ TEST(IcyDemuxer, RealignsAfterALengthByteThatLies)
         ASSERT_GE(static_cast<unsigned char>(b), 128);
     ASSERT_FALSE(c.blocks.isEmpty());
     EXPECT_EQ(StreamTitlesIn(c.blocks.last()), QStringList{"Back - In Step"});
+}
+
+// What real servers send, each row a stream fed in uneven pieces. After
+// every feed the demultiplexer holds less than its limit; a stream in step
+// loses no audio byte and no title.
+TEST(IcyDemuxer, WhatServersSendTable)
+{
+    struct Row {
+        const char *name;
+        int metaInterval;
+        QByteArray audio;           // the audio the server means
+        QByteArray body;            // what it sends after the header
+        bool inStep;                // audio out must equal audio in
+        QStringList titles;         // the titles that must be read, in order
+        QList<IcyEvent::Kind> warnings;
+    };
+    auto blockOf = [](const QByteArray &text, char pad) {
+        const int n = static_cast<int>((text.size() + 15) / 16);
+        return char(n) + text + QByteArray(n * 16 - text.size(), pad);
+    };
+    // Audio without zero bytes, so that no boundary of a stream without
+    // blocks can read as an empty block.
+    auto nonZero = [](QByteArray bytes) {
+        for (char &b : bytes)
+            if (b == 0)
+                b = 1;
+        return bytes;
+    };
+    std::vector<Row> rows;
+    {
+        // Two doubtful blocks, then a server repeating "\0StreamTitle".
+        Row r{"\\0StreamTitle flood", 8192, {}, {}, false, {}, {IcyEvent::NoMetadata}};
+        const QByteArray a = icy::audio(2 * 8192, 60);
+        r.body = a.left(8192) + char(2) + QByteArray(32, '\x7f') + a.mid(8192) + char(2) + QByteArray(32, '\x7f');
+        QByteArray flood;
+        while (flood.size() < 8 * 1024 * 1024)
+            flood += QByteArray("\0StreamTitle", 12);
+        r.body += flood;
+        rows.push_back(r);
+    }
+    {
+        // A title holding a TAB, sent on every interval.
+        Row r{"TAB title on every interval", 16000, icy::audio(131 * 16000, 61), {}, true, {}, {}};
+        std::map<int, QByteArray> blocks;
+        for (int i = 0; i < 131; ++i)
+            blocks[i] = blockOf("StreamTitle='Artist\tName - Song';", '\0');
+        r.body = icy::interleave(r.audio, 16000, blocks);
+        r.titles = QStringList{"Artist Name - Song"};
+        rows.push_back(r);
+    }
+    {
+        // A relay announcing an interval and sending no blocks.
+        Row r{"metaint without blocks", 16000, nonZero(icy::audio(1000000, 62)), {}, true, {}, {IcyEvent::NoMetadata}};
+        r.body = r.audio;
+        rows.push_back(r);
+    }
+    {
+        // A long interval and one doubtful block in its place.
+        Row r{"metaint 100000 with a doubtful block", 100000, icy::audio(6 * 100000, 63), {}, true, {}, {}};
+        r.body = icy::interleave(r.audio, 100000,
+                                 {{0, icy::titleBlock("One")},
+                                  {2, char(2) + QByteArray("\x01\x9c\xfe\x7f\t", 5) + QByteArray(27, '\x80')},
+                                  {4, icy::titleBlock("Two")}});
+        r.titles = QStringList{"One", "Two"};
+        rows.push_back(r);
+    }
+    {
+        // mpd pads its blocks with blanks after StreamUrl='';.
+        Row r{"mpd's blank padding", 8192, icy::audio(12 * 8192, 64), {}, true, {}, {}};
+        // The block exactly as mpd builds it: the fields, then blanks to
+        // fill the last 16 bytes (the length rounds down).
+        auto mpdBlock = [](const QByteArray &title) {
+            QByteArray text = "StreamTitle='" + title + "';StreamUrl='';" + QByteArray(15, ' ');
+            const int n = static_cast<int>(text.size() / 16);
+            return char(n) + text.left(n * 16);
+        };
+        r.body = icy::interleave(r.audio, 8192,
+                                 {{0, mpdBlock("Artist - First")}, {5, mpdBlock("Artist - Second Song")}});
+        r.titles = QStringList{"Artist - First", "Artist - Second Song"};
+        rows.push_back(r);
+    }
+
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        Collector c;
+        c.feed(icy::header(row.metaInterval));
+        std::mt19937 random(7);
+        qsizetype pos = 0;
+        while (pos < row.body.size()) {
+            const qsizetype n = std::min<qsizetype>(1 + random() % 40000, row.body.size() - pos);
+            c.feed(QByteArrayView(row.body.constData() + pos, n));
+            ASSERT_LE(c.demuxer.heldBytes(), IcyDemuxer::HeldLimit) << "at " << pos;
+            pos += n;
+        }
+        c.finish();
+        if (row.inStep) {
+            ASSERT_EQ(c.audio.size(), row.audio.size());
+            EXPECT_TRUE(c.audio == row.audio);
+        }
+        QStringList titles;
+        for (const QByteArray &block : c.blocks)
+            for (const QString &title : StreamTitlesIn(block))
+                if (titles.isEmpty() || titles.last() != title)
+                    titles.append(title);
+        EXPECT_EQ(titles, row.titles);
+        EXPECT_EQ(c.warnings, row.warnings);
+    }
 }

@@ -442,3 +442,28 @@ TEST_F(RecordProcess, AStationWithATimeWindowWaitsUntilTerminated)
 }
 
 } // namespace
+
+TEST_F(RecordProcess, ATerminationSignalInATitleStormEndsTheRun)
+{
+    // A new title on every 16-byte interval: none lasts long enough for a
+    // file of its own, and the signal is acted on.
+    const int interval = 16;
+    const QByteArray audio = icy::audio(40000 * interval, 40);
+    std::map<int, QByteArray> blocks;
+    for (int i = 0; i < 40000; ++i)
+        blocks[i] = icy::titleBlock("Storm " + QByteArray::number(i));
+    ServerScript script;
+    script.header = icy::header(interval);
+    script.body = icy::interleave(audio, interval, blocks);
+    script.packets = {32768};
+    script.pauseMs = 10;
+    script.closeWhenDone = false;
+    server.setScript(script);
+    start({server.address(), "--per-song", file("storm"), "--quiet"});
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(file("storm/Buffer.tmp")).size() > 100000; }, 30000));
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_EQ(finish(), 143) << err.toStdString();
+    EXPECT_EQ(QDir(file("storm")).entryList(QDir::Files), QStringList{"Buffer.tmp"});
+    const QByteArray buffer = readFile(file("storm/Buffer.tmp"));
+    EXPECT_TRUE(audio.startsWith(buffer));
+}

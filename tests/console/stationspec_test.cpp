@@ -113,6 +113,8 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
                                "tags=no\n"
                                "reconnect=yes\n"
                                "give-up=2.5\n"
+                               "stall=7.5\n"
+                               "min-song=0\n"
                                "\n"
                                "[Comma]\n"
                                "url=http://127.0.0.1:8002/a\n"
@@ -141,6 +143,10 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
     EXPECT_TRUE(talk.reconnect);
     EXPECT_EQ(talk.giveUpMinutes, 2.5);
     EXPECT_EQ(jazz.giveUpMinutes, 10.0);
+    EXPECT_EQ(talk.stallSeconds, 7.5);
+    EXPECT_EQ(jazz.stallSeconds, 20.0);
+    EXPECT_EQ(talk.minSongSeconds, 0.0);
+    EXPECT_EQ(jazz.minSongSeconds, 2.0);
     EXPECT_EQ(byName("Comma").file, QFileInfo(path).dir().filePath("Artist, Song.mp3"));
 }
 
@@ -163,6 +169,8 @@ TEST_F(StationsFile, MistakesNameTheStation)
         {"[A]\nurl=http://a/\nfile=a.mp3\nat=23:00\nfor=2000\n", "[A]: for="},
         {"[A]\nurl=http://a/\nfile=a.mp3\ntags=maybe\n", "[A]: tags="},
         {"[A]\nurl=http://a/\nfile=a.mp3\ngive-up=soon\n", "[A]: give-up="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nstall=0\n", "[A]: stall="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\nmin-song=-1\n", "[A]: min-song="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nfiel=b.mp3\n", "[A]: unknown key \"fiel\""},
     };
     for (const Case &c : cases) {

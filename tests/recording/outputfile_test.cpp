@@ -1,11 +1,13 @@
 #include "fakeicyserver.h"
 #include "outputfile.h"
 #include "testutil.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace plovet;
@@ -101,4 +103,46 @@ TEST(OutputFile, AFreeNameCutToFitKeepsItsStampAndExtension)
     EXPECT_GE(name.toUtf8().size(), 254); // cut by one character at most too many
     EXPECT_TRUE(name.endsWith(" (05-03-2006 @ 14-07) (2).mp3")) << name.toStdString();
     EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
+}
+
+TEST(OutputFile, AFullDiskIsToldAsSuchAndOnlyWhatWasWrittenCounts)
+{
+    // /dev/full answers every write with ENOSPC.
+    OutputFile full;
+    ASSERT_TRUE(full.open("/dev/full"));
+    const QByteArray data = test::icy::audio(70000, 2);
+    EXPECT_FALSE(full.write(data.constData(), data.size()));
+    EXPECT_EQ(full.errorString(), "The disk is full");
+    EXPECT_EQ(full.takeDroppedBytes(), data.size());
+    EXPECT_EQ(full.takeDroppedBytes(), 0);
+    full.close();
+
+    // A write that stops half-way: what reached the file is all that counts.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("half.mp3");
+    OutputFile half;
+    ASSERT_TRUE(half.open(path));
+    {
+        const test::FileSizeLimit limit(50000);
+        EXPECT_FALSE(half.write(data.constData(), data.size()));
+    }
+    const qint64 dropped = half.takeDroppedBytes();
+    half.close();
+    EXPECT_EQ(QFileInfo(path).size(), 50000);
+    EXPECT_EQ(dropped, data.size() - 50000);
+    EXPECT_FALSE(half.errorString().isEmpty());
+    EXPECT_NE(half.errorString(), "Unknown error");
+}
+
+TEST(OutputFile, ABatchIsWrittenAtLeastOnceASecond)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("slow.mp3");
+    OutputFile file;
+    ASSERT_TRUE(file.open(path));
+    file.write("abc", 3);
+    EXPECT_EQ(QFileInfo(path).size(), 0) << "a small write waits for its batch";
+    QTest::qWait(int(OutputFile::WriteIntervalMs) + 100);
+    file.write("def", 3);
+    EXPECT_EQ(QFileInfo(path).size(), 6) << "a second later the batch goes to the file";
 }

@@ -96,7 +96,7 @@ TEST_F(ReconnectTest, PausesGrowAlongTheScheduleAndStartOverOnceAudioFlows)
     const QByteArray a = icy::audio(2 * 8192, 4), d = icy::audio(2 * 8192, 5);
     const ServerScript unavailable = answering("HTTP/1.0 503 Service Unavailable");
     server.setScripts({streaming(a), unavailable, unavailable, unavailable, streaming(d),
-                       answering("HTTP/1.0 403 Forbidden")});
+                       redirecting("ftp://elsewhere/")});
     const std::vector<int> pauses = {40, 80, 160};
     recorder.setReconnectPauses(pauses);
     QElapsedTimer clock;
@@ -108,7 +108,8 @@ TEST_F(ReconnectTest, PausesGrowAlongTheScheduleAndStartOverOnceAudioFlows)
     ASSERT_TRUE(start(output));
     ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }, 20000));
 
-    // Drop, three server errors, audio again, drop, then a refusal: final.
+    // Drop, three server errors, audio again, drop, then a redirection that
+    // cannot be followed: final.
     ASSERT_EQ(attempts.size(), 5);
     const int expectedNumbers[] = {1, 2, 3, 4, 1};
     for (int i = 0; i < 5; ++i)
@@ -121,7 +122,7 @@ TEST_F(ReconnectTest, PausesGrowAlongTheScheduleAndStartOverOnceAudioFlows)
     EXPECT_EQ(server.connections, 6);
     ASSERT_EQ(stopped.size(), 1);
     EXPECT_EQ(stopped[0][0].value<Reason>(), Reason::Refused);
-    EXPECT_EQ(stopped[0][1].toString(), "The server answered 403 Forbidden");
+    EXPECT_EQ(stopped[0][1].toString(), "The server redirected to an address that cannot be used (ftp://elsewhere/)");
     EXPECT_TRUE(readFile(output) == a + d);
     EXPECT_EQ(Recorder::defaultReconnectPauses(), (std::vector<int>{1000, 2000, 4000, 8000, 16000, 30000}));
 }
@@ -241,12 +242,12 @@ TEST_F(ReconnectTest, PerSongRecordingKeepsTheCurrentSongFileAcrossADrop)
     const QByteArray a = icy::audio(4 * 8192, 11), b = icy::audio(3 * 8192, 12);
     // The title comes again with the new connection, as a server sends it.
     server.setScripts({streaming(a, true, "Artist - One"), streaming(b, true, "Artist - One"),
-                       answering("ICY 404 Resource Not Found")});
+                       redirecting("ftp://elsewhere/")});
     QSignalSpy attempts(&recorder, &Recorder::reconnecting);
     QSignalSpy stopped(&recorder, &Recorder::stopped);
     ASSERT_TRUE(start(Recorder::automaticallyGenerated()));
     ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 20000));
-    EXPECT_EQ(stopped[0][0].value<Reason>(), Reason::NoStream);
+    EXPECT_EQ(stopped[0][0].value<Reason>(), Reason::Refused);
     EXPECT_EQ(attempts.size(), 2);
     EXPECT_EQ(QDir(songs).entryList(QDir::Files), QStringList{"Artist - One.mp3"});
     const QByteArray song = readFile(songs + "/Artist - One.mp3");
@@ -260,13 +261,41 @@ TEST_F(ReconnectTest, AStalledStreamIsReconnectedToo)
 {
     // The first connection goes silent without closing.
     const QByteArray a = icy::audio(3 * 8192, 13), b = icy::audio(2 * 8192, 14);
-    server.setScripts({streaming(a, false), streaming(b), answering("ICY 404 Resource Not Found")});
+    server.setScripts({streaming(a, false), streaming(b), redirecting("ftp://elsewhere/")});
     recorder.capture().setTimeouts(5000, 300);
     QSignalSpy attempts(&recorder, &Recorder::reconnecting);
     QSignalSpy stopped(&recorder, &Recorder::stopped);
     ASSERT_TRUE(start(path("stalled.mp3")));
     ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 20000));
-    EXPECT_EQ(stopped[0][0].value<Reason>(), Reason::NoStream);
+    EXPECT_EQ(stopped[0][0].value<Reason>(), Reason::Refused);
     EXPECT_EQ(attempts.size(), 2);
     EXPECT_TRUE(readFile(path("stalled.mp3")) == a + b);
+}
+
+TEST_F(ReconnectTest, ErrorAnswersWhileTheServerRestartsAreRiddenOut)
+{
+    // icecast answers 404 while its source client restarts. The station
+    // drops, answers "404 File Not Found" (or "ICY 404", or 503)
+    // for four seconds, then streams again.
+    const QByteArray a = icy::audio(3 * 8192, 20), b = icy::audio(4 * 8192, 21);
+    const ServerScript afterwards = redirecting("ftp://elsewhere/");
+    ServerScript first = streaming(a, false);
+    first.dropAfterMs = 600;
+    server.setTimetable({{500, first},
+                         {1800, answering("HTTP/1.0 404 File Not Found")},
+                         {3000, answering("ICY 404 Resource Not Found")},
+                         {4500, answering("HTTP/1.0 503 Service Unavailable")},
+                         {6000, streaming(b, false)},
+                         {7000, afterwards}});
+    recorder.setReconnectPauses({200});
+    QSignalSpy attempts(&recorder, &Recorder::reconnecting);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    const QString output = path("restart.mp3");
+    ASSERT_TRUE(start(output));
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() == a.size() + b.size(); }, 20000));
+    EXPECT_TRUE(stopped.isEmpty()) << "ended: " << (stopped.isEmpty() ? "" : stopped[0][1].toString().toStdString());
+    EXPECT_TRUE(recorder.isRunning());
+    EXPECT_GE(attempts.size(), 4) << "the error answers were tried again";
+    recorder.StopGettingStream(false);
+    EXPECT_TRUE(readFile(output) == a + b);
 }

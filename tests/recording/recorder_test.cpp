@@ -2,6 +2,7 @@
 
 #include "audioframes.h"
 #include "recordertest.h"
+#include "filesizelimit.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -532,4 +533,24 @@ TEST_F(RecorderTest, TitlesAreKeptAsSentInTheSongFileName)
     EXPECT_EQ(recorder.titles().current, "Guns N' Roses - Don't Cry");
     EXPECT_TRUE(QFileInfo::exists(songs + "/Guns N' Roses - Don't Cry.mp3"));
     EXPECT_TRUE(readFile(recorder.bufferFilePath()) + readFile(songs + "/Guns N' Roses - Don't Cry.mp3") == audio);
+}
+
+TEST_F(RecorderTest, AFileThatCannotGrowEndsTheRecordingCountingOnlyWhatWasWritten)
+{
+    server.setScript(endlessScript(8192, 8192, 5));
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    recorder.setStreamAddress(server.address());
+    recorder.setOutputPath(path("limited.mp3"));
+    {
+        const test::FileSizeLimit limit(300000);
+        ASSERT_TRUE(recorder.StartGettingStream());
+        ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }));
+    }
+    server.stopStreaming();
+    ASSERT_EQ(stopped.count(), 1);
+    EXPECT_EQ(reasonOf(stopped), Reason::WriteFailed);
+    EXPECT_NE(stopped[0][1].toString(), "Unknown error");
+    EXPECT_FALSE(stopped[0][1].toString().isEmpty());
+    EXPECT_EQ(QFileInfo(path("limited.mp3")).size(), 300000);
+    EXPECT_EQ(recorder.totalAudioBytes(), 300000);
 }

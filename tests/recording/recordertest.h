@@ -21,6 +21,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(server.listen());
         recorder.setClock([] { return QDateTime(QDate(2006, 3, 5), QTime(14, 7)); });
+        // The songs of these tests last a fraction of a second: each gets
+        // its file (the faults tests keep the default minimum).
+        recorder.setMinimumSongSeconds(0);
     }
 
     QString path(const QString &name) const { return dir.filePath(name); }

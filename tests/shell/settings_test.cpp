@@ -163,30 +163,37 @@ TEST_F(SettingsTest, ReconnectPreferencesRoundTripAndOlderOrOddFilesRead)
         auto *prefs = w.preferencesDialog();
         EXPECT_TRUE(prefs->findChild<QAbstractButton *>("ReconnectWhenTheStreamDrops")->isChecked());
         EXPECT_EQ(prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->value(), 10);
+        EXPECT_EQ(p.reconnectAfterSilenceSeconds(), 20);
+        EXPECT_EQ(prefs->findChild<QSpinBox *>("ReconnectAfterSilenceSeconds")->value(), 20);
         // The dialog edits them.
         prefs->findChild<QAbstractButton *>("ReconnectWhenTheStreamDrops")->click();
         prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->setValue(25);
+        prefs->findChild<QSpinBox *>("ReconnectAfterSilenceSeconds")->setValue(45);
         EXPECT_FALSE(p.reconnectWhenTheStreamDrops());
         EXPECT_EQ(p.giveUpReconnectingAfterMinutes(), 25);
+        EXPECT_EQ(p.reconnectAfterSilenceSeconds(), 45);
         w.close();
     }
     {
         const IniFile ini(settingsFile());
         EXPECT_EQ(ini.value("Preferences", "ReconnectWhenTheStreamDrops", ""), "0");
         EXPECT_EQ(ini.value("Preferences", "GiveUpReconnectingAfterMinutes", ""), "25");
+        EXPECT_EQ(ini.value("Preferences", "ReconnectAfterSilenceSeconds", ""), "45");
         MainWindow &w = makeWindow();
         EXPECT_FALSE(w.preferences().reconnectWhenTheStreamDrops());
         EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 25);
+        EXPECT_EQ(w.preferences().reconnectAfterSilenceSeconds(), 45);
         EXPECT_FALSE(w.preferencesDialog()->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->isEnabled());
         window.reset();
     }
     // Hand-edited values the program cannot use keep the defaults.
     for (const QByteArray &minutes : {"0", "-5", "2.5", "abc", "", "99999999"}) {
         writeSettings("[Preferences]\nReconnectWhenTheStreamDrops=maybe\nGiveUpReconnectingAfterMinutes=" + minutes
-                      + "\n");
+                      + "\nReconnectAfterSilenceSeconds=" + minutes + "\n");
         MainWindow &w = makeWindow();
         EXPECT_TRUE(w.preferences().reconnectWhenTheStreamDrops()) << minutes.constData();
         EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 10) << minutes.constData();
+        EXPECT_EQ(w.preferences().reconnectAfterSilenceSeconds(), 20) << minutes.constData();
         window.reset();
     }
 }

@@ -175,6 +175,27 @@ void FakeIcyServer::onNewConnection()
         const int index = connections++;
         c->script = m_scripts.isEmpty() ? ServerScript{}
                                         : m_scripts.value(std::min<int>(index, m_scripts.size() - 1));
+        if (!m_timetable.isEmpty()) {
+            const qint64 t = QDateTime::currentMSecsSinceEpoch() - m_timetableStartMs;
+            c->script = m_timetable.last().second;
+            for (const auto &[end, script] : m_timetable) {
+                if (t < end) {
+                    c->script = script;
+                    break;
+                }
+            }
+        }
+        if (c->script.dropAfterMs >= 0) {
+            QPointer<QTcpSocket> dropped = socket;
+            QTimer::singleShot(c->script.dropAfterMs, this, [c, dropped] {
+                if (dropped && dropped->state() == QAbstractSocket::ConnectedState) {
+                    if (c->timer)
+                        c->timer->stop();
+                    dropped->flush();
+                    dropped->disconnectFromHost();
+                }
+            });
+        }
         c->toSend = c->script.header + c->script.body;
         c->timer = new QTimer(this);
         c->timer->setSingleShot(true);
@@ -191,6 +212,12 @@ void FakeIcyServer::onNewConnection()
         if (!c->script.waitForRequest)
             startReply(c);
     }
+}
+
+void FakeIcyServer::setTimetable(const QList<std::pair<qint64, ServerScript>> &timetable)
+{
+    m_timetable = timetable;
+    m_timetableStartMs = QDateTime::currentMSecsSinceEpoch();
 }
 
 void FakeIcyServer::startReply(Client *client)

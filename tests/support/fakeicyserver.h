@@ -66,6 +66,9 @@ struct ServerScript {
     // `randomPackets` each send is a random 1..20000 bytes.
     bool live = false;
     bool randomPackets = false;
+    // Closes the connection (cleanly) this long after it was accepted; -1
+    // never.
+    int dropAfterMs = -1;
 };
 
 // An endless stream: the header with `metaInterval` (0: no metadata), then
@@ -90,6 +93,10 @@ public:
     // Connection n gets scripts[n]; connections past the end get the last.
     void setScripts(const QList<ServerScript> &scripts) { m_scripts = scripts; }
     void setScript(const ServerScript &script) { m_scripts = {script}; }
+    // A fault timetable, in place of the scripts: a connection accepted `t`
+    // ms after this call gets the first script whose end time is later than
+    // `t` (the last one after all of them).
+    void setTimetable(const QList<std::pair<qint64, ServerScript>> &timetable);
 
     // The live broadcast: `audio` plays at `bytesPerSecond` from now on;
     // `titles` maps the audio offset where a song starts to its title.
@@ -124,6 +131,8 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;
     QList<ServerScript> m_scripts;
+    QList<std::pair<qint64, ServerScript>> m_timetable;
+    qint64 m_timetableStartMs = 0;
     std::vector<std::unique_ptr<Client>> m_clients;
 };
 
