@@ -20,12 +20,12 @@
 # one QLabel (bench_bare_label) and a bare main window (bench_bare_window),
 # on both platforms where they apply.
 #
-# Every process is counted two ways, one window after the other (after
+# Every process is counted two ways, in windows one after the other (after
 # SETTLE_SECONDS): first user+system time of the whole process from
 # /proc/PID/stat, with the voluntary context switches of its threads from
 # /proc (each one is a sleep, so a wake-up), with nothing attached; then with
-# perf stat attached to all its threads (task-clock, all context switches,
-# and the read calls on its socket to the server).
+# perf stat attached to all its threads (task-clock, all context switches);
+# then the read calls on its socket to the server, counted by perf.
 # The table gives CPU per minute of audio, wake-ups a second, the socket's
 # reads a second, peak memory, and the ratios to streamripper; the goals are
 # checked on every row.
@@ -111,7 +111,8 @@ rows=()
 declare -A label pid rowport
 add_row() { rows+=("$1"); label[$1]=$2; pid[$1]=$3; rowport[$1]=${4:-}; }
 
-recording_seconds=$((settle + seconds + 15))
+# Long enough for the three windows; streamripper is stopped by the script.
+recording_seconds=$((settle + 3 * seconds + 30))
 minutes=$(awk "BEGIN { print int($recording_seconds / 60) + 1 }")
 for r in $rates; do
   url="http://127.0.0.1:${port[$r]}"
@@ -161,7 +162,7 @@ sleep 3
 # The shown X windows side by side, so that neither covers the other.
 column=0
 for r in $rates; do
-  for w in $(DISPLAY=$display xdotool search --all --pid "${pid[x$r]}" --name '^Plovet|Plovet$' 2>/dev/null); do
+  for w in $(DISPLAY=$display xdotool search --pid "${pid[x$r]}" 2>/dev/null); do
     DISPLAY=$display xdotool windowmove "$w" $((column * 700)) 0 2>/dev/null || true
   done
   column=$((column + 1))
@@ -213,39 +214,55 @@ for k in "${all[@]}"; do
 done
 uptime_after=$(uptime)
 
-# The second window, as long, with perf attached to every thread: its own
-# CPU and switches, and the read calls on the socket to the server (counting
-# system calls costs the counted process time of its own, which is why the
-# first window has no perf).
-if [ "$use_perf" = 1 ]; then
-  counters=()
+# The second window, as long, with perf attached to every thread (task-clock
+# and context switches, as earlier versions of this benchmark counted); the
+# third counts only the read calls on the socket to the server. Counting
+# system calls costs the counted process time of its own, which is why CPU
+# is never taken from that window, and why the /proc window comes first.
+perf_window() {
+  local what=$1 k p counters=()
   for k in "${rows[@]}"; do
     p=${pid[$k]}
     [ -d "/proc/$p" ] || continue
-    fd[$k]=$(socket_fd "$p" "${rowport[$k]}")
-    events=(-e task-clock -e context-switches)
-    if [ -n "${fd[$k]}" ]; then
-      events+=(-e syscalls:sys_enter_read --filter "fd == ${fd[$k]}"
-               -e syscalls:sys_enter_recvfrom --filter "fd == ${fd[$k]}")
+    if [ "$what" = cpu ]; then
+      events=(-e task-clock -e context-switches)
+    else
+      fd[$k]=$(socket_fd "$p" "${rowport[$k]}")
+      [ -n "${fd[$k]}" ] || continue
+      events=(-e syscalls:sys_enter_read --filter "fd == ${fd[$k]}"
+              -e syscalls:sys_enter_recvfrom --filter "fd == ${fd[$k]}")
     fi
-    perf stat -x, "${events[@]}" -p "$p" -o "$work/$k.perf" -- sleep "$seconds" 2>/dev/null &
+    perf stat -x, "${events[@]}" -p "$p" -o "$work/$k.$what" -- sleep "$seconds" 2>/dev/null &
     counters+=($!)
   done
   [ ${#counters[@]} -gt 0 ] && wait "${counters[@]}" 2>/dev/null || true
+}
+declare -A cpu_under_perf
+if [ "$use_perf" = 1 ]; then
+  # /proc also counts through the perf window: what perf's presence costs.
+  for k in "${rows[@]}"; do [ -d "/proc/${pid[$k]}" ] && cpu0[$k]=$(cpu_ms "${pid[$k]}"); done
+  perf_window cpu
+  for k in "${rows[@]}"; do
+    [ -d "/proc/${pid[$k]}" ] && cpu_under_perf[$k]=$(awk -v a="$(cpu_ms "${pid[$k]}")" -v b="${cpu0[$k]}" 'BEGIN { print a - b }')
+  done
+  perf_window reads
 fi
 
 # From perf's file: task-clock ms, context switches, reads on the socket
 # (empty when perf did not count).
 perf_figures() {
-  [ -s "$work/$1.perf" ] || { echo "- - -"; return; }
-  awk -F, '$3 == "task-clock" { t = $1 } $3 == "context-switches" { s = $1 }
-           $3 ~ /^syscalls:sys_enter_(read|recvfrom)$/ { r += $1; seen = 1 }
-           END { print (t == "" ? "-" : t), (s == "" ? "-" : s), (seen ? r : "-") }' "$work/$1.perf"
+  cat "$work/$1.cpu" "$work/$1.reads" 2>/dev/null |
+    awk -F, '$3 == "task-clock" && $1 + 0 == $1 { t = $1 } $3 == "context-switches" && $1 + 0 == $1 { s = $1 }
+             $3 ~ /^syscalls:sys_enter_(read|recvfrom)$/ && $1 + 0 == $1 { r += $1; seen = 1 }
+             END { print (t == "" ? "-" : t), (s == "" ? "-" : s), (seen ? r : "-") }'
 }
-# Whether the window of a row is where it should be, as X sees it.
+# Where the window of a row is, as X sees it: the window manager's state of
+# the one window of the process that has one (Qt's helper windows have
+# none), "withdrawn" when none has (hidden), "gone" when the process ended.
 x_state() {
-  local w state=gone
-  for w in $(DISPLAY=$display xdotool search --all --pid "$1" --name 'Plovet' 2>/dev/null); do
+  local w state=
+  [ -d "/proc/$1" ] || { echo gone; return; }
+  for w in $(DISPLAY=$display xdotool search --pid "$1" 2>/dev/null); do
     state=$(DISPLAY=$display xprop -id "$w" WM_STATE 2>/dev/null | awk '/window state:/ { print tolower($3) }')
     [ -n "$state" ] && break
   done
@@ -259,8 +276,8 @@ x_state() {
   printf 'load_after|%s\n' "$uptime_after"
   for k in "${all[@]}"; do
     read -r pt ps pr < <(perf_figures "$k")
-    printf 'row|%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$k" "${label[$k]}" "${cpu[$k]}" "${sleepn[$k]}" "${hwm[$k]}" \
-      "${rss[$k]}" "$pt" "$ps" "$pr"
+    printf 'row|%s|%s|%s|%s|%s|%s|%s|%s|%s|%s\n' "$k" "${label[$k]}" "${cpu[$k]}" "${sleepn[$k]}" "${hwm[$k]}" \
+      "${rss[$k]}" "$pt" "$ps" "$pr" "${cpu_under_perf[$k]:--}"
   done
   for r in $rates; do
     for k in x xmin xtray; do printf 'xstate|%s|%s\n' "$k$r" "$(x_state "${pid[$k$r]}")"; done
@@ -272,7 +289,7 @@ awk -F'|' -v secs="$seconds" -v rates="$rates" -v titles="$title_seconds" -v set
 $1 == "load_before" { before = $2 } $1 == "load_after" { after = $2 }
 $1 == "xstate" { xs[$2] = $3 }
 $1 == "row" { name[$2] = $3; cpu[$2] = $4; vol[$2] = $5; hwm[$2] = $6; rss[$2] = $7
-              pt[$2] = $8; ps[$2] = $9; pr[$2] = $10 }
+              pt[$2] = $8; ps[$2] = $9; pr[$2] = $10; up[$2] = $11 }
 function cpm(ms) { return ms / (secs / 60) }
 function ratio(a, b) { return (b > 0 && a >= 0) ? sprintf("%.2f", a / b) : "-" }
 function perfcpm(k) { return pt[k] == "-" ? "-" : sprintf("%.0f", cpm(pt[k])) }
@@ -286,19 +303,19 @@ END {
   for (i = 1; i <= n; i++) {
     r = rs[i]
     printf "\n%d packets a second (%d bytes each)\n", r, 16000 / r
-    printf "%-32s %9s %9s %8s %8s %9s %9s %9s %8s %8s\n", "", "CPU ms/", "ratio", "CPU ms/", "ratio", \
-      "wake-ups", "socket", "beyond", "switches", "peak"
-    printf "%-32s %9s %9s %8s %8s %9s %9s %9s %8s %8s\n", "", "min /proc", "", "min perf", "", "/s", \
-      "reads/s", "reads/s", "/s perf", "RSS MB"
+    printf "%-32s %9s %6s %8s %6s %9s %9s %9s %9s %8s %7s\n", "", "CPU ms/", "ratio", "CPU ms/", "ratio", \
+      "/proc in", "wake-ups", "socket", "beyond", "switches", "peak"
+    printf "%-32s %9s %6s %8s %6s %9s %9s %9s %9s %8s %7s\n", "", "min /proc", "", "min perf", "", \
+      "perf win.", "/s", "reads/s", "reads/s", "/s perf", "RSS MB"
     for (j = 0; j < 8; j++) {
       split("off x xmin xtray split rec sr srs", kinds, " ")
       k = kinds[j + 1] r
       peer = (kinds[j + 1] == "split" || kinds[j + 1] == "srs") ? "srs" r : "sr" r
       reads = persec(pr[k])
       beyond = (pr[k] == "-" || vol[k] < 0) ? "-" : sprintf("%.2f", (vol[k] - pr[k]) / secs)
-      printf "%-32s %9.0f %9s %8s %8s %9.2f %9s %9s %8s %8.1f\n", name[k], cpm(cpu[k]), ratio(cpu[k], cpu[peer]), \
-        perfcpm(k), (pt[k] == "-" ? "-" : ratio(pt[k], pt[peer])), vol[k] / secs, reads, beyond, persec(ps[k]), \
-        hwm[k] / 1024
+      printf "%-32s %9.0f %6s %8s %6s %9s %9.2f %9s %9s %8s %7.1f\n", name[k], cpm(cpu[k]), ratio(cpu[k], cpu[peer]), \
+        perfcpm(k), (pt[k] == "-" ? "-" : ratio(pt[k], pt[peer])), (up[k] == "-" ? "-" : sprintf("%.0f", cpm(up[k]))), \
+        vol[k] / secs, reads, beyond, persec(ps[k]), hwm[k] / 1024
     }
     printf "X window states: shown %s, minimised %s, tray %s\n", xs["x" r], xs["xmin" r], xs["xtray" r]
   }
