@@ -327,6 +327,8 @@ END {
     printf "%-32s %9.1f %9s %9.0f %9.2f\n", name[k], rss[k] / 1024, ratio(rss[k], rss[ref]), cpm(cpu[k]), vol[k] / secs
   }
 
+  printf "\nwake-ups: voluntary context switches of the threads alive at both ends of the /proc window (a\n"
+  printf "thread that ended meanwhile takes its count with it); socket reads come from the third window.\n"
   printf "\ngoals (CPU from /proc; perf in brackets)\n"
   for (i = 1; i <= n; i++) {
     r = rs[i]
