@@ -1,10 +1,11 @@
-// Serves many ICY streams on 127.0.0.1 at a radio's pace, for the console
-// recorder's benchmark: `bench_icy_pacer PORT AUDIO_FILE BYTES_PER_SECOND
-// [PACKETS_PER_SECOND]`. Every connection gets the audio file from its
-// start, looped, in packets at the given pace (4 a second unless told; each
-// connection in its own phase, so that the streams do not arrive together),
-// a metadata block after every 16000 audio bytes and a new title every tenth
-// block. One process and one timer serve all connections.
+// Serves many ICY streams on 127.0.0.1 at a radio's pace, for the recorders'
+// benchmarks: `bench_icy_pacer PORT AUDIO_FILE BYTES_PER_SECOND
+// [PACKETS_PER_SECOND [BLOCKS_PER_TITLE]]`. Every connection gets the audio
+// file from its start, looped, in packets at the given pace (4 a second
+// unless told; each connection in its own phase, so that the streams do not
+// arrive together), a metadata block after every 16000 audio bytes and a new
+// title every tenth block unless told. One process and one timer serve all
+// connections.
 //
 // A request for a path that begins with "/flood" gets a hostile stream
 // instead: one interval, two blocks that do not read as metadata, then
@@ -61,7 +62,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_icy_pacer PORT AUDIO_FILE BYTES_PER_SECOND [PACKETS_PER_SECOND]\n");
+        std::fprintf(stderr, "usage: bench_icy_pacer PORT AUDIO_FILE BYTES_PER_SECOND [PACKETS_PER_SECOND "
+                             "[BLOCKS_PER_TITLE]]\n");
         return 2;
     }
     const quint16 port = quint16(QByteArray(argv[1]).toUInt());
@@ -73,6 +75,7 @@ int main(int argc, char **argv)
     const QByteArray audio = audioFile.readAll();
     const qint64 rate = QByteArray(argv[3]).toLongLong();
     const int packetsPerSecond = argc > 4 ? std::max(1, QByteArray(argv[4]).toInt()) : 4;
+    const int blocksPerTitle = argc > 5 ? std::max(1, QByteArray(argv[5]).toInt()) : 10;
     if (audio.isEmpty() || rate <= 0)
         return 2;
 
@@ -149,7 +152,8 @@ int main(int argc, char **argv)
                 if (l->inInterval == MetaInterval) {
                     l->inInterval = 0;
                     ++l->blocks;
-                    packet += (l->blocks % 10 == 1) ? titleBlock(l->blocks / 10 + 1) : QByteArray(1, '\0');
+                    packet += (l->blocks % blocksPerTitle == 1 % blocksPerTitle) ? titleBlock(l->blocks / blocksPerTitle + 1)
+                                                                                : QByteArray(1, '\0');
                 }
             }
             l->socket->write(packet);

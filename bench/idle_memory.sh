@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Idle memory (resident set) of Plovet, started on the offscreen platform and
-# left alone (the "Online Stations" tab never opened), against a bare Qt
-# Widgets window built here, measured in the same run.
+# left alone (the "Online Stations" tab never opened), against two programs
+# built here and measured in the same run: one that shows a single QLabel,
+# and a bare main window of Plovet's size.
 #
 #   bench/idle_memory.sh [BUILD_DIR]    (a build without sanitizers, e.g.
 #   cmake -B build-release -DCMAKE_BUILD_TYPE=Release -DPLOVET_TESTS=OFF;
-#   cmake --build build-release --target Plovet bench_bare_window)
+#   cmake --build build-release --target Plovet bench_bare_window bench_bare_label)
 #
 # Environment: RUNS (default 5), SETTLE_SECONDS (default 3).
 set -euo pipefail
@@ -14,8 +15,8 @@ source "$src/bench/common.sh"
 build=${1:-build-release}
 runs=${RUNS:-5}
 settle=${SETTLE_SECONDS:-3}
-for f in "$build/bin/Plovet" "$build/bench/bench_bare_window"; do
-  [ -x "$f" ] || { echo "missing $f: build Plovet and bench_bare_window in $build first"; exit 1; }
+for f in "$build/bin/Plovet" "$build/bench/bench_bare_window" "$build/bench/bench_bare_label"; do
+  [ -x "$f" ] || { echo "missing $f: build Plovet, bench_bare_window and bench_bare_label in $build first"; exit 1; }
 done
 
 work=$(mktemp -d)
@@ -41,15 +42,18 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-bare=() plovet=()
-echo "run  bare window KiB  Plovet KiB  web engine mapped"
+bare=() label=() plovet=()
+echo "run  QLabel KiB  bare window KiB  Plovet KiB  web engine mapped"
 for i in $(seq "$runs"); do
+  read -r l _ < <(measure "$build/bench/bench_bare_label")
   read -r b _ < <(measure "$build/bench/bench_bare_window")
   read -r p engine < <(measure "$work/plovet/Plovet")
-  bare+=("$b") plovet+=("$p")
-  printf '%3d  %15d  %10d  %s\n' "$i" "$b" "$p" "$engine"
+  label+=("$l") bare+=("$b") plovet+=("$p")
+  printf '%3d  %10d  %15d  %10d  %s\n' "$i" "$l" "$b" "$p" "$engine"
 done
+ml=$(printf '%s\n' "${label[@]}" | median)
 mb=$(printf '%s\n' "${bare[@]}" | median)
 mp=$(printf '%s\n' "${plovet[@]}" | median)
-awk -v b="$mb" -v p="$mp" 'BEGIN {
-  printf "median: bare window %.1f MiB, Plovet %.1f MiB, ratio %.2f\n", b/1024, p/1024, p/b }'
+awk -v l="$ml" -v b="$mb" -v p="$mp" 'BEGIN {
+  printf "median: QLabel %.1f MiB, bare window %.1f MiB, Plovet %.1f MiB\n", l/1024, b/1024, p/1024
+  printf "ratios: Plovet to QLabel %.2f, to the bare window %.2f\n", p/l, p/b }'

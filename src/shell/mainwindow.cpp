@@ -36,6 +36,7 @@
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace plovet {
 
@@ -63,6 +64,14 @@ QString plainToolTip(const QString &text)
     if (!Qt::mightBeRichText(text))
         return text;
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+// The statistics tick gives most texts unchanged from one second to the
+// next; a label repaints (and lays out its row again) only for a new one.
+void showText(QLabel *label, const QString &text)
+{
+    if (label->text() != text)
+        label->setText(text);
 }
 
 } // namespace
@@ -115,8 +124,11 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_tmrLaunch, &QTimer::timeout, this, &MainWindow::tmrLaunch_Timer);
     m_stopRecordingAfter = new QTimer(this);
     m_stopRecordingAfter->setObjectName(QStringLiteral("StopRecordingAfter"));
+    // A coarse timer: it ticks in the same wake-up as the statistics clock.
+    // The limit counts the time that passed by the clock, so a tick a few
+    // milliseconds late ends the recording no later than that.
     m_stopRecordingAfter->setInterval(1000);
-    m_stopRecordingAfter->setTimerType(Qt::PreciseTimer);
+    m_stopRecordingAfter->setTimerType(Qt::CoarseTimer);
     connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
 
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
@@ -386,7 +398,7 @@ void MainWindow::btStart_Click()
 {
     if (m_closed)
         return;
-    if (!m_tmrStats->isActive() && !(m_shownOnce && (!isVisible() || isMinimized())))
+    if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
         m_tmrStats->start();
     if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
@@ -422,6 +434,7 @@ void MainWindow::btStart_Click()
     m_label7->setText(QStringLiteral("[No Previous Song]"));
     m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
     m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+    m_shownQuality = Quality::Unknown;
     m_form.setCurrentFile(m_form.outputPath());
     m_lbStore->setText(QStringLiteral("0 KB / 0:00 minutes."));
 
@@ -523,14 +536,14 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     if (!m_recorder.isReconnecting()) {
         switch (f.socketState) {
         case StreamSocket::Closed:
-            m_statusText->setText(m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
-                                                           : QStringLiteral("Status: Idle - ") + m_statusNotice);
+            showText(m_statusText, m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
+                                                            : QStringLiteral("Status: Idle - ") + m_statusNotice);
             break;
         case StreamSocket::Connecting:
-            m_statusText->setText(QStringLiteral("Status: Connecting..."));
+            showText(m_statusText, QStringLiteral("Status: Connecting..."));
             break;
         case StreamSocket::Connected:
-            m_statusText->setText(QStringLiteral("Status: Connected"));
+            showText(m_statusText, QStringLiteral("Status: Connected"));
             break;
         default:
             break;
@@ -538,11 +551,13 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     }
     if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
         m_secondsReceived = *seconds;
-    m_lbStore->setText(FormatStoredSize(f.audioBytes) + QStringLiteral(" / ") + MakeTime(m_secondsReceived)
-                       + QStringLiteral(" minutes."));
+    showText(m_lbStore, FormatStoredSize(f.audioBytes) + QStringLiteral(" / ") + MakeTime(m_secondsReceived)
+                            + QStringLiteral(" minutes."));
     if (f.bitRate != 0) {
-        m_lbBitrate->setText(QString::number(f.bitRate) + QStringLiteral(" Kbps"));
-        if (const auto quality = QualityFor(f.bitRate)) {
+        showText(m_lbBitrate, QString::number(f.bitRate) + QStringLiteral(" Kbps"));
+        // The picture is drawn from its SVG only when the class changes.
+        if (const auto quality = QualityFor(f.bitRate); quality && *quality != m_shownQuality) {
+            m_shownQuality = *quality;
             m_qualityIndicator->setPixmap(artwork::qualityPicture(static_cast<int>(*quality)));
             m_qualityIndicator->setToolTip(QualityTooltip(*quality));
         }
@@ -723,6 +738,13 @@ void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     m_shownOnce = true;
+    // The desktop tells through the window's exposure when it is unmapped
+    // without being hidden or minimised by the program (another virtual
+    // desktop, a window manager's own minimising).
+    if (QWindow *handle = windowHandle(); handle && handle != m_watchedWindow) {
+        handle->installEventFilter(this);
+        m_watchedWindow = handle;
+    }
     followVisibility();
 }
 
@@ -732,13 +754,20 @@ void MainWindow::hideEvent(QHideEvent *event)
     followVisibility();
 }
 
-// Nobody sees the figures of a hidden or minimised window: the statistics
-// clock rests then, and the figures catch up when the window shows again.
+bool MainWindow::canBeSeen() const
+{
+    const QWindow *handle = windowHandle();
+    return isVisible() && !isMinimized() && (!handle || handle->isExposed());
+}
+
+// Nobody sees the figures of a hidden, minimised or unexposed window: the
+// statistics clock rests then, and the figures catch up when the window
+// shows again.
 void MainWindow::followVisibility()
 {
     if (m_closed)
         return;
-    if (isVisible() && !isMinimized()) {
+    if (canBeSeen()) {
         if (!m_tmrStats->isActive()) {
             tmrStats_Timer();
             m_tmrStats->start();
@@ -895,6 +924,10 @@ void MainWindow::closingSequence()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
+        // After the window has taken the new exposure in.
+        QMetaObject::invokeMethod(this, &MainWindow::followVisibility, Qt::QueuedConnection);
+    }
     if (watched == m_txtStream && event->type() == QEvent::FocusIn) {
         // After the click that gave the focus, or it would undo the selection.
         QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);

@@ -10,6 +10,7 @@
 #include "recordingcontrol.h"
 #include "recordingform.h"
 #include "settingsstore.h"
+#include "statistics.h"
 #include "streamsocket.h"
 #include "unattended.h"
 
@@ -28,6 +29,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QVBoxLayout;
+class QWindow;
 
 namespace plovet {
 
@@ -225,6 +227,7 @@ private:
     void buildTray();
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
+    bool canBeSeen() const;
     void followVisibility();
     void showFailure(const QString &message);
     void endConnectingView();
@@ -241,6 +244,7 @@ private:
 
     MainWindowEnvironment m_env;
     bool m_shownOnce = false; // hidden or minimised means unseen only after a first show
+    QPointer<QWindow> m_watchedWindow; // whose exposure the statistics clock follows
     Dialogs &m_dialogs;
     ShellServices &m_shell;
     Preferences m_preferences;
@@ -292,6 +296,7 @@ private:
     QLabel *m_label7 = nullptr;
     QLabel *m_lbLocation = nullptr;
     QLabel *m_lbStore = nullptr;
+    Quality m_shownQuality = Quality::Unknown; // the indicator's picture
     QPushButton *m_listenNow = nullptr;
     QPushButton *m_btStop = nullptr;
 

@@ -7,7 +7,11 @@
 #include "testutil.h"
 
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+
+#include <map>
+#include <memory>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -96,6 +100,86 @@ TEST_F(StatisticsTest, BitRateAndQualityClasses)
     // A station without a bit rate keeps the last one shown.
     window->showStatistics({StreamSocket::Connected, 1000, 0});
     EXPECT_EQ(text("lbBitrate"), "321 Kbps");
+}
+
+// Counts the paint events that reach a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+// Lets every update that waits be painted.
+void paintWaitingUpdates()
+{
+    QTest::qWait(50);
+}
+
+TEST_F(StatisticsTest, OnlyTheFiguresThatChangedArePaintedAgain)
+{
+    window->ChangeViewMode(QStringLiteral("GetStream2"));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    // The test gives the figures; the window's own clock would show the
+    // idle recorder's in between.
+    window->findChild<QTimer *>(QStringLiteral("tmrStats"))->stop();
+    const RecordingFigures second{StreamSocket::Connected, 16000.0 * 60, 128};
+    window->showStatistics(second);
+    paintWaitingUpdates();
+
+    const char *names[] = {"StatusBarStatus", "lbStore", "lbBitrate", "QualityIndicator"};
+    std::map<std::string, std::unique_ptr<PaintCounter>> counters;
+    for (const char *name : names)
+        counters[name] = std::make_unique<PaintCounter>(child<QWidget>(name));
+
+    // The same figures a second later, as a paused stream gives them.
+    window->showStatistics(second);
+    paintWaitingUpdates();
+    for (const char *name : names)
+        EXPECT_EQ(counters[name]->paints, 0) << name;
+
+    // One more second of audio: the stored size and time change, nothing else.
+    const QString before = text("lbStore");
+    window->showStatistics({StreamSocket::Connected, 16000.0 * 61, 128});
+    paintWaitingUpdates();
+    EXPECT_NE(text("lbStore"), before);
+    EXPECT_GT(counters["lbStore"]->paints, 0);
+    EXPECT_EQ(counters["StatusBarStatus"]->paints, 0);
+    EXPECT_EQ(counters["QualityIndicator"]->paints, 0);
+}
+
+TEST_F(StatisticsTest, TheClockRestsWhileTheWindowCannotBeSeen)
+{
+    auto *clock = window->findChild<QTimer *>(QStringLiteral("tmrStats"));
+    ASSERT_NE(clock, nullptr);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The clock follows the exposure once the window has taken it in.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clock->isActive());
+
+    window->showMinimized();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(clock->isActive());
+    // Shown again: the figures catch up at once and the clock goes on.
+    window->showStatistics({StreamSocket::Connected, 1000, 0});
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(clock->isActive());
+    EXPECT_EQ(text("StatusBarStatus"), "Status: Idle");
+
+    window->hide();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(clock->isActive());
 }
 
 // The limits end a real recording through Cancel.
