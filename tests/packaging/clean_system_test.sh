@@ -12,12 +12,16 @@
 #     base (podman import) from the same plovet-record package, run with the
 #     host's network against the station, writing into a mounted folder.
 # Everything lives in one temporary folder (podman included: its own storage
-# and configuration) and is removed at the end; nothing else on the machine
-# is changed. Needs root and the packages of scripts/install-deps --tests.
+# and configuration) and is removed at the end, with the state folders that
+# podman, runc and systemd-nspawn make in /run and /var/lib when they were
+# not there before; nothing else on the machine is changed. Needs root and
+# the packages of scripts/install-deps --tests.
 #
 # Usage: tests/packaging/clean_system_test.sh [DEB_DIR]
 # DEB_DIR holds plovet_*.deb and plovet-record_*.deb; without it they are
 # built first (scripts/build-debs: a release build of the whole tree).
+# PLOVET_CLEAN_SYSTEM_BASE may name a tar of a debootstrapped bookworm
+# (minbase) to start from instead of running debootstrap, for repeated runs.
 # Exits 77 (skipped) where it cannot run, unless PLOVET_REQUIRE_CLEAN_SYSTEM
 # is set.
 set -euo pipefail
@@ -44,7 +48,14 @@ done
 
 work=$(mktemp -d /var/tmp/plovet-clean-system.XXXXXX)
 root=$work/root
+machine=plovet-clean-$$
 server_pid=
+# Where podman, runc and systemd-nspawn keep state whatever they are told:
+# what is not there now is removed at the end.
+made_here=()
+for state in /var/lib/containers /run/containers /run/runc /run/libpod /run/systemd/nspawn; do
+  [ -e "$state" ] || made_here+=("$state")
+done
 export CONTAINERS_CONF=$work/podman/containers.conf
 export CONTAINERS_STORAGE_CONF=$work/podman/storage.conf
 cleanup() {
@@ -54,7 +65,7 @@ cleanup() {
   fi
   # Whatever is still mounted below the folder (nothing, normally).
   findmnt -rn -o TARGET | grep "^$work/" | sort -r | xargs -r umount -l || true
-  rm -rf "$work"
+  rm -rf "$work" "/run/systemd/nspawn/propagate/$machine" "${made_here[@]}"
 }
 trap cleanup EXIT
 mkdir -p "$work/tmp" "$work/out" "$work/extract"
@@ -90,11 +101,16 @@ echo "plovet-record Depends: $depends"
 if grep -Eq 'libqt6(gui|widgets|svg)|libx|libgl' <<< "$depends"; then fail "plovet-record depends on desktop libraries"; fi
 
 step "making a minimal Debian 12 system"
-mirror=$(apt-get indextargets --format '$(SITE)' 'Release: bookworm' 'Identifier: Packages' | head -1)
-[ -n "$mirror" ] || mirror=http://deb.debian.org/debian
-debootstrap --variant=minbase bookworm "$root" "$mirror" > "$work/debootstrap.log" 2>&1 \
-  || { tail -20 "$work/debootstrap.log"; fail "debootstrap from $mirror"; }
-rm -f "$root"/var/cache/apt/archives/*.deb
+if [ -n "${PLOVET_CLEAN_SYSTEM_BASE:-}" ]; then
+  mkdir "$root"
+  tar -C "$root" -xf "$PLOVET_CLEAN_SYSTEM_BASE"
+else
+  mirror=$(apt-get indextargets --format '$(SITE)' 'Release: bookworm' 'Identifier: Packages' | head -1)
+  [ -n "$mirror" ] || mirror=http://deb.debian.org/debian
+  debootstrap --variant=minbase bookworm "$root" "$mirror" > "$work/debootstrap.log" 2>&1 \
+    || { tail -20 "$work/debootstrap.log"; fail "debootstrap from $mirror"; }
+  rm -f "$root"/var/cache/apt/archives/*.deb
+fi
 
 # The podman side: its own storage, configuration and temporary files, runc,
 # and the limits these machines need given explicitly.
@@ -124,12 +140,12 @@ podman() { TMPDIR=$work/tmp command podman "$@"; }
 tar -C "$root" -c . | podman import --quiet - localhost/plovet-clean-base:bookworm > /dev/null
 
 step "installing the packages with apt-get"
-inside() { systemd-nspawn --register=no --keep-unit --quiet --pipe --as-pid2 -D "$root" "$@"; }
-mkdir -p "$root/tmp/debs"
-cp "$plovet_deb" "$record_deb" "$root/tmp/debs/"
-inside --setenv=DEBIAN_FRONTEND=noninteractive --chdir=/tmp/debs sh -c \
-  "apt-get update -q > /dev/null && apt-get install -y -q ./$(basename "$plovet_deb") ./$(basename "$record_deb") man-db > /tmp/install.log" \
-  || { tail -30 "$root/tmp/install.log"; fail "apt-get install"; }
+inside() { systemd-nspawn --register=no --keep-unit --quiet --pipe --as-pid2 --machine="$machine" -D "$root" "$@"; }
+mkdir -p "$root/var/tmp/debs"
+cp "$plovet_deb" "$record_deb" "$root/var/tmp/debs/"
+inside --setenv=DEBIAN_FRONTEND=noninteractive --chdir=/var/tmp/debs sh -c \
+  "apt-get update -q > /dev/null && apt-get install -y -q ./$(basename "$plovet_deb") ./$(basename "$record_deb") man-db > /var/tmp/install.log" \
+  || { tail -30 "$root/var/tmp/install.log"; fail "apt-get install"; }
 inside useradd --create-home listener
 
 step "recording in the clean system"
@@ -155,7 +171,7 @@ python3 "$here/audio_matches.py" "$work/out/plovet.mp3" "$work/sent.bin" 104858 
 
 for page in plovet-record:"record internet radio streams without a desktop" \
             plovet:"record internet radio streams" \
-            plv-scheduler:"start the scheduled recordings of Plovet"; do
+            plv-scheduler:"PLV Scheduler, which starts the scheduled recordings of Plovet"; do
   text=$(as_listener man -P cat "${page%%:*}" 2> /dev/null) || fail "man ${page%%:*}"
   grep -qF "${page#*:}" <<< "$text" || fail "man ${page%%:*} shows: $(head -5 <<< "$text")"
 done
