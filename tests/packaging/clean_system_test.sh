@@ -51,9 +51,9 @@ root=$work/root
 machine=plovet-clean-$$
 server_pid=
 # Where podman, runc and systemd-nspawn keep state whatever they are told:
-# what is not there now is removed at the end.
+# what is not there now is unmounted and removed at the end.
 made_here=()
-for state in /var/lib/containers /run/containers /run/runc /run/libpod /run/systemd/nspawn; do
+for state in /var/lib/containers /run/containers /run/runc /run/libpod /run/netns /run/systemd/nspawn; do
   [ -e "$state" ] || made_here+=("$state")
 done
 export CONTAINERS_CONF=$work/podman/containers.conf
@@ -63,8 +63,11 @@ cleanup() {
   if [ -e "$CONTAINERS_CONF" ]; then
     TMPDIR=$work/tmp podman rm --all --force > /dev/null 2>&1 || true
   fi
-  # Whatever is still mounted below the folder (nothing, normally).
-  findmnt -rn -o TARGET | grep "^$work/" | sort -r | xargs -r umount -l || true
+  # Whatever is still mounted below the folder (nothing, normally) or on a
+  # state folder made here (podman mounts /run/netns on itself).
+  for place in "$work" "${made_here[@]}"; do
+    findmnt -rn -o TARGET | grep -E "^$place(/|\$)" | sort -r | xargs -r umount -l || true
+  done
   rm -rf "$work" "/run/systemd/nspawn/propagate/$machine" "${made_here[@]}"
 }
 trap cleanup EXIT
