@@ -85,7 +85,7 @@ record_deb=$(ls "$debs"/plovet-record_*.deb | head -1)
 [ -f "$plovet_deb" ] && [ -f "$record_deb" ] || fail "no packages in $debs"
 
 step "checking the packages"
-lintian --fail-on error --suppress-tags-from-file /dev/null "$plovet_deb" "$record_deb" || fail "lintian found errors"
+lintian --fail-on error "$plovet_deb" "$record_deb" || fail "lintian found errors"
 dpkg-deb -x "$plovet_deb" "$work/extract"
 appstreamcli validate --no-net "$work/extract/usr/share/metainfo/io.github.plovet.Plovet.metainfo.xml" \
   || fail "appstreamcli validate"
