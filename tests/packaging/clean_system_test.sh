@@ -175,8 +175,9 @@ python3 "$here/audio_matches.py" "$work/out/plovet.mp3" "$work/sent.bin" 104858 
 for page in plovet-record:"record internet radio streams without a desktop" \
             plovet:"record internet radio streams" \
             plv-scheduler:"PLV Scheduler, which starts the scheduled recordings of Plovet"; do
-  text=$(as_listener man -P cat "${page%%:*}" 2> /dev/null) || fail "man ${page%%:*}"
-  grep -qF "${page#*:}" <<< "$text" || fail "man ${page%%:*} shows: $(head -5 <<< "$text")"
+  # The page as one line: man breaks lines at its own width.
+  text=$(as_listener man -P cat "${page%%:*}" 2> /dev/null | tr -s ' \n' '  ') || fail "man ${page%%:*}"
+  grep -qF "${page#*:}" <<< "$text" || fail "man ${page%%:*} shows: ${text:0:300}"
 done
 echo "man plovet-record, plovet, plv-scheduler: shown"
 
