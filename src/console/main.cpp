@@ -3,6 +3,7 @@
 #include "outsidetext.h"
 #include "recordrunner.h"
 #include "reporter.h"
+#include "servicenotifier.h"
 #include "signalwatcher.h"
 #include "stationspec.h"
 
@@ -48,7 +49,14 @@ int main(int argc, char **argv)
     QObject::connect(&runner, &plovet::RecordRunner::finished, &app, [](int code) {
         QCoreApplication::exit(code);
     });
-    QTimer::singleShot(0, &runner, &plovet::RecordRunner::start);
+    // Under a systemd unit of Type=notify: ready once started, a watchdog ping from the loop.
+    plovet::ServiceNotifier notifier;
+    QObject::connect(&watcher, &plovet::SignalWatcher::terminationRequested, &notifier,
+                     &plovet::ServiceNotifier::stopping);
+    QTimer::singleShot(0, &runner, [&runner, &notifier] {
+        runner.start();
+        notifier.ready();
+    });
     const int code = app.exec();
     reporter.finish();
     return code;

@@ -2,6 +2,7 @@
 // files, and what it prints with and without a terminal.
 
 #include "fakeicyserver.h"
+#include "notifysocket.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -439,6 +440,30 @@ TEST_F(RecordProcess, AStationWithATimeWindowWaitsUntilTerminated)
     EXPECT_EQ(finish(), 143);
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(QFileInfo::exists(file("later.mp3")));
+}
+
+// Under a systemd unit of Type=notify with a watchdog: ready once recording,
+// pings while it runs, and stopping when a signal ends it.
+TEST_F(RecordProcess, TellsTheServiceManagerItIsReadyAliveAndStopping)
+{
+    server.setScript(endlessStream());
+    NotifySocket socket(file("notify").toLocal8Bit());
+    ASSERT_TRUE(socket.isBound());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("NOTIFY_SOCKET", socket.name());
+    environment.insert("WATCHDOG_USEC", "200000");
+    process.setProcessEnvironment(environment);
+
+    start({server.address(), "-o", file("service.mp3")});
+    ASSERT_TRUE(waitUntil([&] { return socket.receive().count("WATCHDOG=1") >= 2; }, 20000))
+        << socket.messages().join(' ').toStdString();
+    EXPECT_EQ(socket.messages().first(), "READY=1");
+    ::kill(pid_t(process.processId()), SIGTERM);
+    EXPECT_EQ(finish(), 143) << err.toStdString();
+    EXPECT_TRUE(socket.receive().contains("STOPPING=1")) << socket.messages().join(' ').toStdString();
+    const QByteArray recorded = readAudio(file("service.mp3"));
+    EXPECT_GT(recorded.size(), 0);
+    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
 }
 
 } // namespace
