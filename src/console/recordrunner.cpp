@@ -79,7 +79,8 @@ QString RecordRunner::statusLine() const
     if (m_jobs.size() == 1) {
         const StationJob &job = *m_jobs.front();
         const ConsoleSession &s = job.session();
-        const QString state = job.isRecording() ? QStringLiteral("recording")
+        const QString state = job.isRecording()  ? QStringLiteral("recording")
+                              : job.isRetrying() ? QStringLiteral("waiting to connect again")
                               : job.outcome() == StationJob::Outcome::None
                                   ? (job.spec().window ? QStringLiteral("waiting") : QStringLiteral("connecting"))
                                   : QStringLiteral("stopped");

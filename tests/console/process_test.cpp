@@ -135,12 +135,13 @@ TEST_F(RecordProcess, NoConnectionEndsWithOneAndLeavesNoFile)
         QByteArray says;
     };
     const QList<Case> cases = {
-        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "Connection refused"},
-        {server.address("/missing"), "no stream available"},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "error: could not connect: connection refused; no file written"},
+        {server.address("/missing"), "error: could not connect: there is no stream available on this address"},
     };
     for (const Case &c : cases) {
         err.clear();
-        EXPECT_EQ(run({c.address, "-o", file("none.mp3")}), 1) << c.address.toStdString();
+        // Without a give-up time a refused connection is not tried again.
+        EXPECT_EQ(run({c.address, "-o", file("none.mp3"), "--give-up", "0"}), 1) << c.address.toStdString();
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file("none.mp3"))) << "no empty file is left behind";
     }
@@ -211,7 +212,7 @@ TEST_F(RecordProcess, ABrokenStreamIsReconnectedUntilTheGiveUpTime)
     const QList<Case> cases = {
         {{finiteStream(first), finiteStream(second, "Artist - Song B")},
          {"--megabytes", "0.2"}, 0, first + second.left(limit - first.size()), "stop: the megabyte limit is reached"},
-        {{finiteStream(first), closesAtOnce}, {"--give-up", "0"}, 1, first, "Gave up reconnecting after 1 attempt(s)"},
+        {{finiteStream(first), closesAtOnce}, {"--give-up", "0"}, 1, first, "gave up reconnecting after 1 attempt(s)"},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -297,8 +298,8 @@ TEST_F(RecordProcess, AFileThatCannotBeWrittenEndsWithThree)
         QByteArray says;
     };
     const QList<Case> cases = {
-        {QStringLiteral("/dev/full"), "unable to write"},
-        {file("no/such/folder/a.mp3"), "unable to create"},
+        {QStringLiteral("/dev/full"), "error: could not write to the output file: "},
+        {file("no/such/folder/a.mp3"), "error: could not create the output file: "},
     };
     for (const Case &c : cases) {
         err.clear();
@@ -439,6 +440,71 @@ TEST_F(RecordProcess, AStationWithATimeWindowWaitsUntilTerminated)
     EXPECT_EQ(finish(), 143);
     EXPECT_EQ(server.connections, 0);
     EXPECT_FALSE(QFileInfo::exists(file("later.mp3")));
+}
+
+// A station that is down when its recording should start is tried again
+// with the reconnect pauses and records once its server is up: on the
+// command line, from a stations file without a window, and in a window.
+TEST_F(RecordProcess, AStationDownAtTheStartRecordsOnceItIsUp)
+{
+    struct Case {
+        QString name;
+        bool window;
+    };
+    for (const Case &c : {Case{"always-on", false}, Case{"window", true}}) {
+        const quint16 port = FakeIcyServer::unusedPort();
+        ASSERT_NE(port, 0);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        const QString path = file(c.name + ".mp3");
+        const QString ini = file(c.name + ".ini");
+        // A window that opened in this minute (it lasts at least one more).
+        const QString window = QStringLiteral("at=%1\nfor=2\n").arg(QTime::currentTime().toString("HH:mm"));
+        ASSERT_TRUE(writeFile(ini, QStringLiteral("[Late]\nurl=%1\nfile=%2\nmegabytes=0.2\n%3")
+                                       .arg(address, path, c.window ? window : QString())
+                                       .toUtf8()));
+        out.clear();
+        err.clear();
+        start({"--config", ini});
+        ASSERT_TRUE(waitUntil([&] { return process.bytesAvailable() > 0; }, 20000));
+        QTest::qWait(2000);
+        FakeIcyServer late;
+        late.setScript(endlessStream());
+        ASSERT_TRUE(late.listen(QHostAddress::LocalHost, port));
+        if (c.window) {
+            // The limit reached, the station waits for the next day's window.
+            ASSERT_TRUE(waitUntil([&] { return readAudio(path).size() >= qint64(0.2 * 1024 * 1024); }, 30000))
+                << process.readAllStandardOutput().toStdString();
+            QTest::qWait(500);
+            EXPECT_EQ(process.state(), QProcess::Running);
+            ::kill(pid_t(process.processId()), SIGTERM);
+            EXPECT_EQ(finish(), 143) << err.toStdString();
+        } else {
+            EXPECT_EQ(finish(), 0) << err.toStdString();
+        }
+        EXPECT_TRUE(out.contains("[Late] retry: could not connect: connection refused; trying again in 1 s (attempt 1)"))
+            << out.toStdString();
+        EXPECT_EQ(out.count("[Late] start: "), 1) << out.toStdString();
+        EXPECT_TRUE(out.contains("[Late] stop: the megabyte limit is reached")) << out.toStdString();
+        const QByteArray recorded = readAudio(path);
+        EXPECT_EQ(recorded.size(), qint64(0.2 * 1024 * 1024));
+        EXPECT_EQ(recorded, late.sentAudio.left(recorded.size()));
+    }
+}
+
+// One that stays down ends when its minutes are over, with the attempts
+// counted; the command line has the same rule.
+TEST_F(RecordProcess, AStationThatStaysDownFailsWhenItsTimeIsOver)
+{
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(FakeIcyServer::unusedPort());
+    EXPECT_EQ(run({address, "-o", file("down.mp3"), "--minutes", "0.07", "--json"}), 1) << err.toStdString();
+    QStringList kinds;
+    for (const QByteArray &line : out.trimmed().split('\n'))
+        kinds << QJsonDocument::fromJson(line).object().value("event").toString();
+    EXPECT_EQ(kinds, (QStringList{"start", "retry", "retry", "error"})) << out.toStdString();
+    EXPECT_TRUE(err.contains("error: could not connect within the minute limit (3 attempt(s)), the last: "
+                             "connection refused; no file written"))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("down.mp3")));
 }
 
 } // namespace

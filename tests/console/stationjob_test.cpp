@@ -26,8 +26,9 @@ protected:
     std::unique_ptr<StationJob> makeJob(const StationSpec &spec)
     {
         auto job = std::make_unique<StationJob>(spec, [this] { return now; });
-        QObject::connect(job.get(), &StationJob::event, [this](const QString &kind, const QString &, const QJsonObject &fields) {
+        QObject::connect(job.get(), &StationJob::event, [this](const QString &kind, const QString &text, const QJsonObject &fields) {
             events.append(kind);
+            texts.append(kind + ": " + text);
             if (kind == "stop" || kind == "error")
                 stopFields = fields;
         });
@@ -38,6 +39,7 @@ protected:
     FakeIcyServer server;
     QDateTime now{QDate(2026, 12, 15), QTime(22, 59, 0)};
     QStringList events;
+    QStringList texts;
     QJsonObject stopFields;
 };
 
@@ -120,6 +122,67 @@ TEST_F(StationJobTest, TheMinuteLimitCountsFromTheStart)
     EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
     const QByteArray file = readAudio(spec.file);
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
+}
+
+// A station whose server is down when its window opens keeps trying with
+// the reconnect pauses and records the rest of the window once the server
+// is up; one that stays down is reported failed when the window is over.
+TEST_F(StationJobTest, AWindowStationWhoseServerComesUpLateRecordsTheRestOfTheWindow)
+{
+    const quint16 port = FakeIcyServer::unusedPort();
+    ASSERT_NE(port, 0);
+    StationSpec spec;
+    spec.name = "Late";
+    spec.address = QStringLiteral("http://127.0.0.1:%1/late").arg(port);
+    spec.file = dir.filePath("late.mp3");
+    spec.window = DailyWindow{QTime(23, 0), 2};
+    auto job = makeJob(spec);
+
+    now = QDateTime(QDate(2026, 12, 15), QTime(23, 0, 0));
+    job->start();
+    ASSERT_TRUE(waitUntil([&] { return job->isRetrying(); }));
+    EXPECT_TRUE(texts.contains("retry: could not connect: connection refused; trying again in 1 s (attempt 1)"))
+        << texts.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(spec.file)) << "no empty file while the server is down";
+
+    // The server comes up 30 s into the window (by the station's clock).
+    now = now.addSecs(30);
+    job->tick();
+    EXPECT_TRUE(job->isRetrying() || job->isRecording());
+    auto late = std::make_unique<FakeIcyServer>();
+    late->setScript(endlessScript(8000, 4000, 5));
+    ASSERT_TRUE(late->listen(QHostAddress::LocalHost, port));
+    ASSERT_TRUE(waitUntil([&] { return job->isRecording() && job->session().audioBytes() > 100000; }, 20000))
+        << texts.join('\n').toStdString();
+    EXPECT_EQ(events.count("start"), 1) << "one recording, however many attempts";
+
+    now = QDateTime(QDate(2026, 12, 15), QTime(23, 2, 0));
+    job->tick();
+    EXPECT_FALSE(job->isRecording());
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
+    EXPECT_EQ(stopFields.value("reason").toString(), "the time window is over");
+    const QByteArray recorded = readAudio(spec.file);
+    ASSERT_GT(recorded.size(), 100000);
+    EXPECT_EQ(recorded, late->sentAudio.left(recorded.size()));
+
+    // The next night the server stays down: the window's end ends the trying.
+    late.reset();
+    events.clear();
+    now = QDateTime(QDate(2026, 12, 16), QTime(23, 0, 0));
+    job->tick();
+    ASSERT_TRUE(waitUntil([&] { return events.count("retry") >= 2; }, 20000)) << texts.join('\n').toStdString();
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::None);
+    now = QDateTime(QDate(2026, 12, 16), QTime(23, 2, 0));
+    job->tick();
+    EXPECT_FALSE(job->isRetrying());
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::CouldNotConnect);
+    EXPECT_EQ(events.last(), "error");
+    EXPECT_TRUE(texts.last().startsWith("error: could not connect within the time window ("))
+        << texts.last().toStdString();
+    EXPECT_TRUE(texts.last().endsWith("attempt(s)), the last: connection refused; no file written"))
+        << texts.last().toStdString();
+    EXPECT_FALSE(job->isDone()) << "the station waits for the next night";
+    EXPECT_EQ(readAudio(spec.file), recorded) << "the first night's file is kept";
 }
 
 } // namespace
