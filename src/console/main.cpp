@@ -28,7 +28,8 @@ int main(int argc, char **argv)
         return plovet::ExitCode::Finished;
     }
     if (const auto *error = std::get_if<plovet::ArgumentError>(&parsed)) {
-        std::fprintf(stderr, "plovet-record: %s\n", error->message.toLocal8Bit().constData());
+        for (const QString &line : error->message.split(QLatin1Char('\n')))
+            std::fprintf(stderr, "plovet-record: %s\n", line.toLocal8Bit().constData());
         return plovet::ExitCode::BadArguments;
     }
     const auto &request = std::get<plovet::RecordRequest>(parsed);

@@ -3,6 +3,8 @@
 #include "reporter.h"
 #include "statistics.h"
 
+#include <csignal>
+
 namespace plovet {
 
 RecordRunner::RecordRunner(const QList<StationSpec> &stations, Reporter &reporter,
@@ -63,8 +65,12 @@ void RecordRunner::terminate(int signalNumber)
     if (m_signal)
         return;
     m_signal = signalNumber;
+    const char *name = signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM"
+                       : signalNumber == SIGHUP                                 ? "SIGHUP"
+                                                                                : nullptr;
+    const QString why = name ? QString::fromLatin1(name) : QStringLiteral("signal %1").arg(signalNumber);
     for (const auto &job : m_jobs)
-        job->interrupt();
+        job->interrupt(why);
     checkDone();
 }
 

@@ -98,6 +98,8 @@ void Reporter::clearStatus()
     if (m_status.isEmpty())
         return;
     std::fputs("\r\033[K", m_out);
+    // Out before a line on the error output, or the two are glued together.
+    std::fflush(m_out);
     m_status.clear();
 }
 

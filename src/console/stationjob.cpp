@@ -2,6 +2,7 @@
 
 #include "statistics.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -42,10 +43,6 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
         emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
                    {{QStringLiteral("existing"), wanted}, {QStringLiteral("file"), used}});
-    });
-    connect(&m_session, &ConsoleSession::questionAnswered, this, [this](const QString &question, const QString &answer) {
-        emit event(QStringLiteral("question"), QStringLiteral("%1 -> %2").arg(question, answer),
-                   {{QStringLiteral("question"), question}, {QStringLiteral("answer"), answer}});
     });
     connect(&m_session, &ConsoleSession::started, this, [this](const QString &file) {
         // Told once per recording, not at every attempt of a first connection.
@@ -88,16 +85,21 @@ void StationJob::tick()
         return;
     }
     if (m_session.isActive()) {
-        if (m_windowEnd.isValid() && now >= m_windowEnd)
+        if (m_windowEnd.isValid() && now >= m_windowEnd) {
             stopRecording(Outcome::Finished, QStringLiteral("the time window is over"));
-        else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
+            // A window that opens again as it closes (at=00:00 for=1440)
+            // goes on into its next file in this same tick, not a tick later.
+            if (m_session.isActive())
+                return;
+        } else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
             stopRecording(Outcome::Finished, QStringLiteral("the minute limit is reached"));
         else if (m_spec.megabytes
                  && MegabyteLimitReached(m_session.audioBytes(), QString::number(*m_spec.megabytes, 'g', 15)))
             stopRecording(Outcome::Finished, QStringLiteral("the megabyte limit is reached"));
         else
             armMinuteLimit(now);
-        return;
+        if (m_session.isActive() || m_windowEnd.isValid() || !m_spec.window)
+            return;
     }
     if (!m_spec.window)
         return;
@@ -140,20 +142,34 @@ void StationJob::startRecording()
     m_retryAttempts = 0;
     m_retryReason.clear();
     m_retryDeadline = QDateTime();
+    // As a per-song folder is: the order of the stations decides nothing.
+    if (m_spec.makeFolder && !m_spec.file.isEmpty())
+        QDir().mkpath(QFileInfo(m_spec.file).absolutePath());
     m_session.start();
     armMinuteLimit(m_startedAt);
 }
 
-void StationJob::interrupt()
+void StationJob::interrupt(const QString &why)
 {
     if (isRetrying()) {
         m_retryTimer.stop();
-        report(Outcome::Interrupted, QStringLiteral("interrupted while waiting to connect again; the last attempt: ")
-                                         + failureWords(m_retryReason));
+        report(Outcome::Interrupted, QStringLiteral("interrupted (%1) while waiting to connect again; the last attempt: %2")
+                                         .arg(why, failureWords(m_retryReason)));
         return;
     }
-    if (m_session.isActive())
-        stopRecording(Outcome::Interrupted, QStringLiteral("interrupted"));
+    if (!m_session.isActive())
+        return;
+    // A recording with a limit or a window ended before it: said so, with
+    // how much of its time it had.
+    QString reason = QStringLiteral("interrupted (%1)").arg(why);
+    const QDateTime now = m_clock();
+    if (m_windowEnd.isValid())
+        reason += QStringLiteral("; ended early: %1 of the window left").arg(MakeTime(now.secsTo(m_windowEnd)));
+    else if (m_spec.minutes)
+        reason += QStringLiteral("; ended early: %1 of %2 min recorded")
+                      .arg(MakeTime(m_startedAt.secsTo(now)))
+                      .arg(*m_spec.minutes);
+    stopRecording(Outcome::Interrupted, reason);
 }
 
 bool StationJob::scheduleRetry(const QString &reason)
@@ -277,7 +293,13 @@ void StationJob::report(Outcome outcome, QString reason)
     const qint64 bytes = m_session.audioBytes();
     const bool failed = outcome == Outcome::CouldNotConnect || outcome == Outcome::CouldNotWrite;
     static const char *const names[] = {"none", "finished", "could-not-connect", "could-not-write", "interrupted"};
-    const QString where = QFileInfo::exists(m_session.currentFile())
+    // Per song, the total of the recording's files in their folder (the
+    // last song's file holds only a part).
+    const QString where = !m_spec.perSongFolder.isEmpty()
+                              ? (bytes > 0 ? QStringLiteral("%1 of audio in total in %2")
+                                                 .arg(FormatStoredSize(double(bytes)), m_spec.perSongFolder)
+                                           : QStringLiteral("no audio recorded"))
+                          : QFileInfo::exists(m_session.currentFile())
                               ? QStringLiteral("%1 of audio in %2").arg(FormatStoredSize(double(bytes)), m_session.currentFile())
                               : QStringLiteral("no file written");
     emit event(failed ? QStringLiteral("error") : QStringLiteral("stop"), QStringLiteral("%1; %2").arg(reason, where),

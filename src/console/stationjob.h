@@ -32,8 +32,9 @@ public:
     // Checks the limits and the window. The minute limit also calls it
     // itself, exactly when it is due.
     void tick();
-    // Ends a running recording cleanly (a termination signal).
-    void interrupt();
+    // Ends a running recording cleanly (a termination signal); `why` is
+    // told with it ("SIGTERM").
+    void interrupt(const QString &why);
 
     // A station without a window is done once its one recording ended.
     bool isDone() const { return !m_spec.window && m_outcome != Outcome::None; }

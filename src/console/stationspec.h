@@ -34,6 +34,9 @@ struct StationSpec {
     // How long a broken stream is tried again before the recording ends.
     double giveUpMinutes = 10;
     std::optional<DailyWindow> window;
+    // The output file's folder is made when it does not exist (a stations
+    // file's station; on the command line a missing folder is an error).
+    bool makeFolder = false;
 
     bool hasLimit() const { return minutes || megabytes || window; }
 };
@@ -45,12 +48,14 @@ struct RecordRequest {
     OutputForm form = OutputForm::Automatic;
 };
 
-// Asked for --help or --version: the text to print; the program ends with 0.
+// Asked for --help, --version or --check of a good file: the text to
+// print; the program ends with 0.
 struct InformationRequest {
     QString text;
 };
 
-// One line saying what is wrong; the program ends with 2.
+// What is wrong, one line each (a stations file may have several); the
+// program ends with 2.
 struct ArgumentError {
     QString message;
 };
@@ -62,7 +67,9 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments);
 
 // Reads a stations file (format in the README, "On a server"); relative
 // paths in it are taken from the file's own folder. An error names the file
-// and the station.
+// and the station. Checked before anything runs: a section written twice,
+// a section named [General], an address that is not http(s), an output
+// folder that cannot be made (a missing one is made at the start).
 std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path);
 
 } // namespace plovet

@@ -110,12 +110,58 @@ TEST_F(RecordProcess, BadArgumentsEndWithTwoAndOneLine)
     EXPECT_FALSE(QFileInfo::exists(file("a.mp3")));
 }
 
+// The stations file is checked before anything runs: --config and --check
+// end with 2 and one line per mistake, and nothing is connected or made.
+TEST_F(RecordProcess, AStationsFileWithMistakesEndsWithTwoBeforeAnythingRuns)
+{
+    ASSERT_TRUE(writeFile(file("blocker"), "a file, not a folder"));
+    const QString good = QStringLiteral("url=%1\nfile=good.mp3\n").arg(server.address());
+    struct Case {
+        QString text;
+        QByteArray line;
+    };
+    const QList<Case> cases = {
+        {"[A]\n" + good + "[B]\nurl=http://b.example/\nfile=b.mp3\n[A]\nurl=http://c.example/\nfile=c.mp3\n",
+         "plovet-record: stations.ini: [A]: the section is written more than once (lines 1, 7); each station "
+         "needs a name of its own.\n"},
+        {"[A]\n" + good + "[B]\nurl=ftp://b.example/\nfile=b.mp3\n",
+         "plovet-record: stations.ini: [B]: url= wants an http:// or https:// address, not \"ftp://b.example/\".\n"},
+        {"[A]\n" + good + "[B]\nurl=http://b.example/\nfile=blocker/b.mp3\n",
+         "plovet-record: stations.ini: [B]: the folder " + file("blocker").toUtf8() + " cannot be made: "
+             + file("blocker").toUtf8() + " is not a folder.\n"},
+        {"[General]\n" + good,
+         "plovet-record: stations.ini: [General]: a station cannot be named [General]: that name holds the file's "
+         "top-level keys; rename the section.\n"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(writeFile(file("stations.ini"), c.text.toUtf8()));
+        for (const char *option : {"--config", "--check"}) {
+            out.clear();
+            err.clear();
+            EXPECT_EQ(run({option, file("stations.ini")}), 2) << c.text.toStdString();
+            EXPECT_EQ(err, c.line) << option;
+            EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        }
+    }
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("good.mp3")));
+
+    // A good file passes the check, which records nothing; a missing folder
+    // of file= is no mistake.
+    ASSERT_TRUE(writeFile(file("stations.ini"), ("[A]\n" + good + "[B]\nurl=http://b.example/\nfile=new/b.mp3\n").toUtf8()));
+    out.clear();
+    EXPECT_EQ(run({"--check", file("stations.ini")}), 0) << err.toStdString();
+    EXPECT_EQ(out, "stations.ini: 2 station(s), no mistakes found.\n");
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("new")));
+}
+
 TEST_F(RecordProcess, HelpShowsTheUsage)
 {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(out.startsWith("Usage: plovet-record [options] URL")) << out.toStdString();
     for (const char *option : {"--output", "--per-song", "--minutes", "--megabytes", "--no-tags", "--no-reconnect",
-                               "--quiet", "--json", "--config"})
+                               "--quiet", "--json", "--config", "--check"})
         EXPECT_TRUE(out.contains(option)) << option;
 }
 
@@ -238,6 +284,9 @@ TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
     const QByteArray song = readAudio(file("songs/Artist - Song A.mp3"));
     ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
+    // The stop tells the recording's total, not a part in the last file.
+    EXPECT_TRUE(out.contains("stop: the server ended the stream; 78.12 KB of audio in total in " + file("songs").toUtf8() + "\n"))
+        << out.toStdString();
 }
 
 // A buffer an earlier run left is kept, also when its dated name is taken.
@@ -286,6 +335,7 @@ TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
         const QJsonObject stop = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
         EXPECT_EQ(stop.value("event").toString(), "stop") << out.toStdString();
         EXPECT_EQ(stop.value("outcome").toString(), "interrupted");
+        EXPECT_EQ(stop.value("reason").toString(), c.signalNumber == SIGTERM ? "interrupted (SIGTERM)" : "interrupted (SIGINT)");
         EXPECT_EQ(stop.value("bytes").toInteger(), recorded.size());
     }
 }

@@ -124,6 +124,45 @@ TEST_F(StationJobTest, TheMinuteLimitCountsFromTheStart)
     EXPECT_EQ(file, server.sentAudio.left(file.size()));
 }
 
+// A window of a whole day closes and opens in one tick: the next day's
+// file starts as the first one ends.
+TEST_F(StationJobTest, ADayLongWindowGoesOnIntoTheNextDaysFileAtOnce)
+{
+    StationSpec spec;
+    spec.address = server.address();
+    spec.file = dir.filePath("day.mp3");
+    spec.window = DailyWindow{QTime(0, 0), 1440};
+    auto job = makeJob(spec);
+    now = QDateTime(QDate(2026, 12, 15), QTime(0, 0));
+    job->start();
+    ASSERT_TRUE(job->isRecording());
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 100000; }, 20000));
+    events.clear();
+    now = QDateTime(QDate(2026, 12, 16), QTime(0, 0));
+    job->tick();
+    EXPECT_TRUE(job->isRecording()) << "the next day's recording runs after the same tick";
+    EXPECT_EQ(events.mid(0, 2), (QStringList{"stop", "kept"})) << events.join(',').toStdString();
+    EXPECT_TRUE(events.contains("start"));
+    EXPECT_EQ(job->session().currentFile(), dir.filePath("day (16-12-2026 @ 00-00).mp3"));
+    job->interrupt("SIGTERM");
+}
+
+TEST_F(StationJobTest, AStationsFileStationMakesTheFolderOfItsFile)
+{
+    StationSpec spec;
+    spec.address = server.address();
+    spec.file = dir.filePath("new/folder/a.mp3");
+    spec.makeFolder = true;
+    spec.megabytes = 0.1;
+    auto job = makeJob(spec);
+    job->start();
+    ASSERT_TRUE(waitUntil([&] { return job->isDone(); }, 20000));
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::Finished);
+    const QByteArray recorded = readAudio(spec.file);
+    EXPECT_EQ(recorded.size(), qint64(0.1 * 1024 * 1024));
+    EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
+}
+
 // A station whose server is down when its window opens keeps trying with
 // the reconnect pauses and records the rest of the window once the server
 // is up; one that stays down is reported failed when the window is over.
