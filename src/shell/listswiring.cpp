@@ -5,6 +5,7 @@
 #include "listmodel.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "scheduledtask.h"
 #include "scheduledtasksview.h"
 #include "dialogs.h"
 #include "shellservices.h"
@@ -48,6 +49,10 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         dialog.exec();
     };
     hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
+    hooks.keepScheduledRun = [dataFolder](const RecordingRequest &request, const QDateTime &startedAt,
+                                          const QString &status) {
+        KeepScheduledRun(joinPath(dataFolder, QLatin1String(ScheduledTasksFileName)), request, startedAt, status);
+    };
     window.setListsHooks(hooks);
     connectStationSearch(window, dialogs, shell);
 }
