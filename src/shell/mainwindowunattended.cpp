@@ -144,7 +144,8 @@ void MainWindow::endUnattendedRun()
 QString MainWindow::recordingSubject() const
 {
     const QString file = m_request && m_request->outputFile ? *m_request->outputFile : m_recorder.currentFilePath();
-    const QString what = m_recorder.streamAddress() + QStringLiteral(" \u2192 ") + file;
+    const QString address = m_request && m_request->address ? *m_request->address : m_recorder.streamAddress();
+    const QString what = address + QStringLiteral(" \u2192 ") + file;
     return m_startedByScheduler ? tr("Scheduled recording %1").arg(what) : what;
 }
 

@@ -352,12 +352,16 @@ TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
         const QString output = dir.filePath("failed.mp3");
         QFile::remove(output);
 
-        startPlovet({"-u", address, "-f", output, "-m", "5", "-v", "-x"}, bus.address());
+        // A station that is down is tried again while the task's minutes
+        // last (here 6 s).
+        startPlovet({"-u", address, "-f", output, "-m", c.lowDiskSpace ? "5" : "0.1", "-v", "-x"}, bus.address());
         ASSERT_TRUE(endsByItself(30000)) << "the recorder did not end by itself";
         ASSERT_TRUE(waitUntil([&] { return !notifications.received.isEmpty(); }, 5000));
         const ReceivedNotification &last = notifications.received.last();
         EXPECT_EQ(last.summary, "Recording failed");
-        EXPECT_TRUE(last.body.startsWith(c.expectedReason)) << last.body.toStdString();
+        // The notification names the scheduled recording, then says why.
+        EXPECT_TRUE(last.body.startsWith("Scheduled recording " + address + " \u2192 " + output + "\n" + c.expectedReason))
+            << last.body.toStdString();
         const QStringList lines = logLines();
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_TRUE(lines.last().contains(" failure: " + c.expectedReason)) << lines.join('\n').toStdString();
