@@ -2,6 +2,7 @@
 // server, with the clock in the test's hand.
 
 #include "fakeicyserver.h"
+#include "reporter.h"
 #include "stationjob.h"
 #include "testutil.h"
 
@@ -222,6 +223,31 @@ TEST_F(StationJobTest, AWindowStationWhoseServerComesUpLateRecordsTheRestOfTheWi
         << texts.last().toStdString();
     EXPECT_FALSE(job->isDone()) << "the station waits for the next night";
     EXPECT_EQ(readAudio(spec.file), recorded) << "the first night's file is kept";
+}
+
+// The status line is cut by the columns a terminal gives the text: a wide
+// (CJK) name takes two per character, so cutting by characters would let
+// the line wrap and leave copies behind.
+TEST(TerminalColumnsTest, WideCharactersTakeTwoColumns)
+{
+    struct Case {
+        QString text;
+        int columns;
+        QString fitted; // in 10 columns
+    };
+    const QList<Case> cases = {
+        {"Radio One", 9, "Radio One"},
+        {"Radio One FM", 12, QString("Radio One") + QChar(0x2026)},
+        {QString::fromUtf8("東京ラジオ局です"), 16, QString::fromUtf8("東京ラジ") + QChar(0x2026)},
+        {QString::fromUtf8("한국 방송"), 9, QString::fromUtf8("한국 방송")},
+        {QString::fromUtf8("Cafe\u0301 del Mar"), 12, QString::fromUtf8("Cafe\u0301 del ") + QChar(0x2026)},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(TerminalColumns(c.text), c.columns) << c.text.toStdString();
+        const QString fitted = FitToColumns(c.text, 10);
+        EXPECT_EQ(fitted, c.fitted) << c.text.toStdString();
+        EXPECT_LE(TerminalColumns(fitted), 10);
+    }
 }
 
 } // namespace
