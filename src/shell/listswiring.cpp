@@ -33,7 +33,11 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         // that a recording asked for on the command line still starts.
         if (m_favorites.load(m_favoritesFile))
             return;
-        QTimer::singleShot(0, &window, [this, &dialogs] {
+        QTimer::singleShot(0, &window, [this, &dialogs, &window] {
+            // A run for the scheduler has no use for the favourites: one
+            // never saved is no error in its log.
+            if (window.startedByScheduler() && !QFileInfo::exists(m_favoritesFile))
+                return;
             loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs);
         });
     };

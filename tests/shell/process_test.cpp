@@ -321,6 +321,25 @@ TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAl
         << lines[1].toStdString();
 }
 
+// A program folder without favourites (never saved) is nothing to report
+// in a scheduled run's log, and the run makes none.
+TEST_F(PlovetProcessTest, AScheduledRunWithoutFavoritesLogsOnlyItsRecording)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    server.setScript(limitScript());
+    QFile::remove(dir.filePath("Favorites.plv"));
+    const QString output = dir.filePath("scheduled.mp3");
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
+    ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
+    EXPECT_EQ(readAudio(output).size(), 1048576);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(" start: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(" stop: ")) << lines[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Favorites.plv")));
+}
+
 TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
 {
     PrivateSessionBus bus;
