@@ -35,7 +35,9 @@ int main(int argc, char **argv)
         log.write(event, details);
     });
     QObject::connect(&agent, &plovet::SchedulerAgent::taskReported, &notifications,
-                     &plovet::DesktopNotifications::notify);
+                     [&notifications](const QString &summary, const QString &body) {
+                         notifications.notify(summary, body);
+                     });
     QObject::connect(&agent, &plovet::SchedulerAgent::finished, &app, [&notifications] {
         // A notification still on its way gets a moment to reach the bus.
         if (!notifications.hasPending()) {

@@ -166,8 +166,15 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
                          .arg(joinPath(m_programFolder, QLatin1String(RecorderProgramName)));
             report(QStringLiteral("Scheduled recording failed"),
                    describe(task) + QStringLiteral(": the recorder could not be started."));
-        } else if (m_decisionLog) {
-            m_decisionLog(QStringLiteral("Scheduled recording started"), describe(task));
+        } else {
+            if (m_decisionLog)
+                m_decisionLog(QStringLiteral("Scheduled recording started"), describe(task));
+            const std::optional<double> limit = taskMinuteLimit(task);
+            if (limit) {
+                const QDateTime until = now.addSecs(minutesLeft ? qint64(*minutesLeft) * 60 : qint64(*limit * 60));
+                if (!m_recordingUntil.isValid() || until > m_recordingUntil)
+                    m_recordingUntil = until;
+            }
         }
     }
 
@@ -226,7 +233,8 @@ TaskRunner::Outcome TaskRunner::tick()
     }
     m_rows = rows;
 
-    if (std::none_of(rows.cbegin(), rows.cend(), stillWaits)) {
+    const bool recording = m_recordingUntil.isValid() && now < m_recordingUntil;
+    if (!recording && std::none_of(rows.cbegin(), rows.cend(), stillWaits)) {
         m_autostart.remove();
         return Outcome::NoTasks;
     }

@@ -76,6 +76,10 @@ private:
     // Changes (starts, moves, marks) that could not be written yet: without
     // them, each tick would start the same task again.
     QList<Change> m_unsaved;
+    // A recording this agent started runs until then (its minute limit):
+    // the agent stays, so that its autostart entry is still there should
+    // the session end before, and the interrupted run be resumed.
+    QDateTime m_recordingUntil;
 };
 
 } // namespace plovet

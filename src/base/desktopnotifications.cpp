@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace plovet {
 
 namespace {
@@ -13,6 +15,8 @@ namespace {
 const QString Service = QStringLiteral("org.freedesktop.Notifications");
 const QString Path = QStringLiteral("/org/freedesktop/Notifications");
 const QString Interface = QStringLiteral("org.freedesktop.Notifications");
+// The notification a recording's connection news and its end share.
+const QString ConnectionThread = QStringLiteral("connection");
 
 // A service that shows markup would read "<" and "&" in a file name or a
 // server's text as markup.
@@ -64,20 +68,36 @@ void DesktopNotifications::recordingStarted(const QString &address, const QStrin
 void DesktopNotifications::recordingFinished(const QString &file, qint64 bytes, qint64 seconds)
 {
     notify(tr("Recording finished"),
-           tr("%1\n%2 in %3").arg(file, sizeText(bytes), durationText(seconds)));
+           tr("%1\n%2 in %3").arg(file, sizeText(bytes), durationText(seconds)), ConnectionThread);
 }
 
-void DesktopNotifications::recordingFailed(const QString &reason)
+void DesktopNotifications::recordingFailed(const QString &reason, const QString &subject)
 {
-    notify(tr("Recording failed"), reason);
+    notify(tr("Recording failed"), subject.isEmpty() ? reason : subject + QLatin1Char('\n') + reason,
+           ConnectionThread);
 }
 
-void DesktopNotifications::reconnecting(int attempt, const QString &address)
+void DesktopNotifications::recordingInterrupted(const QString &subject, qint64 bytes, qint64 seconds,
+                                                const QString &told)
 {
-    notify(tr("Reconnecting"), tr("Reconnecting to %1 (attempt %2)").arg(address).arg(attempt));
+    notify(tr("Recording interrupted"), tr("%1\n%2 in %3; %4").arg(subject, sizeText(bytes), durationText(seconds), told),
+           ConnectionThread);
 }
 
-void DesktopNotifications::notify(const QString &summary, const QString &body)
+void DesktopNotifications::reconnecting(int attempt, const QString &subject)
+{
+    notify(tr("Reconnecting"), tr("%1\nThe stream broke; reconnecting (attempt %2)").arg(subject).arg(attempt),
+           ConnectionThread);
+}
+
+void DesktopNotifications::waitingToConnect(int attempt, const QString &subject, const QString &reason)
+{
+    notify(tr("Waiting for the station"),
+           tr("%1\nCould not connect: %2. Trying again (attempt %3).").arg(subject, reason).arg(attempt),
+           ConnectionThread);
+}
+
+void DesktopNotifications::notify(const QString &summary, const QString &body, const QString &thread)
 {
     if (!bus().isConnected()) {
         useFallback(summary, body);
@@ -85,12 +105,12 @@ void DesktopNotifications::notify(const QString &summary, const QString &body)
     }
     if (m_serviceThere.has_value()) {
         if (*m_serviceThere)
-            send(summary, body);
+            send(summary, body, thread);
         else
             useFallback(summary, body);
         return;
     }
-    m_waiting.emplace_back(summary, body);
+    m_waiting.push_back({summary, body, thread});
     askCapabilities();
 }
 
@@ -111,24 +131,44 @@ void DesktopNotifications::askCapabilities()
         if (!reply.isError())
             m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
         const auto waiting = std::exchange(m_waiting, {});
-        for (const auto &[summary, body] : waiting)
-            notify(summary, body);
+        for (const Waiting &w : waiting)
+            notify(w.summary, w.body, w.thread);
         callFinished();
     });
 }
 
-void DesktopNotifications::send(const QString &summary, const QString &body)
+void DesktopNotifications::send(const QString &summary, const QString &body, const QString &thread)
 {
+    // The next of a thread waits for the id of the one before it.
+    if (!thread.isEmpty() && m_threadBusy.contains(thread)) {
+        m_threadQueue.push_back({summary, body, thread});
+        return;
+    }
+    if (!thread.isEmpty())
+        m_threadBusy.insert(thread);
     QDBusMessage call = QDBusMessage::createMethodCall(Service, Path, Interface, QStringLiteral("Notify"));
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("plovet"));
-    call << m_appName << uint(0) << QStringLiteral("plovet") << summary
+    call << m_appName << (thread.isEmpty() ? uint(0) : m_threadIds.value(thread)) << QStringLiteral("plovet") << summary
          << (m_bodyMarkup ? escapedForMarkup(body) : body) << QStringList() << hints << int(-1);
     ++m_pending;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, summary, body](QDBusPendingCallWatcher *w) {
-        const bool failed = w->isError();
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, summary, body, thread](QDBusPendingCallWatcher *w) {
+        const QDBusPendingReply<uint> reply = *w;
+        const bool failed = reply.isError();
         w->deleteLater();
+        if (!failed && !thread.isEmpty())
+            m_threadIds.insert(thread, reply.value());
+        if (!thread.isEmpty()) {
+            m_threadBusy.remove(thread);
+            const auto next = std::find_if(m_threadQueue.begin(), m_threadQueue.end(),
+                                           [&](const Waiting &q) { return q.thread == thread; });
+            if (next != m_threadQueue.end()) {
+                const Waiting queued = *next;
+                m_threadQueue.erase(next);
+                notify(queued.summary, queued.body, queued.thread);
+            }
+        }
         if (failed) {
             // The service went away since: show this one the other way and
             // ask again next time.

@@ -6,6 +6,8 @@
 // neither, nowhere. Nothing here waits: the bus is asked asynchronously.
 
 #include <QDBusConnection>
+#include <QHash>
+#include <QSet>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -31,21 +33,28 @@ public:
 
     void setFallback(Fallback fallback) { m_fallback = std::move(fallback); }
 
-    // The events of a recording.
+    // The events of a recording. `subject` names it ("address → file", or
+    // the scheduled task). The connection's news (reconnecting, waiting to
+    // connect again) and the recording's end update one notification
+    // instead of adding one per attempt.
     void recordingStarted(const QString &address, const QString &file);
     void recordingFinished(const QString &file, qint64 bytes, qint64 seconds);
-    void recordingFailed(const QString &reason);
-    void reconnecting(int attempt, const QString &address);
+    void recordingFailed(const QString &reason, const QString &subject = QString());
+    void recordingInterrupted(const QString &subject, qint64 bytes, qint64 seconds, const QString &told);
+    void reconnecting(int attempt, const QString &subject);
+    void waitingToConnect(int attempt, const QString &subject, const QString &reason);
 
-    // Any notification: a one-line summary and a plain-text body.
-    void notify(const QString &summary, const QString &body);
+    // Any notification: a one-line summary and a plain-text body. A
+    // notification with the same non-empty `thread` as an earlier one
+    // replaces it on the desktop (the service's replaces_id).
+    void notify(const QString &summary, const QString &body, const QString &thread = QString());
 
     // "1.5 MB"-style size and "h:mm:ss" duration as the notifications show them.
     static QString sizeText(qint64 bytes);
     static QString durationText(qint64 seconds);
 
     // True while a notification is still on its way over the bus.
-    bool hasPending() const { return m_pending > 0 || !m_waiting.empty(); }
+    bool hasPending() const { return m_pending > 0 || !m_waiting.empty() || !m_threadQueue.empty(); }
 
 signals:
     // Every notification asked for so far has gone out (or was dropped).
@@ -57,7 +66,7 @@ signals:
 
 private:
     void askCapabilities();
-    void send(const QString &summary, const QString &body);
+    void send(const QString &summary, const QString &body, const QString &thread);
     void useFallback(const QString &summary, const QString &body);
     void callFinished();
 
@@ -72,7 +81,16 @@ private:
     bool m_bodyMarkup = true;
     bool m_asking = false;
     int m_pending = 0; // bus calls not answered yet
-    std::vector<std::pair<QString, QString>> m_waiting;
+    struct Waiting {
+        QString summary;
+        QString body;
+        QString thread;
+    };
+    std::vector<Waiting> m_waiting;
+    // The service's id of the last notification of each thread.
+    QHash<QString, uint> m_threadIds;
+    QSet<QString> m_threadBusy; // a Notify of the thread awaits its answer
+    std::vector<Waiting> m_threadQueue;
 };
 
 } // namespace plovet

@@ -100,7 +100,11 @@ void EventLog::rotateIfFull(qint64 incoming)
 
 bool EventLog::write(const QString &event, const QString &details)
 {
-    const QString text = QDateTime::currentDateTime().toString(Qt::ISODate) + QLatin1Char(' ') + oneLine(m_program)
+    // With the offset from UTC: lines written before and after a change of
+    // the time zone or of summer time still read in order.
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString stamp = now.toOffsetFromUtc(now.offsetFromUtc()).toString(Qt::ISODate);
+    const QString text = stamp + QLatin1Char(' ') + oneLine(m_program)
                          + QStringLiteral("[%1] ").arg(QCoreApplication::applicationPid()) + oneLine(event)
                          + QStringLiteral(": ") + oneLine(details) + QLatin1Char('\n');
     const QByteArray line = text.toUtf8();

@@ -95,6 +95,7 @@ void ConsoleSession::start()
     m_recorder->setLocationForOutputFiles(m_perSongFolder);
     m_recorder->setStreamAddress(m_address);
     m_active = true;
+    m_failureMayPass = false;
     m_createdFile.clear();
     if (perSong) {
         CreateFolderPath(m_perSongFolder);
@@ -112,7 +113,7 @@ void ConsoleSession::start()
     if (!m_active)
         return; // ended already, reported by a signal
     if (!running) {
-        finish(Ending::CouldNotConnect, tr("Could not start the recording."));
+        finish(Ending::CouldNotConnect, QStringLiteral("could not start the recording"));
         return;
     }
     emit started(currentFile());
@@ -131,7 +132,7 @@ bool ConsoleSession::chooseOutputFile()
         path = FreeFileName(m_outputFile, m_clock(), OutputFileExists);
         if (path.isEmpty()) {
             finish(Ending::CouldNotWrite,
-                   tr("%1 and the %2 names beside it exist already; none is overwritten.")
+                   QStringLiteral("%1 and the %2 names beside it exist already; none is overwritten")
                        .arg(m_outputFile)
                        .arg(MaxFreeNameAttempts - 1));
             return false;
@@ -159,43 +160,78 @@ void ConsoleSession::keepEarlierBuffer()
         emit existingFileKept(buffer, kept);
 }
 
+namespace {
+
+// The socket's words come as "(number) Description": the console says them
+// in its own wording, "connection refused".
+QString consoleWords(QString text)
+{
+    text = OneLine(text).trimmed();
+    if (text.startsWith(QLatin1Char('('))) {
+        const qsizetype close = text.indexOf(QLatin1String(") "));
+        if (close > 0)
+            text = text.mid(close + 2);
+    }
+    while (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    // "Connection refused" reads as part of a sentence; a word in capitals
+    // ("ICY", "HTTP") stays as it is.
+    if (text.size() > 1 && text.at(0).isUpper() && text.at(1).isLower())
+        text[0] = text.at(0).toLower();
+    return text;
+}
+
+} // namespace
+
 void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detail)
 {
     using Reason = Recorder::StopReason;
-    const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QLatin1Char(' ');
+    const QString couldNotConnect = QStringLiteral("could not connect: ");
     Ending ending = Ending::CouldNotConnect;
     QString message;
+    bool mayPass = false;
     switch (reason) {
     case Reason::ConnectionFailed:
-    case Reason::Refused:
-        message = unableToConnect + tr("Reason: %1.").arg(detail);
+        // Refused, timed out, host not found: a server that is down now may
+        // be up in a moment.
+        mayPass = true;
+        message = couldNotConnect + consoleWords(detail);
         break;
+    case Reason::Refused: {
+        // A server error may pass; a refusal of the request or the address stays.
+        const int status = m_recorder->capture().refusedStatus();
+        mayPass = status >= 500 && status <= 599;
+        message = couldNotConnect + consoleWords(detail);
+        break;
+    }
     case Reason::NoStream:
-        message = unableToConnect + tr("Reason: There is no stream available on this address.");
+        message = couldNotConnect + QStringLiteral("there is no stream available on this address");
         break;
     case Reason::InvalidAddress:
-        message = unableToConnect + tr("Reason: The stream address is not valid.");
+        message = couldNotConnect + QStringLiteral("the stream address is not valid");
         break;
     case Reason::ServerClosed:
-        // A server that closes before any audio gave no recording.
+        // A server that closes before any audio gave no recording (it may be
+        // starting up).
         if (audioBytes() == 0) {
-            message = tr("The server closed the connection before sending any audio.");
+            mayPass = true;
+            message = QStringLiteral("the server closed the connection before sending any audio");
         } else {
             ending = Ending::StreamEnded;
-            message = tr("The server ended the stream.");
+            message = QStringLiteral("the server ended the stream");
         }
         break;
     case Reason::WriteFailed:
         ending = Ending::CouldNotWrite;
-        message = tr("Plovet was unable to write to the output file! Reason: %1.").arg(OneLine(detail));
+        message = QStringLiteral("could not write to the output file: %1").arg(consoleWords(detail));
         break;
     case Reason::OpenFailed:
         ending = Ending::CouldNotWrite;
-        message = tr("Plovet was unable to create the output file! Reason: %1.").arg(OneLine(detail));
+        message = QStringLiteral("could not create the output file: %1").arg(consoleWords(detail));
         break;
     case Reason::LimitReached:
         ending = Ending::LimitReached;
-        message = tr("The megabyte limit is reached.");
+        message = QStringLiteral("the megabyte limit is reached");
         break;
     }
     // A broken stream was tried again until the give-up time: the last
@@ -203,8 +239,10 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
     const bool connectionEnding = ending == Ending::CouldNotConnect || ending == Ending::StreamEnded;
     if (connectionEnding && m_reconnectAttempts > 0) {
         ending = Ending::GaveUp;
-        message = tr("Gave up reconnecting after %1 attempt(s); the last: %2").arg(m_reconnectAttempts).arg(message);
+        mayPass = false;
+        message = QStringLiteral("gave up reconnecting after %1 attempt(s); the last: %2").arg(m_reconnectAttempts).arg(message);
     }
+    m_failureMayPass = ending == Ending::CouldNotConnect && mayPass;
     finish(ending, message);
 }
 

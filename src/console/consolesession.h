@@ -62,6 +62,10 @@ public:
     void stop();
 
     bool isActive() const { return m_active; }
+    // Whether the last ending was a first connection that failed in a way
+    // that may pass (refused or timed out, a server error, a close before
+    // any audio); a refusal of the request or the address does not.
+    bool failureMayPass() const { return m_failureMayPass; }
     QString stationName() const;
     QString title() const;
     QString currentFile() const;
@@ -101,6 +105,7 @@ private:
     std::vector<int> m_reconnectPauses;
     qint64 m_audioByteLimit = 0;
     bool m_active = false;
+    bool m_failureMayPass = false;
     int m_connectTimeoutMs = 0;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
     double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;

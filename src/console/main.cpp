@@ -30,9 +30,11 @@ int main(int argc, char **argv)
         return plovet::ExitCode::Finished;
     }
     if (const auto *error = std::get_if<plovet::ArgumentError>(&parsed)) {
-        // The message may quote a stations file's text.
-        std::fprintf(stderr, "plovet-record: %s\n",
-                     plovet::CleanOutsideText(error->message, plovet::NoLengthCap).toLocal8Bit().constData());
+        // One mistake a line; a line may quote a stations file's text.
+        for (const QString &line : error->message.split(QLatin1Char('\n'))) {
+            std::fprintf(stderr, "plovet-record: %s\n",
+                         plovet::CleanOutsideText(line, plovet::NoLengthCap).toLocal8Bit().constData());
+        }
         return plovet::ExitCode::BadArguments;
     }
     const auto &request = std::get<plovet::RecordRequest>(parsed);

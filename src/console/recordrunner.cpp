@@ -3,6 +3,8 @@
 #include "reporter.h"
 #include "statistics.h"
 
+#include <csignal>
+
 namespace plovet {
 
 RecordRunner::RecordRunner(const QList<StationSpec> &stations, Reporter &reporter,
@@ -63,8 +65,12 @@ void RecordRunner::terminate(int signalNumber)
     if (m_signal)
         return;
     m_signal = signalNumber;
+    const char *name = signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM"
+                       : signalNumber == SIGHUP                                 ? "SIGHUP"
+                                                                                : nullptr;
+    const QString why = name ? QString::fromLatin1(name) : QStringLiteral("signal %1").arg(signalNumber);
     for (const auto &job : m_jobs)
-        job->interrupt();
+        job->interrupt(why);
     checkDone();
 }
 
@@ -79,7 +85,8 @@ QString RecordRunner::statusLine() const
     if (m_jobs.size() == 1) {
         const StationJob &job = *m_jobs.front();
         const ConsoleSession &s = job.session();
-        const QString state = job.isRecording() ? QStringLiteral("recording")
+        const QString state = job.isRecording()  ? QStringLiteral("recording")
+                              : job.isRetrying() ? QStringLiteral("waiting to connect again")
                               : job.outcome() == StationJob::Outcome::None
                                   ? (job.spec().window ? QStringLiteral("waiting") : QStringLiteral("connecting"))
                                   : QStringLiteral("stopped");

@@ -47,12 +47,49 @@ QJsonValue printable(const QJsonValue &value)
     return value;
 }
 
+int columnsOf(char32_t c)
+{
+    if (QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing
+        || c == 0x200B)
+        return 0;
+    // The wide and full-width ranges of Unicode's East Asian Width.
+    const bool wide = (c >= 0x1100 && c <= 0x115F) || (c >= 0x2E80 && c <= 0x303E) || (c >= 0x3041 && c <= 0x33FF)
+                      || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xA000 && c <= 0xA4CF)
+                      || (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
+                      || (c >= 0xFF00 && c <= 0xFF60) || (c >= 0xFFE0 && c <= 0xFFE6) || (c >= 0x1F300 && c <= 0x1F64F)
+                      || (c >= 0x1F900 && c <= 0x1F9FF) || (c >= 0x20000 && c <= 0x3FFFD);
+    return wide ? 2 : 1;
+}
+
 bool isFailure(const QString &kind)
 {
     return kind == QLatin1String("error");
 }
 
 } // namespace
+
+int TerminalColumns(const QString &text)
+{
+    int columns = 0;
+    for (const char32_t c : text.toUcs4())
+        columns += columnsOf(c);
+    return columns;
+}
+
+QString FitToColumns(const QString &text, int columns)
+{
+    if (TerminalColumns(text) <= columns)
+        return text;
+    QString fitted;
+    int used = 0;
+    for (const char32_t c : text.toUcs4()) {
+        if (used + columnsOf(c) > columns - 1) // room for the "…"
+            break;
+        used += columnsOf(c);
+        fitted += QString::fromUcs4(&c, 1);
+    }
+    return fitted + QChar(0x2026);
+}
 
 Reporter::Reporter(Form form, std::FILE *out, std::FILE *err) : m_form(form), m_out(out), m_err(err) {}
 
@@ -116,10 +153,8 @@ void Reporter::status(const QString &line)
         return;
     // A line longer than the terminal would wrap and could no longer be
     // rewritten in place.
-    QString shown = printable(line);
-    const int width = terminalWidth() - 1;
-    if (shown.size() > width)
-        shown = shown.left(std::max(0, width - 1)) + QChar(0x2026);
+    // Counted in columns: a wide name counts twice what its characters do.
+    const QString shown = FitToColumns(printable(line), std::max(1, terminalWidth() - 1));
     m_status = shown;
     const QByteArray bytes = "\r\033[K" + shown.toUtf8();
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_out);
@@ -131,6 +166,8 @@ void Reporter::clearStatus()
     if (m_status.isEmpty())
         return;
     std::fputs("\r\033[K", m_out);
+    // Out before a line on the error output, or the two are glued together.
+    std::fflush(m_out);
     m_status.clear();
 }
 

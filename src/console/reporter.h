@@ -12,6 +12,12 @@
 
 namespace plovet {
 
+// The columns `text` takes on a terminal: two for each wide (East Asian)
+// character, none for a combining mark.
+int TerminalColumns(const QString &text);
+// `text` cut to at most `columns` columns, with "…" where it was cut.
+QString FitToColumns(const QString &text, int columns);
+
 class Reporter {
 public:
     enum class Form { Terminal, Lines, Json, Quiet };

@@ -2,11 +2,24 @@
 
 #include "statistics.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 
 namespace plovet {
+
+namespace {
+
+// "could not connect: connection refused" after "the last attempt:" reads
+// as "connection refused".
+QString failureWords(const QString &reason)
+{
+    const QString prefix = QStringLiteral("could not connect: ");
+    return reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
+}
+
+} // namespace
 
 StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock, QObject *parent)
     : QObject(parent), m_spec(spec), m_clock(std::move(clock)), m_session(m_clock)
@@ -25,16 +38,18 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     m_minuteLimit.setSingleShot(true);
     m_minuteLimit.setTimerType(Qt::PreciseTimer);
     connect(&m_minuteLimit, &QTimer::timeout, this, &StationJob::tick);
+    m_retryTimer.setSingleShot(true);
+    m_retryTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_retryTimer, &QTimer::timeout, this, &StationJob::retryNow);
 
     connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
         emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
                    {{QStringLiteral("existing"), wanted}, {QStringLiteral("file"), used}});
     });
-    connect(&m_session, &ConsoleSession::questionAnswered, this, [this](const QString &question, const QString &answer) {
-        emit event(QStringLiteral("question"), QStringLiteral("%1 -> %2").arg(question, answer),
-                   {{QStringLiteral("question"), question}, {QStringLiteral("answer"), answer}});
-    });
     connect(&m_session, &ConsoleSession::started, this, [this](const QString &file) {
+        // Told once per recording, not at every attempt of a first connection.
+        if (m_retryAttempts > 0)
+            return;
         emit event(QStringLiteral("start"), QStringLiteral("%1 -> %2").arg(m_spec.address, file),
                    {{QStringLiteral("url"), m_spec.address}, {QStringLiteral("file"), file}});
     });
@@ -69,17 +84,27 @@ void StationJob::start()
 void StationJob::tick()
 {
     const QDateTime now = m_clock();
+    if (isRetrying()) {
+        if (now >= m_retryDeadline)
+            endRetrying(m_retryDeadlineWhy, m_retryAttempts);
+        return;
+    }
     if (m_session.isActive()) {
-        if (m_windowEnd.isValid() && now >= m_windowEnd)
+        if (m_windowEnd.isValid() && now >= m_windowEnd) {
             stopRecording(Outcome::Finished, QStringLiteral("the time window is over"));
-        else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
+            // A window that opens again as it closes (at=00:00 for=1440)
+            // goes on into its next file in this same tick, not a tick later.
+            if (m_session.isActive())
+                return;
+        } else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
             stopRecording(Outcome::Finished, QStringLiteral("the minute limit is reached"));
         else if (m_spec.megabytes
                  && MegabyteLimitReached(m_session.audioBytes(), QString::number(*m_spec.megabytes, 'g', 15)))
             stopRecording(Outcome::Finished, QStringLiteral("the megabyte limit is reached"));
         else
             armMinuteLimit(now);
-        return;
+        if (m_session.isActive() || m_windowEnd.isValid() || !m_spec.window)
+            return;
     }
     if (!m_spec.window)
         return;
@@ -119,14 +144,95 @@ void StationJob::startRecording()
     m_stopReason.clear();
     m_waitReported = false;
     m_startedAt = m_clock();
+    m_retryAttempts = 0;
+    m_retryReason.clear();
+    m_retryDeadline = QDateTime();
+    // As a per-song folder is: the order of the stations decides nothing.
+    if (m_spec.makeFolder && !m_spec.file.isEmpty())
+        QDir().mkpath(QFileInfo(m_spec.file).absolutePath());
     m_session.start();
     armMinuteLimit(m_startedAt);
 }
 
-void StationJob::interrupt()
+void StationJob::interrupt(const QString &why)
 {
-    if (m_session.isActive())
-        stopRecording(Outcome::Interrupted, QStringLiteral("interrupted"));
+    if (isRetrying()) {
+        m_retryTimer.stop();
+        report(Outcome::Interrupted, QStringLiteral("interrupted (%1) while waiting to connect again; the last attempt: %2")
+                                         .arg(why, failureWords(m_retryReason)));
+        return;
+    }
+    if (!m_session.isActive())
+        return;
+    // A recording with a limit or a window ended before it: said so, with
+    // how much of its time it had.
+    QString reason = QStringLiteral("interrupted (%1)").arg(why);
+    const QDateTime now = m_clock();
+    if (m_windowEnd.isValid())
+        reason += QStringLiteral("; ended early: %1 of the window left").arg(MakeTime(now.secsTo(m_windowEnd)));
+    else if (m_spec.minutes)
+        reason += QStringLiteral("; ended early: %1 of %2 min recorded")
+                      .arg(MakeTime(m_startedAt.secsTo(now)))
+                      .arg(*m_spec.minutes);
+    stopRecording(Outcome::Interrupted, reason);
+}
+
+bool StationJob::scheduleRetry(const QString &reason)
+{
+    if (!m_spec.reconnect || !m_session.failureMayPass())
+        return false;
+    const QDateTime now = m_clock();
+    if (m_retryAttempts == 0) {
+        // The trying ends with the recording's time, and at the latest once
+        // the give-up time has passed since the first failure.
+        m_retryDeadline = now.addMSecs(qint64(m_spec.giveUpMinutes * 60000.0));
+        m_retryDeadlineWhy = QStringLiteral("within the give-up time of %1 min").arg(m_spec.giveUpMinutes);
+        if (m_windowEnd.isValid() && m_windowEnd < m_retryDeadline) {
+            m_retryDeadline = m_windowEnd;
+            m_retryDeadlineWhy = QStringLiteral("within the time window");
+        }
+        if (m_spec.minutes) {
+            const QDateTime limit = m_startedAt.addMSecs(qint64(*m_spec.minutes * 60000.0));
+            if (limit < m_retryDeadline) {
+                m_retryDeadline = limit;
+                m_retryDeadlineWhy = QStringLiteral("within the minute limit");
+            }
+        }
+    }
+    const std::vector<int> pauses = Recorder::defaultReconnectPauses();
+    const int pause = pauses[std::min<size_t>(size_t(m_retryAttempts), pauses.size() - 1)];
+    // An attempt that would come after the recording's time is not made.
+    if (now.addMSecs(pause) >= m_retryDeadline) {
+        if (m_retryAttempts == 0)
+            return false;
+        m_retryReason = reason;
+        endRetrying(m_retryDeadlineWhy, m_retryAttempts + 1);
+        return true;
+    }
+    ++m_retryAttempts;
+    m_retryReason = reason;
+    m_retryTimer.start(pause);
+    emit event(QStringLiteral("retry"),
+               QStringLiteral("%1; trying again in %2 s (attempt %3)").arg(reason).arg(pause / 1000.0).arg(m_retryAttempts),
+               {{QStringLiteral("attempt"), m_retryAttempts},
+                {QStringLiteral("reason"), reason},
+                {QStringLiteral("pause"), pause / 1000.0}});
+    return true;
+}
+
+void StationJob::retryNow()
+{
+    m_session.start();
+    armMinuteLimit(m_clock());
+}
+
+void StationJob::endRetrying(const QString &why, int attempts)
+{
+    m_retryTimer.stop();
+    report(Outcome::CouldNotConnect, QStringLiteral("could not connect %1 (%2 attempt(s)), the last: %3")
+                                         .arg(why)
+                                         .arg(attempts)
+                                         .arg(failureWords(m_retryReason)));
 }
 
 void StationJob::stopRecording(Outcome outcome, const QString &reason)
@@ -144,6 +250,15 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
     case ConsoleSession::Ending::Stopped:
         outcome = m_stopOutcome;
         reason = m_stopReason;
+        // The time ran out during an attempt of a first connection: nothing
+        // was recorded, which is no finished recording.
+        if (outcome == Outcome::Finished && m_retryAttempts > 0 && m_session.audioBytes() == 0) {
+            outcome = Outcome::CouldNotConnect;
+            reason = QStringLiteral("could not connect before %1 (%2 attempt(s)), the last: %3")
+                         .arg(reason)
+                         .arg(m_retryAttempts + 1)
+                         .arg(failureWords(m_retryReason));
+        }
         break;
     case ConsoleSession::Ending::StreamEnded:
         // Without a limit the stream's end is the recording's end; with one
@@ -166,13 +281,30 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
     }
     while (reason.endsWith(QLatin1Char('.')))
         reason.chop(1);
+    if (ending == ConsoleSession::Ending::CouldNotConnect && scheduleRetry(reason))
+        return;
+    if (m_retryAttempts > 0 && ending == ConsoleSession::Ending::CouldNotConnect)
+        reason = QStringLiteral("could not connect (%1 attempt(s)), the last: %2")
+                     .arg(m_retryAttempts + 1)
+                     .arg(failureWords(reason));
+    report(outcome, reason);
+}
+
+void StationJob::report(Outcome outcome, QString reason)
+{
     m_outcome = outcome;
     m_windowEnd = QDateTime();
     m_minuteLimit.stop();
     const qint64 bytes = m_session.audioBytes();
     const bool failed = outcome == Outcome::CouldNotConnect || outcome == Outcome::CouldNotWrite;
     static const char *const names[] = {"none", "finished", "could-not-connect", "could-not-write", "interrupted"};
-    const QString where = QFileInfo::exists(m_session.currentFile())
+    // Per song, the total of the recording's files in their folder (the
+    // last song's file holds only a part).
+    const QString where = !m_spec.perSongFolder.isEmpty()
+                              ? (bytes > 0 ? QStringLiteral("%1 of audio in total in %2")
+                                                 .arg(FormatStoredSize(double(bytes)), m_spec.perSongFolder)
+                                           : QStringLiteral("no audio recorded"))
+                          : QFileInfo::exists(m_session.currentFile())
                               ? QStringLiteral("%1 of audio in %2").arg(FormatStoredSize(double(bytes)), m_session.currentFile())
                               : QStringLiteral("no file written");
     emit event(failed ? QStringLiteral("error") : QStringLiteral("stop"), QStringLiteral("%1; %2").arg(reason, where),

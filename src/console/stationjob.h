@@ -4,6 +4,7 @@
 // clock is handed in so that tests can move time.
 
 #include "consolesession.h"
+#include "recorder.h"
 #include "stationspec.h"
 
 #include <QDateTime>
@@ -31,11 +32,14 @@ public:
     // Checks the limits and the window. The minute limit also calls it
     // itself, exactly when it is due.
     void tick();
-    // Ends a running recording cleanly (a termination signal).
-    void interrupt();
+    // Ends a running recording cleanly (a termination signal); `why` is
+    // told with it ("SIGTERM").
+    void interrupt(const QString &why);
 
     // A station without a window is done once its one recording ended.
     bool isDone() const { return !m_spec.window && m_outcome != Outcome::None; }
+    // A first connection failed and the station waits to try again.
+    bool isRetrying() const { return m_retryTimer.isActive(); }
     bool isRecording() const { return m_session.isActive(); }
     Outcome outcome() const { return m_outcome; }
     // When the running recording started.
@@ -53,6 +57,12 @@ private:
     void stopRecording(Outcome outcome, const QString &reason);
     void onEnded(ConsoleSession::Ending ending, const QString &detail);
     void armMinuteLimit(const QDateTime &now);
+    // A first connection that failed is tried again while the recording is
+    // meant to run: false when its time is over.
+    bool scheduleRetry(const QString &reason);
+    void retryNow();
+    void endRetrying(const QString &why, int attempts);
+    void report(Outcome outcome, QString reason);
 
     StationSpec m_spec;
     std::function<QDateTime()> m_clock;
@@ -65,6 +75,14 @@ private:
     Outcome m_stopOutcome = Outcome::None;
     QString m_stopReason;
     bool m_waitReported = false;
+    // Trying a failed first connection again: the attempts so far, the
+    // last failure and when the trying ends (the window's end, the minute
+    // limit or the give-up time after the first failure, the earliest).
+    QTimer m_retryTimer;
+    int m_retryAttempts = 0;
+    QString m_retryReason;
+    QDateTime m_retryDeadline;
+    QString m_retryDeadlineWhy;
 };
 
 } // namespace plovet

@@ -11,6 +11,8 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryFile>
+#include <QHash>
+#include <QUrl>
 
 namespace plovet {
 
@@ -19,7 +21,11 @@ QDateTime DailyWindow::occurrenceAt(const QDateTime &now) const
     const qint64 length = qint64(minutes * 60000.0);
     // Today's occurrence, or yesterday's when it passes midnight.
     for (int daysBack = 0; daysBack <= 1; ++daysBack) {
-        const QDateTime start(now.date().addDays(-daysBack), at);
+        QDateTime start(now.date().addDays(-daysBack), at);
+        // A time the clocks skipped: the window opens at the first minute
+        // after it that exists.
+        for (int minutes = 1; !start.isValid() && minutes <= 180; ++minutes)
+            start = QDateTime(now.date().addDays(-daysBack), QTime(at.hour(), at.minute()).addSecs(minutes * 60));
         if (start <= now && now < start.addMSecs(length))
             return start;
     }
@@ -86,8 +92,12 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     const QCommandLineOption config(QStringLiteral("config"),
                                     QStringLiteral("Record every station listed in FILE (see the manual)."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption check(QStringLiteral("check"),
+                                   QStringLiteral("Only check the stations file FILE: exit 0 when it is "
+                                                  "good, 2 with one line per mistake."),
+                                   QStringLiteral("FILE"));
     parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
-                       quiet, json, config});
+                       quiet, json, config, check});
     parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
                                  QStringLiteral("URL"));
 
@@ -104,7 +114,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return InformationRequest{programName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                                   + QLatin1Char('\n')};
-    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config}) {
+    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check}) {
         if (parser.values(*single).size() > 1)
             return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
     }
@@ -116,6 +126,24 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                    : parser.isSet(quiet) ? OutputForm::Quiet
                                          : OutputForm::Automatic;
     const QStringList positional = parser.positionalArguments();
+
+    if (parser.isSet(check)) {
+        for (const QCommandLineOption *other :
+             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &quiet, &json, &config}) {
+            if (parser.isSet(*other))
+                return ArgumentError{QStringLiteral("--check only checks a stations file; --%1 cannot be given "
+                                                    "with it.")
+                                         .arg(other->names().constLast())};
+        }
+        if (!positional.isEmpty())
+            return ArgumentError{QStringLiteral("--check takes no URL.")};
+        const auto stations = ReadStationsFile(parser.value(check));
+        if (const auto *error = std::get_if<ArgumentError>(&stations))
+            return *error;
+        return InformationRequest{QStringLiteral("%1: %2 station(s), no mistakes found.\n")
+                                      .arg(QFileInfo(parser.value(check)).fileName())
+                                      .arg(std::get<QList<StationSpec>>(stations).size())};
+    }
 
     if (parser.isSet(config)) {
         for (const QCommandLineOption *other :
@@ -192,6 +220,55 @@ std::optional<bool> yesNo(const QString &text)
 
 } // namespace
 
+namespace {
+
+// An http:// or https:// address with a host: anything else (a typo, a
+// "file:" or "ftp:" address, a path) would only fail at run time.
+bool isStreamUrl(const QString &text)
+{
+    const QUrl url(text, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty() && !text.contains(QLatin1Char(' '));
+}
+
+// Why the folder of `file` cannot be made; empty when it exists or can be
+// made (it is made at the start, as a per-song folder is).
+QString folderProblem(const QString &file)
+{
+    QFileInfo folder(QFileInfo(file).absolutePath());
+    if (folder.isDir())
+        return {};
+    // The nearest part of the path that exists decides.
+    QString existing = folder.absoluteFilePath();
+    while (!QFileInfo::exists(existing) && existing != QDir::rootPath())
+        existing = QFileInfo(existing).absolutePath();
+    const QFileInfo found(existing);
+    if (!found.isDir())
+        return QStringLiteral("the folder %1 cannot be made: %2 is not a folder.").arg(folder.absoluteFilePath(), existing);
+    if (!found.isWritable())
+        return QStringLiteral("the folder %1 cannot be made: %2 is not writable.").arg(folder.absoluteFilePath(), existing);
+    return {};
+}
+
+// The section headers as written, with their line numbers: QSettings
+// merges a section written twice and reads [General] as the top level, so
+// both are found here.
+QList<std::pair<QString, int>> sectionHeaders(const QByteArray &bytes)
+{
+    QList<std::pair<QString, int>> headers;
+    int number = 0;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        ++number;
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']')))
+            headers.append({line.mid(1, line.size() - 2).trimmed(), number});
+    }
+    return headers;
+}
+
+} // namespace
+
 std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path)
 {
     const QString fileName = QFileInfo(path).fileName();
@@ -215,6 +292,34 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
     if (!copy.open() || copy.write(file.bytes) != file.bytes.size() || !copy.flush())
         return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
     copy.close();
+
+    // Sections written twice and a [General] section, one line each.
+    QStringList problems;
+    QHash<QString, QList<int>> seen;
+    QStringList order;
+    for (const auto &[name, number] : sectionHeaders(file.bytes)) {
+        if (!seen.contains(name))
+            order.append(name);
+        seen[name].append(number);
+    }
+    for (const QString &name : order) {
+        const QList<int> &lines = seen[name];
+        if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+            problems << fail(name, QStringLiteral("a station cannot be named [General]: that name holds the "
+                                                  "file's top-level keys; rename the section."))
+                            .message;
+        } else if (lines.size() > 1) {
+            QStringList numbers;
+            for (int n : lines)
+                numbers << QString::number(n);
+            problems << fail(name, QStringLiteral("the section is written more than once (lines %1); each "
+                                                  "station needs a name of its own.")
+                                       .arg(numbers.join(QStringLiteral(", "))))
+                            .message;
+        }
+    }
+    if (!problems.isEmpty())
+        return ArgumentError{problems.join(QLatin1Char('\n'))};
 
     QSettings ini(copy.fileName(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
@@ -245,7 +350,15 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         };
         if (!ini.childGroups().isEmpty()) {
             ini.endGroup();
-            return fail(section, QStringLiteral("a station name must not contain \"/\"."));
+            // The name as written, not the part before the "/".
+            QString whole = section;
+            for (const auto &header : sectionHeaders(file.bytes)) {
+                if (header.first.startsWith(section + QLatin1Char('/'))) {
+                    whole = header.first;
+                    break;
+                }
+            }
+            return fail(whole, QStringLiteral("a station name must not contain \"/\"."));
         }
         StationSpec s;
         s.name = CleanOutsideText(section).trimmed();
@@ -273,6 +386,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
 
         if (s.address.isEmpty())
             return fail(section, QStringLiteral("url= is missing."));
+        if (!isStreamUrl(s.address))
+            return fail(section, QStringLiteral("url= wants an http:// or https:// address, not \"%1\".").arg(s.address));
         if (file.isEmpty() == folder.isEmpty())
             return fail(section, QStringLiteral("give one of file= and per-song=."));
         if (!file.isEmpty())
@@ -283,6 +398,12 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         if (outputs.contains(out))
             return fail(section, QStringLiteral("%1 is already the output of another station.").arg(out));
         outputs.insert(out);
+        // A missing folder is made at the start; one that cannot be made is
+        // told now.
+        const QString folderTrouble = folderProblem(s.file.isEmpty() ? s.perSongFolder + QStringLiteral("/x") : s.file);
+        if (!folderTrouble.isEmpty())
+            return fail(section, folderTrouble);
+        s.makeFolder = true;
         if (!minutes.isEmpty() && !(s.minutes = positiveNumber(minutes)))
             return fail(section, QStringLiteral("minutes= wants a number greater than 0."));
         if (!megabytes.isEmpty() && !(s.megabytes = positiveNumber(megabytes)))

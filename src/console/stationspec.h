@@ -38,6 +38,9 @@ struct StationSpec {
     // Per song: a song shorter than this stays in the current file.
     double minSongSeconds = 2;
     std::optional<DailyWindow> window;
+    // The output file's folder is made when it does not exist (a stations
+    // file's station; on the command line a missing folder is an error).
+    bool makeFolder = false;
 
     bool hasLimit() const { return minutes || megabytes || window; }
 };
@@ -49,12 +52,14 @@ struct RecordRequest {
     OutputForm form = OutputForm::Automatic;
 };
 
-// Asked for --help or --version: the text to print; the program ends with 0.
+// Asked for --help, --version or --check of a good file: the text to
+// print; the program ends with 0.
 struct InformationRequest {
     QString text;
 };
 
-// One line saying what is wrong; the program ends with 2.
+// What is wrong, one line each (a stations file may have several); the
+// program ends with 2.
 struct ArgumentError {
     QString message;
 };
@@ -70,7 +75,10 @@ inline constexpr qint64 MaxStationsFileSize = 1024 * 1024;
 // Reads a stations file (format in the README, "On a server") of at most
 // MaxStationsFileSize bytes; relative paths in it are taken from the file's
 // own folder, station names and addresses are cleaned (CleanOutsideText).
-// An error names the file and the station.
+// An error names the file and the station. Checked before anything runs: a
+// section written twice, a section named [General], an address that is not
+// http(s), an output folder that cannot be made (a missing one is made at
+// the start).
 std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path);
 
 } // namespace plovet

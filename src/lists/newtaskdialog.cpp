@@ -8,7 +8,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QTimeEdit>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -77,9 +79,16 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
     m_address->setMinimumWidth(320);
     m_outputFile = new QLineEdit(stream);
     m_outputFile->setObjectName(QStringLiteral("txtOutputFile"));
+    auto *browse = new QPushButton(tr("..."), stream);
+    browse->setObjectName(QStringLiteral("btBrowseOutputFile"));
+    browse->setToolTip(tr("Choose the output file"));
+    connect(browse, &QPushButton::clicked, this, &NewTaskDialog::browseOutputFile);
+    auto *outputRow = new QHBoxLayout;
+    outputRow->addWidget(m_outputFile, 1);
+    outputRow->addWidget(browse);
     auto *streamLayout = new QFormLayout(stream);
     streamLayout->addRow(label(tr("Stream Address:"), "StreamAddressLabel", stream), m_address);
-    streamLayout->addRow(label(tr("Output File:"), "OutputFileLabel", stream), m_outputFile);
+    streamLayout->addRow(label(tr("Output File:"), "OutputFileLabel", stream), outputRow);
 
     auto *settings = frame(tr("Additional Settings"), "AdditionalSettingsFrame", this);
     m_limit = new LimitChooser(m_dialogs, {tr("(x) Minutes"), tr("(x) Megabytes"), tr("Never Stop")},
@@ -334,6 +343,8 @@ void NewTaskDialog::addTask()
                   "must not begin with \"-\"."));
         return;
     }
+    if (!outputFolderReady())
+        return;
     const TaskRepeat repeat = chosenRepeat();
     if (repeat.kind == RepeatKind::Weekly && repeat.days.isEmpty()) {
         refuse(tr("Please choose at least one day of the week."));
@@ -353,6 +364,35 @@ void NewTaskDialog::addTask()
     task.Repeat = repeatText(repeat);
     m_task = task;
     accept();
+}
+
+void NewTaskDialog::browseOutputFile()
+{
+    const QString chosen = m_dialogs.saveFileName(tr("Output File"), tr("MP3 Files (*.mp3);;All Files (*)"));
+    if (!chosen.isEmpty())
+        m_outputFile->setText(chosen);
+}
+
+// A recording into a folder that does not exist would only fail when the
+// task is due, with nobody watching.
+bool NewTaskDialog::outputFolderReady()
+{
+    const QFileInfo file(m_outputFile->text());
+    // A relative path is the recorder's business (its own folder).
+    if (file.isRelative())
+        return true;
+    const QString folder = file.absolutePath();
+    if (QFileInfo(folder).isDir())
+        return true;
+    const Answer answer = m_dialogs.message(tr("The folder %1 does not exist.\n\nWould you like to create it?").arg(folder),
+                                            MessageIcon::Question, MessageButtons::YesNo);
+    if (answer != Answer::Yes)
+        return false;
+    if (!QDir().mkpath(folder)) {
+        refuse(tr("The folder %1 could not be created.").arg(folder));
+        return false;
+    }
+    return true;
 }
 
 void NewTaskDialog::cancel()

@@ -62,6 +62,8 @@ public slots:
     void promptMegabytes();
     // "&New Task": builds the task and closes the dialog.
     void addTask();
+    // The "..." beside the output file: a file chooser.
+    void browseOutputFile();
     // "&Cancel" and Esc: asks first. The close box closes without asking.
     void cancel();
 
@@ -72,6 +74,9 @@ protected:
 private:
     void updateStartsIn();
     void refuse(const QString &reason);
+    // The output file's folder exists, or the user had it made; false
+    // (after telling why) otherwise.
+    bool outputFolderReady();
     TaskRepeat chosenRepeat() const;
     // The first start at or after the chosen moment on which the chosen
     // repetition runs.

@@ -188,10 +188,13 @@ QString taskTimeText(const QTime &time)
 QDateTime localMoment(const QDate &date, const QTime &time)
 {
     QDateTime moment(date, time);
-    if (!moment.isValid()) {
-        const QDateTime hourBefore(date, time.addSecs(-3600));
-        if (hourBefore.isValid() && hourBefore.date() == date)
-            moment = hourBefore.addSecs(3600);
+    // A time the clocks skipped: the first minute after it that exists
+    // (03:00 for 02:30 when they go from 02:00 to 03:00).
+    for (int minutes = 1; !moment.isValid() && minutes <= 24 * 60; ++minutes) {
+        const QTime later = QTime(time.hour(), time.minute()).addSecs(minutes * 60);
+        if (later < time)
+            break; // past midnight: not this day
+        moment = QDateTime(date, later);
     }
     return moment;
 }
@@ -396,6 +399,29 @@ ListRows changeTaskFile(const QString &path, const ListRows &current,
     if (saved)
         *saved = ok;
     return rows;
+}
+
+bool KeepScheduledRun(const QString &tasksFile, const RecordingRequest &request, const QDateTime &startedAt,
+                   const QString &status)
+{
+    if (!request.address || !request.outputFile)
+        return false;
+    RecordingRequest options = request;
+    options.startedByScheduler = false; // the agent adds it to every start
+    ScheduledTask task;
+    task.ServerAddress = *request.address;
+    task.OutputFile = *request.outputFile;
+    task.Options = options.optionsText();
+    // A failed run is told at its minute; a run to resume starts from the
+    // second it was interrupted.
+    const QTime time = startedAt.time();
+    task.DateTime = taskMomentText(startedAt.date(), status.isEmpty() ? QTime(time.hour(), time.minute(), time.second())
+                                                                      : QTime(time.hour(), time.minute()));
+    // "|" parts the fields of a line.
+    task.Status = QString(status).replace(QLatin1Char('|'), QLatin1Char('/'));
+    bool saved = false;
+    changeTaskFile(tasksFile, {}, [&](ListRows &rows) { rows.append(task.toRow()); }, &saved);
+    return saved;
 }
 
 } // namespace plovet

@@ -68,8 +68,8 @@ std::optional<TaskRepeat> parseRepeat(const QString &text);
 // True when a task of this repetition runs on `date`.
 bool repeatsOn(const TaskRepeat &repeat, const QDate &date);
 // The first moment strictly after `after` at local time `time` on a day the
-// repetition runs on; a time skipped by a clock change counts as the hour
-// after. Invalid for RepeatKind::Once.
+// repetition runs on; a time skipped by a clock change counts as the first
+// minute after it that exists. Invalid for RepeatKind::Once.
 QDateTime nextOccurrence(const TaskRepeat &repeat, const QTime &time, const QDateTime &after);
 // The repetition as the user reads it ("Weekly: Mon, Wed").
 QString repeatDisplayText(const QString &stored, const QLocale &locale = QLocale());
@@ -94,7 +94,7 @@ std::optional<QDateTime> parseTaskDateTime(const QString &text,
 std::optional<std::pair<QDate, QTime>> parseTaskDateAndTime(const QString &text,
                                                             const QLocale &locale = QLocale());
 // The local moment of `date` at `time`; a time skipped when the clocks went
-// forward gives the moment an hour after the hour before.
+// forward gives the first minute after it that exists.
 QDateTime localMoment(const QDate &date, const QTime &time);
 
 // ---- The recorder's command line ---------------------------------------
@@ -142,6 +142,16 @@ bool removeFirstRow(ListRows &rows, const QStringList &row);
 ListRows changeTaskFile(const QString &path, const ListRows &current,
                         const std::function<void(ListRows &)> &change, bool *saved = nullptr,
                         QString *problem = nullptr);
+
+// A run the scheduler started failed or was interrupted: the task is kept
+// in the list as a one-off task at the minute it was started, with
+// `status`. "failed: ..." waits for the user to see it and run it again;
+// an empty status has the agent run it again for the minutes left (an
+// interrupted run). A one-off task the agent removed when it started it
+// comes back this way; a repeating one keeps its next time and gets this
+// line beside it. False when the file could not be written.
+bool KeepScheduledRun(const QString &tasksFile, const RecordingRequest &request, const QDateTime &startedAt,
+                   const QString &status);
 
 // Why the existing file at `path` cannot be read as a task list; empty when
 // it can (or does not exist).

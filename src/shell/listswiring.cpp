@@ -5,6 +5,7 @@
 #include "listmodel.h"
 #include "mainwindow.h"
 #include "programfolder.h"
+#include "scheduledtask.h"
 #include "scheduledtasksview.h"
 #include "dialogs.h"
 #include "shellservices.h"
@@ -32,7 +33,11 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         // that a recording asked for on the command line still starts.
         if (m_favorites.load(m_favoritesFile))
             return;
-        QTimer::singleShot(0, &window, [this, &dialogs] {
+        QTimer::singleShot(0, &window, [this, &dialogs, &window] {
+            // A run for the scheduler has no use for the favourites: one
+            // never saved is no error in its log.
+            if (window.startedByScheduler() && !QFileInfo::exists(m_favoritesFile))
+                return;
             loadListFileOrWarn(m_favorites, m_favoritesFile, dialogs);
         });
     };
@@ -48,6 +53,10 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         dialog.exec();
     };
     hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
+    hooks.keepScheduledRun = [dataFolder](const RecordingRequest &request, const QDateTime &startedAt,
+                                          const QString &status) {
+        KeepScheduledRun(joinPath(dataFolder, QLatin1String(ScheduledTasksFileName)), request, startedAt, status);
+    };
     window.setListsHooks(hooks);
     connectStationSearch(window, dialogs, shell);
 }

@@ -20,6 +20,8 @@
 #include <QTimer>
 #include <memory>
 
+#include <csignal>
+
 namespace plovet {
 
 int RunPlovet(QApplication &app, const QString &programFolder, const QStringList &arguments)
@@ -56,8 +58,13 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
         return window.showTrayMessage(summary, body);
     });
 
-    QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window,
-                     [&window] { window.closingSequence(); });
+    QObject::connect(&watcher, &SignalWatcher::terminationRequested, &window, [&window](int signalNumber) {
+        const char *name = signalNumber == SIGTERM ? "SIGTERM" : signalNumber == SIGHUP ? "SIGHUP"
+                           : signalNumber == SIGINT                                    ? "SIGINT"
+                                                                                       : nullptr;
+        window.interrupt(QStringLiteral("the session ended (%1)")
+                             .arg(name ? QString::fromLatin1(name) : QStringLiteral("signal %1").arg(signalNumber)));
+    });
 
     // The lists' messages (an unreadable favourites file) must not wait for
     // a person either while a command-line recording runs.

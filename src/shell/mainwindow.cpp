@@ -130,6 +130,9 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_stopRecordingAfter->setInterval(1000);
     m_stopRecordingAfter->setTimerType(Qt::CoarseTimer);
     connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
+    m_connectAgain = new QTimer(this);
+    m_connectAgain->setSingleShot(true);
+    connect(m_connectAgain, &QTimer::timeout, this, &MainWindow::connectAgain);
 
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
             &MainWindow::onMakeANewFileForEachSongChanged);
@@ -213,12 +216,20 @@ void MainWindow::connectRecorder()
 void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
 {
     using Reason = Recorder::StopReason;
+    if (reason == Reason::ConnectionFailed || reason == Reason::Refused || reason == Reason::ServerClosed) {
+        const QString failure = reason == Reason::ServerClosed ? tr("Streaming Server closed the connection") : detail;
+        if (retryFirstConnection(reason, failure))
+            return;
+    }
+    const QString tried = m_connectAttempts > 0 && !m_recorder.hasStreamed()
+                              ? tr(" Plovet tried %1 times.").arg(m_connectAttempts + 1)
+                              : QString();
     const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QStringLiteral("\n\n");
     switch (reason) {
     case Reason::ConnectionFailed:
     case Reason::Refused:
         endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
+        showFailure(unableToConnect + tr("Reason: %1.").arg(detail) + tried);
         break;
     case Reason::NoStream:
         endConnectingView();
@@ -230,7 +241,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
         break;
     case Reason::ServerClosed:
         endRecordingView();
-        showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection."));
+        showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection.") + tried);
         break;
     case Reason::WriteFailed:
         endRecordingView();
@@ -357,6 +368,8 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     m_form.applyRequest(*request, m_preferences.makeANewFileForEachSong());
     m_startMinimized = request->minimized;
     m_startedByScheduler = request->startedByScheduler;
+    m_request = request;
+    m_launchedAt = QDateTime::currentDateTime();
     m_startedViaCommandline = true;
     m_recordingDialogs.setUnattended(true);
     m_tmrLaunch->start();
@@ -424,6 +437,9 @@ void MainWindow::btStart_Click()
     }
     m_minutesReceivedSoFar = 0;
     m_limitStartMs = now();
+    m_connectAgain->stop();
+    m_connectAttempts = 0;
+    m_connectFailure.clear();
     m_recorder.resetForNewRecording();
     if (m_form.limit() != RecordingForm::Limit::Never)
         m_stopRecordingAfter->start();
@@ -466,6 +482,7 @@ void MainWindow::btStop_Click()
 void MainWindow::endRecordingView()
 {
     m_stopRecordingAfter->stop();
+    m_connectAgain->stop();
     m_recorder.StopGettingStream(false);
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
@@ -896,6 +913,13 @@ void MainWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void MainWindow::interrupt(const QString &why)
+{
+    if (m_closeReason.isEmpty())
+        m_closeReason = why;
+    closingSequence();
+}
+
 void MainWindow::closingSequence()
 {
     if (m_closed)
@@ -904,11 +928,12 @@ void MainWindow::closingSequence()
     m_tmrStats->stop();
     m_tmrLaunch->stop();
     m_stopRecordingAfter->stop();
+    m_connectAgain->stop();
     // Everything received is written and the file closed before anything else.
     if (m_recorder.isRunning() || m_recorder.socketState() != StreamSocket::Closed)
         m_recorder.StopGettingStream(false);
     if (m_recordingActive)
-        recordingEnded(QString());
+        recordingInterrupted(m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason);
     // A recorder the scheduler started changed neither list nor settings.
     if (!m_startedByScheduler) {
         if (m_hooks.saveFavorites)

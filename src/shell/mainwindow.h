@@ -8,16 +8,19 @@
 #include "preferences.h"
 #include "recorder.h"
 #include "recordingcontrol.h"
+#include "recordingrequest.h"
 #include "recordingform.h"
 #include "settingsstore.h"
 #include "statistics.h"
 #include "streamsocket.h"
 #include "unattended.h"
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -65,6 +68,12 @@ struct ListsHooks {
     std::function<void()> addToFavorites;       // Edit > Add to Favorites
     std::function<void()> importPlaylist;       // File > Import PlayList
     std::function<void()> reloadScheduledTasks; // before the scheduler view shows
+    // A run the scheduler started (its command line, the moment it was
+    // started) failed: the task is kept in the list with this status.
+    // Also one that a termination signal interrupted within its minutes,
+    // with an empty status: the scheduler then runs it again for the
+    // minutes left.
+    std::function<void(const RecordingRequest &, const QDateTime &, const QString &status)> keepScheduledRun;
 };
 
 // The figures the statistics tick shows.
@@ -143,6 +152,9 @@ public:
     // Stops a running recording, writes favourites and settings, then emits
     // closed(). Runs once; closing the window runs it too.
     void closingSequence();
+    // The closing sequence for a termination signal (the session ends):
+    // `why` is told with the interrupted recording ("SIGTERM").
+    void interrupt(const QString &why);
     bool isClosed() const { return m_closed; }
 
     // Tray: hides the window to the notification area when the preference
@@ -235,7 +247,16 @@ private:
     void endRecordingView();
     void recordingStarted();
     void recordingEnded(const QString &failure);
+    // The recording was ended before its limit by the closing of the
+    // program: told as interrupted, never as finished.
+    void recordingInterrupted(const QString &why);
     void endUnattendedRun();
+    // A first connection of an unattended recording failed in a way that may
+    // pass: tries again after a pause while its time lasts; false when not.
+    bool retryFirstConnection(Recorder::StopReason reason, const QString &failure);
+    void connectAgain();
+    // What the recording is about, for its notifications: "address → file".
+    QString recordingSubject() const;
     void reportUnattendedMessage(const QString &text, MessageIcon icon);
     QString startLocationProblem() const;
     SettingValues settingValues() const;
@@ -263,6 +284,15 @@ private:
     QString m_stationHomePage; // the tag of lbStream
     bool m_startMinimized = false;
     bool m_startedByScheduler = false;
+    std::optional<RecordingRequest> m_request; // the command line's recording
+    QDateTime m_launchedAt;                    // when that command line came
+    bool m_failureKept = false;
+    // Trying a failed first connection again (unattended recordings only).
+    QTimer *m_connectAgain = nullptr;
+    int m_connectAttempts = 0; // attempts that failed so far
+    qint64 m_connectDeadlineMs = 0;
+    QString m_connectFailure; // the last attempt's failure
+    QString m_closeReason;    // why the program is closing, when a signal closes it
     bool m_closed = false;
     // The recording that runs: set at a successful start, cleared when its
     // end has been told.

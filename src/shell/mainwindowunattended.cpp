@@ -8,10 +8,12 @@
 #include "desktopnotifications.h"
 #include "diskspace.h"
 #include "eventlog.h"
+#include "number.h"
 #include "shellservices.h"
 
 #include <QFileInfo>
 #include <QLabel>
+#include <cmath>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -34,9 +36,25 @@ void MainWindow::recordingStarted()
     emit streamRecordingStarted(m_recorder.streamAddress());
 }
 
-void MainWindow::recordingEnded(const QString &failure)
+void MainWindow::recordingEnded(const QString &reported)
 {
     const bool unattended = isUnattended();
+    QString failure = reported;
+    // The time ran out while a first connection was being tried again:
+    // nothing was recorded, which is no finished recording.
+    if (failure.isEmpty() && m_connectAttempts > 0 && !m_recorder.hasStreamed()
+        && m_recorder.totalAudioBytes() == 0)
+        failure = tr("Plovet was unable to connect to this stream! Reason: %1. Plovet tried %2 times.")
+                      .arg(m_connectFailure)
+                      .arg(m_connectAttempts);
+    m_connectAgain->stop();
+    if (!failure.isEmpty() && m_startedByScheduler && m_request && !m_failureKept
+        && m_hooks.keepScheduledRun) {
+        // The task stays in the list, marked, so that it is seen and can be
+        // run again.
+        m_failureKept = true;
+        m_hooks.keepScheduledRun(*m_request, m_launchedAt, QStringLiteral("failed: ") + OneLine(failure));
+    }
     DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
     if (m_recordingActive) {
         m_recordingActive = false;
@@ -51,13 +69,58 @@ void MainWindow::recordingEnded(const QString &failure)
         } else {
             logEvent(QStringLiteral("failure"), OneLine(failure) + QStringLiteral(" (") + figures + QLatin1Char(')'));
             if (notifications)
-                notifications->recordingFailed(OneLine(failure));
+                notifications->recordingFailed(OneLine(failure), recordingSubject());
         }
     } else if (!failure.isEmpty()) {
         logEvent(QStringLiteral("failure"), OneLine(failure));
         if (notifications)
-            notifications->recordingFailed(OneLine(failure));
+            notifications->recordingFailed(OneLine(failure), recordingSubject());
     }
+    if (unattended)
+        endUnattendedRun();
+}
+
+void MainWindow::recordingInterrupted(const QString &why)
+{
+    // A recording that reached nothing, or whose minutes are over anyway,
+    // is not interrupted: it ends as it would have.
+    const bool minuteLimit = m_form.limit() == RecordingForm::Limit::Minutes;
+    const std::optional<double> minutes = minuteLimit ? parseNumber(m_form.minutes()) : std::nullopt;
+    const qint64 elapsedMs = now() - m_limitStartMs;
+    const qint64 leftMs = minutes ? qint64(*minutes * 60000.0) - elapsedMs : 0;
+    if (m_connectAttempts > 0 && !m_recorder.hasStreamed() && m_recorder.totalAudioBytes() == 0) {
+        recordingEnded(QString()); // told as the failure it is
+        return;
+    }
+    // Without a limit a person's closing is the recording's end.
+    if ((minutes && leftMs <= 0) || (m_form.limit() != RecordingForm::Limit::Megabytes && !minutes && m_closeReason.isEmpty())) {
+        recordingEnded(QString());
+        return;
+    }
+    const bool unattended = isUnattended();
+    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
+    m_recordingActive = false;
+    const QString file = m_recorder.currentFilePath();
+    const qint64 bytes = m_recorder.totalAudioBytes();
+    const qint64 seconds = (now() - m_recordingStartMs) / 1000;
+    QString told = QStringLiteral("ended early after %1: %2").arg(DesktopNotifications::durationText(seconds), why);
+    // Interrupted by the session's end within its minutes: the task runs
+    // again at the next start of the scheduler for the minutes left, into a
+    // dated file beside this one.
+    const bool resumes = m_startedByScheduler && minutes && !m_closeReason.isEmpty() && m_request
+                         && m_hooks.keepScheduledRun;
+    if (resumes) {
+        // A new one-off run from now for what is left of the minutes (to the
+        // hundredth of a minute, rounded up).
+        RecordingRequest rest = *m_request;
+        rest.minutes = QString::number(std::ceil(leftMs / 600.0) / 100.0, 'f', 2);
+        m_hooks.keepScheduledRun(rest, QDateTime::currentDateTime(), QString());
+        told += QStringLiteral("; it resumes for the %1 min left when the scheduler next starts").arg(rest.minutes);
+    }
+    logEvent(QStringLiteral("interrupted"),
+             QStringLiteral("%1, %2 bytes of audio in %3 s; %4").arg(file).arg(bytes).arg(seconds).arg(told));
+    if (notifications)
+        notifications->recordingInterrupted(recordingSubject(), bytes, seconds, told);
     if (unattended)
         endUnattendedRun();
 }
@@ -80,6 +143,66 @@ void MainWindow::endUnattendedRun()
     QTimer::singleShot(0, this, &MainWindow::closingSequence);
 }
 
+QString MainWindow::recordingSubject() const
+{
+    const QString file = m_request && m_request->outputFile ? *m_request->outputFile : m_recorder.currentFilePath();
+    const QString address = m_request && m_request->address ? *m_request->address : m_recorder.streamAddress();
+    const QString what = address + QStringLiteral(" \u2192 ") + file;
+    return m_startedByScheduler ? tr("Scheduled recording %1").arg(what) : what;
+}
+
+bool MainWindow::retryFirstConnection(Recorder::StopReason reason, const QString &failure)
+{
+    // Only a scheduled recording that never got its stream: a person (also
+    // one who started Plovet with an address) starts again by hand, and a
+    // broken stream has the recorder's own reconnecting.
+    if (!isUnattended() || !m_startedByScheduler || m_closed || m_recorder.hasStreamed()
+        || !m_preferences.reconnectWhenTheStreamDrops())
+        return false;
+    if (reason == Recorder::StopReason::Refused) {
+        const int status = m_recorder.capture().refusedStatus();
+        if (status < 500 || status > 599)
+            return false; // a refusal of the request or the address stays
+    }
+    QString words = OneLine(failure);
+    if (words.startsWith(QLatin1Char('('))) // "(111) Connection refused"
+        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    m_connectFailure = words;
+    const qint64 t = now();
+    if (m_connectAttempts == 0) {
+        // The trying ends with the minute limit, and at the latest after the
+        // give-up time.
+        m_connectDeadlineMs = t + qint64(m_preferences.giveUpReconnectingAfterMinutes()) * 60000;
+        if (m_form.limit() == RecordingForm::Limit::Minutes) {
+            if (const auto minutes = parseNumber(m_form.minutes()))
+                m_connectDeadlineMs = std::min(m_connectDeadlineMs, m_limitStartMs + qint64(*minutes * 60000.0));
+        }
+    }
+    const std::vector<int> pauses = Recorder::defaultReconnectPauses();
+    const int pause = pauses[std::min<size_t>(size_t(m_connectAttempts), pauses.size() - 1)];
+    if (t + pause >= m_connectDeadlineMs)
+        return false;
+    ++m_connectAttempts;
+    m_connectAgain->start(pause);
+    m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(m_connectAttempts));
+    logEvent(QStringLiteral("retry"), QStringLiteral("could not connect to %1: %2; trying again in %3 s (attempt %4)")
+                                          .arg(m_recorder.streamAddress(), words)
+                                          .arg(pause / 1000.0)
+                                          .arg(m_connectAttempts));
+    if (m_env.notifications)
+        m_env.notifications->waitingToConnect(m_connectAttempts, recordingSubject(), words);
+    return true;
+}
+
+void MainWindow::connectAgain()
+{
+    if (m_closed || !isUnattended() || m_recorder.isRunning())
+        return;
+    // The same recording: its settings, its limit's start and its file name
+    // stay; the recorder opens the file again and connects.
+    m_recorder.StartGettingStream();
+}
+
 void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
 {
     Q_UNUSED(icon);
@@ -94,7 +217,7 @@ void MainWindow::reportReconnecting(int attempt)
     logEvent(QStringLiteral("reconnect"),
              QStringLiteral("attempt %1 to %2").arg(attempt).arg(m_recorder.streamAddress()));
     if (isUnattended() && m_env.notifications)
-        m_env.notifications->reconnecting(attempt, m_recorder.streamAddress());
+        m_env.notifications->reconnecting(attempt, recordingSubject());
 }
 
 bool MainWindow::showTrayMessage(const QString &summary, const QString &body)

@@ -3,11 +3,18 @@
 
 #include "agentprocess.h"
 #include "fakeicyserver.h"
+#include "fakenotificationservice.h"
+#include "privatebus.h"
 #include "listfile.h"
 #include "scheduledtask.h"
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QDir>
+#include <QTest>
+
+#include <cmath>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace plovet;
@@ -133,6 +140,170 @@ TEST_F(EndToEnd, WeeklyTaskRecordsIntoADatedFileAndMovesToNextWeek)
         20000));
     folder.endRecorders();
     test::endProcess(*agent);
+}
+
+// A one-off task whose station is down at its minute: the recorder tries
+// again with the reconnect pauses. Once the station is up it records;
+// a station that stays down for the task's minutes leaves the task in the
+// list marked failed, told by one notification naming it.
+TEST_F(EndToEnd, AOneOffTaskWhoseStationIsDownIsTriedAgain)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    test::FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    const QByteArray previousBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+
+    struct Case {
+        QString name;
+        QString options;
+        bool comesUp;
+    };
+    for (const Case &c : {Case{"late", " -s 0.3", true}, Case{"down", " -m 0.15", false}}) {
+        SCOPED_TRACE(c.name.toStdString());
+        service.received.clear();
+        const quint16 port = FakeIcyServer::unusedPort();
+        ASSERT_NE(port, 0);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        const QString output = folder.file(c.name + QStringLiteral(".mp3"));
+        const QDateTime due = QDateTime::currentDateTime().addSecs(2);
+        const QStringList task{address, output, c.options, taskMomentText(due.addMSecs(-due.time().msec()))};
+        ASSERT_TRUE(SaveTaskFile({task}, folder.tasksFile()));
+
+        auto agent = folder.startAgent();
+        ASSERT_EQ(agent->state(), QProcess::Running);
+        // The first tick comes ten seconds after the agent's start.
+        ASSERT_TRUE(waitUntil([&] { return !folder.recorderPids().isEmpty(); }, 40000));
+        FakeIcyServer late;
+        if (c.comesUp) {
+            // Up a few seconds after the recorder's first attempt.
+            QTest::qWait(4000);
+            late.setScript(test::endlessScript(8192, 8192, 40));
+            ASSERT_TRUE(late.listen(QHostAddress::LocalHost, port));
+        }
+        EXPECT_TRUE(waitUntil([&] { return folder.recorderPids().isEmpty(); }, 60000));
+        EXPECT_TRUE(waitUntil([&] { return agent->state() == QProcess::NotRunning; }, 40000));
+
+        ListRows rows{{"not read"}};
+        EXPECT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
+        QStringList summaries;
+        for (const auto &n : service.received)
+            summaries << n.summary;
+        EXPECT_TRUE(summaries.contains("Waiting for the station")) << summaries.join(", ").toStdString();
+        if (c.comesUp) {
+            EXPECT_TRUE(rows.isEmpty()) << rows.value(0).join('|').toStdString();
+            const QByteArray recorded = test::readAudio(output);
+            EXPECT_GE(recorded.size(), 300000);
+            EXPECT_TRUE(recorded == late.sentAudio.left(recorded.size()));
+            EXPECT_TRUE(summaries.contains("Recording finished")) << summaries.join(", ").toStdString();
+        } else {
+            ASSERT_EQ(rows.size(), 1);
+            const ScheduledTask kept = ScheduledTask::fromRow(rows.first());
+            EXPECT_EQ(kept.ServerAddress, address);
+            EXPECT_EQ(kept.OutputFile, output);
+            EXPECT_EQ(kept.Options, c.options);
+            EXPECT_EQ(parseTaskDateTime(kept.DateTime)->date(), due.date());
+            EXPECT_TRUE(kept.Status.startsWith("failed: ")) << kept.Status.toStdString();
+            EXPECT_TRUE(kept.Status.contains("Connection refused")) << kept.Status.toStdString();
+            EXPECT_FALSE(QFileInfo::exists(output));
+            ASSERT_FALSE(service.received.isEmpty());
+            const test::ReceivedNotification &last = service.received.last();
+            EXPECT_EQ(last.summary, "Recording failed");
+            EXPECT_TRUE(last.body.contains(address)) << last.body.toStdString();
+            EXPECT_TRUE(last.body.contains(output)) << last.body.toStdString();
+        }
+        // The attempts and the end update one notification.
+        QList<uint> ids;
+        for (const auto &n : service.received) {
+            if (n.summary != "Recording started" && !ids.contains(n.id))
+                ids << n.id;
+        }
+        EXPECT_EQ(ids.size(), 1) << summaries.join(", ").toStdString();
+        folder.endRecorders();
+        test::endProcess(*agent);
+        QFile::remove(folder.tasksFile());
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", previousBus);
+}
+
+// The session ends a minute-limited task after a few seconds: the run is
+// told as interrupted, never as finished, and the task is back in the list
+// for the minutes left; the next logon's agent resumes it into a file
+// beside the first.
+TEST_F(EndToEnd, ATaskInterruptedByTheSessionsEndResumesAtTheNextLogon)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    test::FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    const QByteArray previousBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    server.setScript(test::endlessScript(8192, 8192, 40));
+
+    const QString output = folder.file(QStringLiteral("show.mp3"));
+    const QDateTime due = QDateTime::currentDateTime().addSecs(2);
+    ASSERT_TRUE(SaveTaskFile({{server.address(), output, QStringLiteral(" -m 1"),
+                               taskMomentText(due.addMSecs(-due.time().msec()))}},
+                             folder.tasksFile()));
+    auto agent = folder.startAgent();
+    ASSERT_TRUE(waitUntil([&] { return test::readAudio(output).size() > 100000; }, 60000));
+    const QList<pid_t> recorders = folder.recorderPids();
+    ASSERT_EQ(recorders.size(), 1);
+
+    // Logging out: every program of the session gets SIGTERM.
+    const QDateTime loggedOut = QDateTime::currentDateTime();
+    ::kill(recorders.first(), SIGTERM);
+    ::kill(pid_t(agent->processId()), SIGTERM);
+    EXPECT_TRUE(waitUntil([&] { return folder.recorderPids().isEmpty(); }, 20000));
+    EXPECT_TRUE(waitUntil([&] { return agent->state() == QProcess::NotRunning; }, 20000));
+    EXPECT_TRUE(QFile::exists(folder.autostartEntry())) << "the agent comes back at the next logon";
+
+    ListRows rows;
+    ASSERT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
+    ASSERT_EQ(rows.size(), 1);
+    const ScheduledTask kept = ScheduledTask::fromRow(rows.first());
+    EXPECT_EQ(kept.ServerAddress, server.address());
+    EXPECT_EQ(kept.OutputFile, output);
+    EXPECT_TRUE(kept.Status.isEmpty()) << kept.Status.toStdString();
+    const std::optional<double> left = taskMinuteLimit(kept);
+    ASSERT_TRUE(left);
+    EXPECT_GT(*left, 0.5);
+    EXPECT_LT(*left, 1.0);
+    const auto moment = parseTaskDateTime(kept.DateTime);
+    ASSERT_TRUE(moment);
+    EXPECT_LE(std::abs(moment->secsTo(loggedOut)), 2);
+
+    QStringList summaries;
+    for (const auto &n : service.received)
+        summaries << n.summary;
+    EXPECT_FALSE(summaries.contains("Recording finished")) << summaries.join(", ").toStdString();
+    ASSERT_TRUE(summaries.contains("Recording interrupted")) << summaries.join(", ").toStdString();
+    const QString body = service.received[summaries.lastIndexOf("Recording interrupted")].body;
+    EXPECT_TRUE(body.contains("ended early after 0:00:")) << body.toStdString();
+    EXPECT_TRUE(body.contains("the session ended (SIGTERM)")) << body.toStdString();
+    EXPECT_TRUE(body.contains(" min left when the scheduler next starts")) << body.toStdString();
+    const QByteArray first = test::readAudio(output);
+
+    // The next logon: the agent resumes the task into a dated file beside
+    // the first, which stays as it was.
+    auto again = folder.startAgent();
+    ASSERT_TRUE(waitUntil([&] { return !folder.recorderPids().isEmpty(); }, 40000));
+    QString resumed;
+    ASSERT_TRUE(waitUntil(
+        [&] {
+            const QStringList files = QDir(folder.path()).entryList({"show (*).mp3"});
+            if (!files.isEmpty())
+                resumed = folder.file(files.first());
+            return !resumed.isEmpty() && test::readAudio(resumed).size() > 100000;
+        },
+        30000));
+    EXPECT_EQ(test::readAudio(output), first);
+    ASSERT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
+    EXPECT_TRUE(rows.isEmpty());
+    folder.endRecorders();
+    test::endProcess(*again);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", previousBus);
 }
 
 } // namespace

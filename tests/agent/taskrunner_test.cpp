@@ -167,7 +167,8 @@ TEST_F(RunnerFixture, MissedTaskIsReportedAndOneWithTimeLeftStartsLate)
     const QStringList concert = task("concert", at(9, 0), " -m 90 -i"); // runs to 10:30
     const QStringList open = task("open", at(9, 30), " -v"); // no end: not guessed
     writeTasks({news, concert, open});
-    EXPECT_EQ(runner.tick(), TaskRunner::Outcome::NoTasks);
+    // The agent stays while the concert it started records (to 10:30).
+    EXPECT_EQ(runner.tick(), TaskRunner::Outcome::Continue);
 
     ASSERT_EQ(shell.started.size(), 1);
     EXPECT_EQ(shell.started[0].arguments,
@@ -193,9 +194,13 @@ TEST_F(RunnerFixture, MissedTaskIsReportedAndOneWithTimeLeftStartsLate)
     EXPECT_EQ(rows[1][0], QStringLiteral("http://open.example/"));
     EXPECT_TRUE(rows[1][5].startsWith(QStringLiteral("missed: ")));
 
-    // Marked tasks are told once, and keep no agent alive.
+    // Marked tasks are told once, and keep no agent alive once the started
+    // recording's minutes are over.
     reports.clear();
     now = at(10, 0, 10);
+    EXPECT_EQ(runner.tick(), TaskRunner::Outcome::Continue);
+    EXPECT_TRUE(autostart.isSet());
+    now = at(10, 30, 10);
     EXPECT_EQ(runner.tick(), TaskRunner::Outcome::NoTasks);
     EXPECT_TRUE(reports.isEmpty());
     EXPECT_EQ(shell.started.size(), 1);
@@ -248,9 +253,10 @@ TEST_F(RunnerFixture, WeeklyTaskMovesThroughAWeekWithAClockChange)
          "2031-03-30 20:00", "2031-03-29 02:30"},
         {QDateTime(QDate(2031, 3, 29), QTime(2, 30, 8)), {"/rec/early (2031-03-29).mp3"},
          "2031-03-30 20:00", "2031-03-30 02:30"},
-        // 02:30 is skipped on the Sunday: the run comes at 03:30 summer time.
-        {QDateTime(QDate(2031, 3, 30), QTime(3, 0, 5)), {}, "2031-03-30 20:00", "2031-03-30 02:30"},
-        {QDateTime(QDate(2031, 3, 30), QTime(3, 30, 5)), {"/rec/early (2031-03-30).mp3"},
+        // 02:30 is skipped on the Sunday: the run comes at the next minute
+        // that exists, 03:00 summer time.
+        {QDateTime(QDate(2031, 3, 30), QTime(1, 59, 55)), {}, "2031-03-30 20:00", "2031-03-30 02:30"},
+        {QDateTime(QDate(2031, 3, 30), QTime(3, 0, 5)), {"/rec/early (2031-03-30).mp3"},
          "2031-03-30 20:00", "2031-03-31 02:30"},
         {QDateTime(QDate(2031, 3, 30), QTime(20, 0, 9)), {"/rec/Jazz Night (2031-03-30).mp3"},
          "2031-04-04 20:00", "2031-03-31 02:30"},
@@ -492,7 +498,7 @@ TEST_F(RunnerFixture, TaskWrittenUnderOneLocaleIsRunByAnAgentUnderAnother)
             dialog.findChild<QLineEdit *>(QStringLiteral("txtStreamAddress"))
                 ->setText(QStringLiteral("http://a.example/"));
             dialog.findChild<QLineEdit *>(QStringLiteral("txtOutputFile"))
-                ->setText(QStringLiteral("/rec/a.mp3"));
+                ->setText(QStringLiteral("/tmp/a.mp3"));
             dialog.addTask();
             return dialog.result();
         });

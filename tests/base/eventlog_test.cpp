@@ -42,7 +42,7 @@ TEST(EventLog, WritesOneLinePerEventAndCreatesTheFolder)
     const QList<QByteArray> lines = readFile(log.path()).split('\n');
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[2].isEmpty());
-    const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\S* Plovet\\[%1\\] (\\w+): (.*)$")
+    const QRegularExpression shape(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(?:Z|[+-]\\d\\d:\\d\\d) Plovet\\[%1\\] (\\w+): (.*)$")
                                        .arg(QCoreApplication::applicationPid()));
     const auto first = shape.match(QString::fromUtf8(lines[0]));
     ASSERT_TRUE(first.hasMatch()) << lines[0].constData();

@@ -68,7 +68,36 @@ TEST_F(NotificationsTest, TheEventsOfARecordingReachTheService)
     EXPECT_EQ(r[2].summary, "Recording failed");
     EXPECT_EQ(r[2].body, "Plovet was unable to connect to this stream! Reason: (1) Connection refused.");
     EXPECT_EQ(r[3].summary, "Reconnecting");
-    EXPECT_EQ(r[3].body, "Reconnecting to http://radio.example:8000/live (attempt 3)");
+    EXPECT_EQ(r[3].body, "http://radio.example:8000/live\nThe stream broke; reconnecting (attempt 3)");
+    // The connection's news and the recording's end replace one another;
+    // the start stands alone.
+    EXPECT_EQ(r[0].replacesId, 0u);
+    EXPECT_EQ(r[1].replacesId, 0u);
+    EXPECT_EQ(r[2].replacesId, r[1].id);
+    EXPECT_EQ(r[3].replacesId, r[1].id);
+    EXPECT_NE(r[0].id, r[1].id);
+}
+
+// Three drops of one recording: one notification, updated each time.
+TEST_F(NotificationsTest, ReconnectingUpdatesOneNotification)
+{
+    FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    DesktopNotifications notifications("Plovet", connect());
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        notifications.reconnecting(attempt, "http://radio.example:8000/live \u2192 /music/show.mp3");
+        ASSERT_TRUE(waitUntil([&] { return service.received.size() == attempt && !notifications.hasPending(); }));
+    }
+    notifications.waitingToConnect(1, "Scheduled recording http://radio.example:8000/live \u2192 /music/show.mp3",
+                                   "Connection refused");
+    ASSERT_TRUE(waitUntil([&] { return service.received.size() == 4 && !notifications.hasPending(); }));
+    const QList<ReceivedNotification> &r = service.received;
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(r[i].replacesId, r[0].id) << i;
+    EXPECT_EQ(r[2].body, "http://radio.example:8000/live \u2192 /music/show.mp3\nThe stream broke; reconnecting (attempt 3)");
+    EXPECT_EQ(r[3].summary, "Waiting for the station");
+    EXPECT_EQ(r[3].body, "Scheduled recording http://radio.example:8000/live \u2192 /music/show.mp3\n"
+                         "Could not connect: Connection refused. Trying again (attempt 1).");
 }
 
 TEST_F(NotificationsTest, AServiceThatShowsMarkupGetsTheTextEscaped)

@@ -111,12 +111,58 @@ TEST_F(RecordProcess, BadArgumentsEndWithTwoAndOneLine)
     EXPECT_FALSE(QFileInfo::exists(file("a.mp3")));
 }
 
+// The stations file is checked before anything runs: --config and --check
+// end with 2 and one line per mistake, and nothing is connected or made.
+TEST_F(RecordProcess, AStationsFileWithMistakesEndsWithTwoBeforeAnythingRuns)
+{
+    ASSERT_TRUE(writeFile(file("blocker"), "a file, not a folder"));
+    const QString good = QStringLiteral("url=%1\nfile=good.mp3\n").arg(server.address());
+    struct Case {
+        QString text;
+        QByteArray line;
+    };
+    const QList<Case> cases = {
+        {"[A]\n" + good + "[B]\nurl=http://b.example/\nfile=b.mp3\n[A]\nurl=http://c.example/\nfile=c.mp3\n",
+         "plovet-record: stations.ini: [A]: the section is written more than once (lines 1, 7); each station "
+         "needs a name of its own.\n"},
+        {"[A]\n" + good + "[B]\nurl=ftp://b.example/\nfile=b.mp3\n",
+         "plovet-record: stations.ini: [B]: url= wants an http:// or https:// address, not \"ftp://b.example/\".\n"},
+        {"[A]\n" + good + "[B]\nurl=http://b.example/\nfile=blocker/b.mp3\n",
+         "plovet-record: stations.ini: [B]: the folder " + file("blocker").toUtf8() + " cannot be made: "
+             + file("blocker").toUtf8() + " is not a folder.\n"},
+        {"[General]\n" + good,
+         "plovet-record: stations.ini: [General]: a station cannot be named [General]: that name holds the file's "
+         "top-level keys; rename the section.\n"},
+    };
+    for (const Case &c : cases) {
+        ASSERT_TRUE(writeFile(file("stations.ini"), c.text.toUtf8()));
+        for (const char *option : {"--config", "--check"}) {
+            out.clear();
+            err.clear();
+            EXPECT_EQ(run({option, file("stations.ini")}), 2) << c.text.toStdString();
+            EXPECT_EQ(err, c.line) << option;
+            EXPECT_TRUE(out.isEmpty()) << out.toStdString();
+        }
+    }
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("good.mp3")));
+
+    // A good file passes the check, which records nothing; a missing folder
+    // of file= is no mistake.
+    ASSERT_TRUE(writeFile(file("stations.ini"), ("[A]\n" + good + "[B]\nurl=http://b.example/\nfile=new/b.mp3\n").toUtf8()));
+    out.clear();
+    EXPECT_EQ(run({"--check", file("stations.ini")}), 0) << err.toStdString();
+    EXPECT_EQ(out, "stations.ini: 2 station(s), no mistakes found.\n");
+    EXPECT_EQ(server.connections, 0);
+    EXPECT_FALSE(QFileInfo::exists(file("new")));
+}
+
 TEST_F(RecordProcess, HelpShowsTheUsage)
 {
     EXPECT_EQ(run({"--help"}), 0);
     EXPECT_TRUE(out.startsWith("Usage: plovet-record [options] URL")) << out.toStdString();
     for (const char *option : {"--output", "--per-song", "--minutes", "--megabytes", "--no-tags", "--no-reconnect",
-                               "--quiet", "--json", "--config"})
+                               "--quiet", "--json", "--config", "--check"})
         EXPECT_TRUE(out.contains(option)) << option;
 }
 
@@ -136,12 +182,13 @@ TEST_F(RecordProcess, NoConnectionEndsWithOneAndLeavesNoFile)
         QByteArray says;
     };
     const QList<Case> cases = {
-        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "Connection refused"},
-        {server.address("/missing"), "no stream available"},
+        {QStringLiteral("http://127.0.0.1:%1/").arg(port), "error: could not connect: connection refused; no file written"},
+        {server.address("/missing"), "error: could not connect: there is no stream available on this address"},
     };
     for (const Case &c : cases) {
         err.clear();
-        EXPECT_EQ(run({c.address, "-o", file("none.mp3")}), 1) << c.address.toStdString();
+        // Without a give-up time a refused connection is not tried again.
+        EXPECT_EQ(run({c.address, "-o", file("none.mp3"), "--give-up", "0"}), 1) << c.address.toStdString();
         EXPECT_TRUE(err.contains(c.says)) << err.toStdString();
         EXPECT_FALSE(QFileInfo::exists(file("none.mp3"))) << "no empty file is left behind";
     }
@@ -212,7 +259,7 @@ TEST_F(RecordProcess, ABrokenStreamIsReconnectedUntilTheGiveUpTime)
     const QList<Case> cases = {
         {{finiteStream(first), finiteStream(second, "Artist - Song B")},
          {"--megabytes", "0.2"}, 0, first + second.left(limit - first.size()), "stop: the megabyte limit is reached"},
-        {{finiteStream(first), closesAtOnce}, {"--give-up", "0"}, 1, first, "Gave up reconnecting after 1 attempt(s)"},
+        {{finiteStream(first), closesAtOnce}, {"--give-up", "0"}, 1, first, "gave up reconnecting after 1 attempt(s)"},
     };
     int n = 0;
     for (const Case &c : cases) {
@@ -238,6 +285,9 @@ TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
     const QByteArray song = readAudio(file("songs/Artist - Song A.mp3"));
     ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
+    // The stop tells the recording's total, not a part in the last file.
+    EXPECT_TRUE(out.contains("stop: the server ended the stream; 78.12 KB of audio in total in " + file("songs").toUtf8() + "\n"))
+        << out.toStdString();
 }
 
 // A buffer an earlier run left is kept, also when its dated name is taken.
@@ -286,6 +336,7 @@ TEST_F(RecordProcess, ATerminationSignalClosesTheFileFirst)
         const QJsonObject stop = QJsonDocument::fromJson(out.trimmed().split('\n').last()).object();
         EXPECT_EQ(stop.value("event").toString(), "stop") << out.toStdString();
         EXPECT_EQ(stop.value("outcome").toString(), "interrupted");
+        EXPECT_EQ(stop.value("reason").toString(), c.signalNumber == SIGTERM ? "interrupted (SIGTERM)" : "interrupted (SIGINT)");
         EXPECT_EQ(stop.value("bytes").toInteger(), recorded.size());
     }
 }
@@ -298,8 +349,8 @@ TEST_F(RecordProcess, AFileThatCannotBeWrittenEndsWithThree)
         QByteArray says;
     };
     const QList<Case> cases = {
-        {QStringLiteral("/dev/full"), "unable to write"},
-        {file("no/such/folder/a.mp3"), "unable to create"},
+        {QStringLiteral("/dev/full"), "error: could not write to the output file: "},
+        {file("no/such/folder/a.mp3"), "error: could not create the output file: "},
     };
     for (const Case &c : cases) {
         err.clear();
@@ -464,6 +515,71 @@ TEST_F(RecordProcess, TellsTheServiceManagerItIsReadyAliveAndStopping)
     const QByteArray recorded = readAudio(file("service.mp3"));
     EXPECT_GT(recorded.size(), 0);
     EXPECT_EQ(recorded, server.sentAudio.left(recorded.size()));
+}
+
+// A station that is down when its recording should start is tried again
+// with the reconnect pauses and records once its server is up: on the
+// command line, from a stations file without a window, and in a window.
+TEST_F(RecordProcess, AStationDownAtTheStartRecordsOnceItIsUp)
+{
+    struct Case {
+        QString name;
+        bool window;
+    };
+    for (const Case &c : {Case{"always-on", false}, Case{"window", true}}) {
+        const quint16 port = FakeIcyServer::unusedPort();
+        ASSERT_NE(port, 0);
+        const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        const QString path = file(c.name + ".mp3");
+        const QString ini = file(c.name + ".ini");
+        // A window that opened in this minute (it lasts at least one more).
+        const QString window = QStringLiteral("at=%1\nfor=2\n").arg(QTime::currentTime().toString("HH:mm"));
+        ASSERT_TRUE(writeFile(ini, QStringLiteral("[Late]\nurl=%1\nfile=%2\nmegabytes=0.2\n%3")
+                                       .arg(address, path, c.window ? window : QString())
+                                       .toUtf8()));
+        out.clear();
+        err.clear();
+        start({"--config", ini});
+        ASSERT_TRUE(waitUntil([&] { return process.bytesAvailable() > 0; }, 20000));
+        QTest::qWait(2000);
+        FakeIcyServer late;
+        late.setScript(endlessStream());
+        ASSERT_TRUE(late.listen(QHostAddress::LocalHost, port));
+        if (c.window) {
+            // The limit reached, the station waits for the next day's window.
+            ASSERT_TRUE(waitUntil([&] { return readAudio(path).size() >= qint64(0.2 * 1024 * 1024); }, 30000))
+                << process.readAllStandardOutput().toStdString();
+            QTest::qWait(500);
+            EXPECT_EQ(process.state(), QProcess::Running);
+            ::kill(pid_t(process.processId()), SIGTERM);
+            EXPECT_EQ(finish(), 143) << err.toStdString();
+        } else {
+            EXPECT_EQ(finish(), 0) << err.toStdString();
+        }
+        EXPECT_TRUE(out.contains("[Late] retry: could not connect: connection refused; trying again in 1 s (attempt 1)"))
+            << out.toStdString();
+        EXPECT_EQ(out.count("[Late] start: "), 1) << out.toStdString();
+        EXPECT_TRUE(out.contains("[Late] stop: the megabyte limit is reached")) << out.toStdString();
+        const QByteArray recorded = readAudio(path);
+        EXPECT_EQ(recorded.size(), qint64(0.2 * 1024 * 1024));
+        EXPECT_EQ(recorded, late.sentAudio.left(recorded.size()));
+    }
+}
+
+// One that stays down ends when its minutes are over, with the attempts
+// counted; the command line has the same rule.
+TEST_F(RecordProcess, AStationThatStaysDownFailsWhenItsTimeIsOver)
+{
+    const QString address = QStringLiteral("http://127.0.0.1:%1/").arg(FakeIcyServer::unusedPort());
+    EXPECT_EQ(run({address, "-o", file("down.mp3"), "--minutes", "0.07", "--json"}), 1) << err.toStdString();
+    QStringList kinds;
+    for (const QByteArray &line : out.trimmed().split('\n'))
+        kinds << QJsonDocument::fromJson(line).object().value("event").toString();
+    EXPECT_EQ(kinds, (QStringList{"start", "retry", "retry", "error"})) << out.toStdString();
+    EXPECT_TRUE(err.contains("error: could not connect within the minute limit (3 attempt(s)), the last: "
+                             "connection refused; no file written"))
+        << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file("down.mp3")));
 }
 
 } // namespace

@@ -172,14 +172,66 @@ TEST_F(StationsFile, MistakesNameTheStation)
         {"[A]\nurl=http://a/\nfile=a.mp3\nstall=0\n", "[A]: stall="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nmin-song=-1\n", "[A]: min-song="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nfiel=b.mp3\n", "[A]: unknown key \"fiel\""},
+        {"[Talk/Night]\nurl=http://a/\nfile=a.mp3\n", "[Talk/Night]: a station name must not contain \"/\""},
+        {"[A]\nurl=ftp://a/\nfile=a.mp3\n", "[A]: url= wants an http:// or https:// address, not \"ftp://a/\""},
+        {"[A]\nurl=a.example:8000/live\nfile=a.mp3\n", "[A]: url= wants an http:// or https:// address"},
+        {"[A]\nurl=http://a/\nfile=a.mp3\n[A]\nurl=http://b/\nfile=b.mp3\n",
+         "[A]: the section is written more than once (lines 1, 4)"},
+        {"[General]\nurl=http://a/\nfile=a.mp3\n", "[General]: a station cannot be named [General]"},
+        {"[A]\nurl=http://a/\nfile=blocker/a.mp3\n", "[A]: the folder "},
     };
     for (const Case &c : cases) {
-        const auto read = ReadStationsFile(write(c.text));
+        const QString path = write(c.text);
+        // A file where a folder should be made.
+        QFile(QFileInfo(path).dir().filePath("blocker")).open(QIODevice::WriteOnly);
+        const auto read = ReadStationsFile(path);
         const auto *error = std::get_if<ArgumentError>(&read);
         ASSERT_TRUE(error) << c.text.toStdString();
         EXPECT_TRUE(error->message.startsWith("stations.ini: ")) << error->message.toStdString();
         EXPECT_TRUE(error->message.contains(c.says)) << error->message.toStdString() << " / " << c.says.toStdString();
     }
+}
+
+// Every mistake of the checks made before anything runs is one line.
+TEST_F(StationsFile, SeveralMistakesAreOneLineEach)
+{
+    const auto read = ReadStationsFile(write("[A]\nurl=http://a/\nfile=a.mp3\n"
+                                             "[General]\nurl=http://g/\nfile=g.mp3\n"
+                                             "[A]\nurl=http://b/\nfile=b.mp3\n"));
+    const auto *error = std::get_if<ArgumentError>(&read);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->message.split('\n'),
+              (QStringList{"stations.ini: [A]: the section is written more than once (lines 1, 7); each station "
+                           "needs a name of its own.",
+                           "stations.ini: [General]: a station cannot be named [General]: that name holds the "
+                           "file's top-level keys; rename the section."}));
+}
+
+// A missing folder of file= is made at the start, as a per-song folder is.
+TEST_F(StationsFile, AMissingFolderIsNoMistake)
+{
+    const QString path = write("[A]\nurl=http://a/\nfile=new/folder/a.mp3\n");
+    const auto read = ReadStationsFile(path);
+    ASSERT_TRUE(std::holds_alternative<QList<StationSpec>>(read)) << std::get<ArgumentError>(read).message.toStdString();
+    const StationSpec a = std::get<QList<StationSpec>>(read).first();
+    EXPECT_EQ(a.file, QFileInfo(path).dir().filePath("new/folder/a.mp3"));
+    EXPECT_TRUE(a.makeFolder);
+}
+
+// Run with TZ=Europe/Berlin (see CMakeLists.txt): on 30 March 2031 the
+// clocks go from 02:00 to 03:00; a window at 02:30 opens at 03:00.
+TEST(DailyWindowTest, AWindowInTheSkippedHourOpensAtTheNextMinute)
+{
+    const QDate day(2031, 3, 30);
+    if (QDateTime(day, QTime(1, 30)).secsTo(QDateTime(day, QTime(3, 30))) != 3600)
+        GTEST_SKIP() << "the local time zone has no clock change that night";
+    const DailyWindow window{QTime(2, 30), 60};
+    EXPECT_FALSE(window.occurrenceAt(QDateTime(day, QTime(1, 59, 59))).isValid());
+    EXPECT_EQ(window.occurrenceAt(QDateTime(day, QTime(3, 0))), QDateTime(day, QTime(3, 0)));
+    EXPECT_EQ(window.occurrenceAt(QDateTime(day, QTime(3, 59, 59))), QDateTime(day, QTime(3, 0)));
+    EXPECT_FALSE(window.occurrenceAt(QDateTime(day, QTime(4, 0))).isValid());
+    // The day before and after, 02:30 as written.
+    EXPECT_EQ(window.occurrenceAt(QDateTime(day.addDays(1), QTime(2, 45))), QDateTime(day.addDays(1), QTime(2, 30)));
 }
 
 TEST(DailyWindowTest, FindsTheOccurrenceAlsoPastMidnight)

@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QTimeEdit>
 #include <QLineEdit>
@@ -263,13 +264,13 @@ TEST(TaskDates, RepeatingTaskMovesThroughAWeekAcrossAClockChange)
             EXPECT_EQ(at.time(), evening); // the same wall-clock time after the change
         }
     }
-    // A weekly start in the skipped hour is the hour after it.
+    // A weekly start in the skipped hour is the first minute after it.
     const QDateTime skipped =
         nextOccurrence({RepeatKind::Weekly, {7}}, QTime(2, 30), QDateTime(QDate(2031, 3, 29), QTime(12, 0)));
     EXPECT_EQ(skipped.date(), QDate(2031, 3, 30));
     const QDateTime before(QDate(2031, 3, 30), QTime(1, 30));
     if (before.secsTo(QDateTime(QDate(2031, 3, 30), QTime(3, 30))) == 3600)
-        EXPECT_EQ(before.secsTo(skipped), 3600);
+        EXPECT_EQ(before.secsTo(skipped), 1800);
     EXPECT_FALSE(nextOccurrence({}, evening, friday).isValid());
 }
 
@@ -283,7 +284,9 @@ TEST(TaskDates, TimeSkippedByDaylightSavingIsStillAMoment)
     ASSERT_TRUE(skipped && before && after);
     if (before->secsTo(*after) != 3600)
         GTEST_SKIP() << "the local time zone has no clock change that night";
-    EXPECT_EQ(before->secsTo(*skipped), 3600);
+    // The next minute that exists: 03:00 summer time.
+    EXPECT_EQ(before->secsTo(*skipped), 1800);
+    EXPECT_EQ(skipped->time(), QTime(3, 0));
 }
 
 struct NewTaskFixture : ::testing::Test {
@@ -321,12 +324,43 @@ TEST_F(NewTaskFixture, ProposesTodayNowAndTheDefaultChoices)
     EXPECT_FALSE(child<QCheckBox>(dialog, "MakeANewFileForEachSong")->isChecked());
 
     child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://r.example/"));
-    child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/rec/r.mp3"));
+    child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/r.mp3"));
     dialog.addTask();
     ASSERT_TRUE(dialog.task().has_value());
     EXPECT_EQ(*dialog.task(),
-              (ScheduledTask{"http://r.example/", "/rec/r.mp3", " -v", "2031-03-07 09:15"}));
+              (ScheduledTask{"http://r.example/", "/tmp/r.mp3", " -v", "2031-03-07 09:15"}));
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+// A task into a folder that does not exist would fail when it is due: the
+// dialog offers to make the folder, or keeps the task open.
+TEST_F(NewTaskFixture, AMissingFolderIsMadeOnlyWhenTheUserAgrees)
+{
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString output = root.filePath("new folder/show.mp3");
+    ScriptedDialogs d;
+    NewTaskDialog dialog(control, d, limits, Now);
+    dialog.setClock([] { return Now; });
+    child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://r.example/"));
+    // The browse button fills the field with the chosen file.
+    d.fileNames.push_back(output);
+    child<QPushButton>(dialog, "btBrowseOutputFile")->click();
+    EXPECT_EQ(child<QLineEdit>(dialog, "txtOutputFile")->text(), output);
+
+    d.answers.push_back(Answer::No);
+    dialog.addTask();
+    EXPECT_FALSE(dialog.task().has_value());
+    ASSERT_EQ(d.messages.size(), 1);
+    EXPECT_EQ(d.messages[0].text, "The folder " + root.filePath("new folder")
+                                      + " does not exist.\n\nWould you like to create it?");
+    EXPECT_FALSE(QFileInfo::exists(root.filePath("new folder")));
+
+    d.answers.push_back(Answer::Yes);
+    dialog.addTask();
+    ASSERT_TRUE(dialog.task().has_value());
+    EXPECT_EQ(dialog.task()->OutputFile, output);
+    EXPECT_TRUE(QFileInfo(root.filePath("new folder")).isDir());
 }
 
 TEST_F(NewTaskFixture, WhileRecordingProposesTheRecordingsAddress)
@@ -363,7 +397,7 @@ TEST_F(NewTaskFixture, BuildsTheFourFieldsFromTheChoices)
         ScriptedDialogs d;
         NewTaskDialog dialog(control, d, fresh, Now);
         child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://a.example/"));
-        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/home/u/My Music/a.mp3"));
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/My Music.mp3"));
         child<QDateEdit>(dialog, "txtDate")->setDate(QDate(2031, 4, 1));
         child<QTimeEdit>(dialog, "txtTime")->setTime(QTime(20, 0));
         if (c.option)
@@ -382,7 +416,7 @@ TEST_F(NewTaskFixture, BuildsTheFourFieldsFromTheChoices)
         child<QCheckBox>(dialog, "StartMinimized")->setChecked(c.minimized);
         dialog.addTask();
         ASSERT_TRUE(dialog.task().has_value());
-        EXPECT_EQ(*dialog.task(), (ScheduledTask{"http://a.example/", "/home/u/My Music/a.mp3",
+        EXPECT_EQ(*dialog.task(), (ScheduledTask{"http://a.example/", "/tmp/My Music.mp3",
                                                  QLatin1String(c.options), "2031-04-01 20:00"}));
         EXPECT_TRUE(d.messages.isEmpty());
     }
@@ -411,7 +445,7 @@ TEST_F(NewTaskFixture, EditingShowsTheStoredSwitchesAsTheSchedulerRunsThem)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.options);
         NewTaskLimits fresh;
-        const ScheduledTask task{"http://a.example/", "/rec/a.mp3", QLatin1String(c.options), "2031-04-01 20:00"};
+        const ScheduledTask task{"http://a.example/", "/tmp/a.mp3", QLatin1String(c.options), "2031-04-01 20:00"};
         NewTaskDialog dialog(control, dialogs, fresh, Now, nullptr, &task);
         EXPECT_TRUE(child<QRadioButton>(dialog, c.checkedLimit)->isChecked());
         EXPECT_EQ(child<QRadioButton>(dialog, "stopAfterXMinutes")->text(), QLatin1String(c.minutesCaption));
@@ -563,7 +597,7 @@ TEST_F(NewTaskFixture, DateTypedInTheUsersLocaleIsStoredAsIsoAndReadBackByTheAge
         dialog.setClock([&] { return before; });
         dialog.show();
         child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://a.example/"));
-        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/rec/a.mp3"));
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/a.mp3"));
         auto *date = child<QDateEdit>(dialog, "txtDate");
         auto *time = child<QTimeEdit>(dialog, "txtTime");
         // The text as the user's field holds it, read by the field itself.

@@ -324,6 +324,57 @@ TEST_F(PlovetProcessTest, AScheduledRecorderEndsAtItsLimitLeavingTheUsersFilesAl
         << lines[1].toStdString();
 }
 
+// A scheduled recording whose stream drops three times: one notification,
+// updated at each attempt and at the end, instead of one per drop.
+TEST_F(PlovetProcessTest, ThreeDropsUpdateOneNotification)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService notifications;
+    ASSERT_TRUE(notifications.start(bus.address()));
+    const ServerScript drops = endlessScript(16000, 16384, 10, 200 * 1024);
+    server.setScripts({drops, drops, drops, limitScript()});
+    const QString output = dir.filePath("dropping.mp3");
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
+    ASSERT_TRUE(endsByItself(60000)) << "the recorder did not end by itself";
+    EXPECT_EQ(server.connections, 4);
+    EXPECT_EQ(readAudio(output).size(), 1048576);
+
+    ASSERT_TRUE(waitUntil([&] { return notifications.received.size() >= 5; }, 5000));
+    const QList<ReceivedNotification> &r = notifications.received;
+    QStringList summaries;
+    for (const auto &n : r)
+        summaries << n.summary;
+    EXPECT_EQ(summaries, (QStringList{"Recording started", "Reconnecting", "Reconnecting", "Reconnecting",
+                                      "Recording finished"}));
+    ASSERT_EQ(r.size(), 5);
+    for (int i = 2; i < 5; ++i)
+        EXPECT_EQ(r[i].replacesId, r[1].id) << i;
+    EXPECT_NE(r[1].id, r[0].id);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_TRUE(r[i].body.startsWith("Scheduled recording " + server.address("/live") + " \u2192 " + output))
+            << r[i].body.toStdString();
+}
+
+// A program folder without favourites (never saved) is nothing to report
+// in a scheduled run's log, and the run makes none.
+TEST_F(PlovetProcessTest, AScheduledRunWithoutFavoritesLogsOnlyItsRecording)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    server.setScript(limitScript());
+    QFile::remove(dir.filePath("Favorites.plv"));
+    const QString output = dir.filePath("scheduled.mp3");
+    startPlovet({"-u", server.address("/live"), "-f", output, "-s", "1", "-v", "-x"}, bus.address());
+    ASSERT_TRUE(endsByItself()) << "the recorder did not end by itself";
+    EXPECT_EQ(readAudio(output).size(), 1048576);
+    const QStringList lines = logLines();
+    ASSERT_EQ(lines.size(), 2) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines[0].contains(" start: ")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(" stop: ")) << lines[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("Favorites.plv")));
+}
+
 TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
 {
     PrivateSessionBus bus;
@@ -355,12 +406,16 @@ TEST_F(PlovetProcessTest, AScheduledRecorderThatCannotRecordSaysWhyAndEnds)
         const QString output = dir.filePath("failed.mp3");
         QFile::remove(output);
 
-        startPlovet({"-u", address, "-f", output, "-m", "5", "-v", "-x"}, bus.address());
+        // A station that is down is tried again while the task's minutes
+        // last (here 6 s).
+        startPlovet({"-u", address, "-f", output, "-m", c.lowDiskSpace ? "5" : "0.1", "-v", "-x"}, bus.address());
         ASSERT_TRUE(endsByItself(30000)) << "the recorder did not end by itself";
         ASSERT_TRUE(waitUntil([&] { return !notifications.received.isEmpty(); }, 5000));
         const ReceivedNotification &last = notifications.received.last();
         EXPECT_EQ(last.summary, "Recording failed");
-        EXPECT_TRUE(last.body.startsWith(c.expectedReason)) << last.body.toStdString();
+        // The notification names the scheduled recording, then says why.
+        EXPECT_TRUE(last.body.startsWith("Scheduled recording " + address + " \u2192 " + output + "\n" + c.expectedReason))
+            << last.body.toStdString();
         const QStringList lines = logLines();
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_TRUE(lines.last().contains(" failure: " + c.expectedReason)) << lines.join('\n').toStdString();

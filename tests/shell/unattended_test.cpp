@@ -319,7 +319,10 @@ TEST_F(UnattendedWindowTest, AReconnectionIsToldInTheStatusLineTheLogAndTheDeskt
         EXPECT_TRUE(logLines().value(0).contains(" reconnect: attempt 3 to http://radio.example:8000/live"));
         ASSERT_TRUE(waitUntil([&] { return service.received.size() == 1; }));
         EXPECT_EQ(service.received[0].summary, "Reconnecting");
-        EXPECT_EQ(service.received[0].body, "Reconnecting to http://radio.example:8000/live (attempt 3)");
+        EXPECT_TRUE(service.received[0].body.startsWith("http://radio.example:8000/live \u2192 "))
+            << service.received[0].body.toStdString();
+        EXPECT_TRUE(service.received[0].body.endsWith("\nThe stream broke; reconnecting (attempt 3)"))
+            << service.received[0].body.toStdString();
         window.reset();
         notifications = nullptr;
     }

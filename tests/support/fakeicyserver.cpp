@@ -108,17 +108,25 @@ FakeIcyServer::~FakeIcyServer()
     }
 }
 
-bool FakeIcyServer::start(std::unique_ptr<QTcpServer> server, const QHostAddress &address)
+bool FakeIcyServer::start(std::unique_ptr<QTcpServer> server, const QHostAddress &address, quint16 port)
 {
     m_server = std::move(server);
     connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, this, &FakeIcyServer::onNewConnection);
-    return m_server->listen(address, 0);
+    return m_server->listen(address, port);
 }
 
-bool FakeIcyServer::listen(const QHostAddress &address)
+bool FakeIcyServer::listen(const QHostAddress &address, quint16 port)
 {
     m_tls = false;
-    return start(std::make_unique<QTcpServer>(), address);
+    return start(std::make_unique<QTcpServer>(), address, port);
+}
+
+quint16 FakeIcyServer::unusedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return probe.serverPort();
 }
 
 bool FakeIcyServer::listenTls(const QString &certificateName, const QHostAddress &address)
@@ -134,7 +142,7 @@ bool FakeIcyServer::listenTls(const QString &certificateName, const QHostAddress
     auto server = std::make_unique<QSslServer>();
     server->setSslConfiguration(configuration);
     m_tls = true;
-    return start(std::move(server), address);
+    return start(std::move(server), address, 0);
 }
 
 QString FakeIcyServer::address(const QString &path) const

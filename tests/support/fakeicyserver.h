@@ -82,7 +82,10 @@ public:
     explicit FakeIcyServer(QObject *parent = nullptr);
     ~FakeIcyServer() override;
 
-    bool listen(const QHostAddress &address = QHostAddress::LocalHost);
+    // `port` 0: any free port. A server that comes up late listens on a
+    // port chosen before (unusedPort) that refused connections until then.
+    bool listen(const QHostAddress &address = QHostAddress::LocalHost, quint16 port = 0);
+    static quint16 unusedPort();
     // Serves over TLS with the certificate and key of tests/support/tls
     // ("trusted" or "untrusted").
     bool listenTls(const QString &certificateName, const QHostAddress &address = QHostAddress::LocalHost);
@@ -126,7 +129,7 @@ private:
     qint64 m_broadcastBurst = 0;
     qint64 m_broadcastStartMs = 0;
 
-    bool start(std::unique_ptr<QTcpServer> server, const QHostAddress &address);
+    bool start(std::unique_ptr<QTcpServer> server, const QHostAddress &address, quint16 port);
 
     std::unique_ptr<QTcpServer> m_server;
     bool m_tls = false;

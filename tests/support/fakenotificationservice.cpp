@@ -35,12 +35,15 @@ QStringList FakeNotificationService::GetCapabilities()
     return capabilities;
 }
 
-uint FakeNotificationService::Notify(const QString &appName, uint, const QString &icon, const QString &summary,
-                                     const QString &body, const QStringList &, const QVariantMap &hints,
-                                     int timeout)
+// As the specification has it: a notification that replaces another keeps
+// its id; a new one gets the next.
+uint FakeNotificationService::Notify(const QString &appName, uint replacesId, const QString &icon,
+                                     const QString &summary, const QString &body, const QStringList &,
+                                     const QVariantMap &hints, int timeout)
 {
-    received.append({appName, icon, summary, body, hints, timeout});
-    return uint(received.size());
+    const uint id = replacesId != 0 && replacesId <= m_lastId ? replacesId : ++m_lastId;
+    received.append({appName, icon, summary, body, hints, timeout, replacesId, id});
+    return id;
 }
 
 void FakeNotificationService::GetServerInformation(QString &name, QString &vendor, QString &version,

@@ -18,6 +18,8 @@ struct ReceivedNotification {
     QString body;
     QVariantMap hints;
     int timeout = 0;
+    uint replacesId = 0;
+    uint id = 0; // the id returned
 };
 
 class FakeNotificationService : public QObject {
@@ -41,6 +43,7 @@ public slots:
 private:
     QString m_connectionName;
     bool m_bodyMarkup = false;
+    uint m_lastId = 0;
 };
 
 } // namespace plovet::test
