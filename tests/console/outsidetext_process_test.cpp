@@ -193,10 +193,20 @@ TEST(StationsFileText, APipeIsRefusedAndTextsAreCleaned)
         EXPECT_TRUE(std::get<plovet::ArgumentError>(read).message.contains("cannot read")) ;
     }
 
+    // An address holding a control sequence is no address: refused, and the
+    // line that says so holds nothing hidden.
+    const QString bad = dir.filePath("bad.ini");
+    ASSERT_TRUE(writeFile(bad, "[Night]\nurl=http://127.0.0.1:8000/\x1b[2Jlive\nfile=a.mp3\n"));
+    const auto refused = plovet::ReadStationsFile(bad);
+    ASSERT_TRUE(std::holds_alternative<plovet::ArgumentError>(refused));
+    const QString message = std::get<plovet::ArgumentError>(refused).message;
+    EXPECT_TRUE(message.contains("url= wants an http:// or https:// address")) << message.toStdString();
+    EXPECT_TRUE(plovet::IsCleanText(message)) << message.toStdString();
+
     const QString path = dir.filePath("texts.ini");
     ASSERT_TRUE(writeFile(path, "; the night's stations\n"
                                 "[Night \xe2\x80\xae" "3pm.exe]\n"
-                                "url=http://127.0.0.1:8000/\x1b[2Jlive\n"
+                                "url=http://127.0.0.1:8000/live\x7f\n"
                                 "file=\"Artist, Song.mp3\"\n"));
     const auto read = plovet::ReadStationsFile(path);
     ASSERT_TRUE(std::holds_alternative<QList<plovet::StationSpec>>(read))
@@ -207,7 +217,7 @@ TEST(StationsFileText, APipeIsRefusedAndTextsAreCleaned)
     EXPECT_TRUE(plovet::IsCleanText(stations[0].name)) << stations[0].name.toStdString();
     EXPECT_TRUE(stations[0].name.startsWith("Night ") && stations[0].name.endsWith("3pm.exe"))
         << stations[0].name.toStdString();
-    EXPECT_EQ(stations[0].address, "http://127.0.0.1:8000/ [2Jlive");
+    EXPECT_EQ(stations[0].address, "http://127.0.0.1:8000/live");
     EXPECT_EQ(stations[0].file, QDir(dir.path()).filePath("Artist, Song.mp3"));
 }
 
