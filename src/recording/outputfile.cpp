@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,6 +131,41 @@ void OutputFile::close()
     if (m_file.handle() >= 0)
         ::fdatasync(m_file.handle());
     m_file.close();
+}
+
+int OutputFile::closeLeavingSync()
+{
+    if (!m_file.isOpen()) {
+        m_buffer.clear();
+        return -1;
+    }
+    flush();
+    const int descriptor = m_file.handle() >= 0 ? ::fcntl(m_file.handle(), F_DUPFD_CLOEXEC, 0) : -1;
+    m_file.close();
+    return descriptor;
+}
+
+void PendingSyncs::add(int descriptor)
+{
+    if (descriptor >= 0)
+        m_descriptors.push_back(descriptor);
+}
+
+bool PendingSyncs::syncOne()
+{
+    if (m_descriptors.empty())
+        return false;
+    const int descriptor = m_descriptors.front();
+    m_descriptors.erase(m_descriptors.begin());
+    ::fdatasync(descriptor);
+    ::close(descriptor);
+    return true;
+}
+
+void PendingSyncs::syncAll()
+{
+    while (syncOne()) {
+    }
 }
 
 QString GetFileNameFromPath(const QString &path)

@@ -10,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace plovet {
 
@@ -42,6 +43,10 @@ public:
     bool flush();
     // Writes what is buffered, syncs the data to the disk and closes.
     void close();
+    // Writes what is buffered and closes, leaving the sync to the caller:
+    // returns a descriptor of the file's data to sync (-1 when there is
+    // none), so that a song change does not wait for the disk.
+    int closeLeavingSync();
     // Bytes given to write() that never reached the file, since the last
     // call (the caller counts only what was written).
     qint64 takeDroppedBytes() { return std::exchange(m_dropped, 0); }
@@ -58,6 +63,28 @@ private:
     qint64 m_dropped = 0;
     bool m_removed = false;
     QString m_error; // the removed file or the low disk space that ended the writing
+};
+
+// Files closed with their sync still owed: synced one at a time, so that
+// several song changes in one arrival never hold the event loop for more
+// than one sync, and all at once where a recording ends.
+class PendingSyncs {
+public:
+    PendingSyncs() = default;
+    ~PendingSyncs() { syncAll(); }
+    PendingSyncs(const PendingSyncs &) = delete;
+    PendingSyncs &operator=(const PendingSyncs &) = delete;
+
+    // Takes over `descriptor` (ignored when negative).
+    void add(int descriptor);
+    bool isEmpty() const { return m_descriptors.empty(); }
+    qsizetype size() const { return qsizetype(m_descriptors.size()); }
+    // Syncs and closes the oldest; false when there was none.
+    bool syncOne();
+    void syncAll();
+
+private:
+    std::vector<int> m_descriptors;
 };
 
 // The name part of a path: what follows its last "/", or the whole text.

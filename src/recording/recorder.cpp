@@ -29,6 +29,12 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
         connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
     m_reconnectTimer.setSingleShot(true);
+    m_syncTimer.setSingleShot(true);
+    m_syncTimer.setInterval(0);
+    connect(&m_syncTimer, &QTimer::timeout, this, [this] {
+        if (m_pendingSyncs.syncOne() && !m_pendingSyncs.isEmpty())
+            m_syncTimer.start();
+    });
     connect(&m_reconnectTimer, &QTimer::timeout, this, &Recorder::reconnectNow);
     connect(&m_capture, &StreamCapture::stationChanged, this, &Recorder::stationChanged);
     connect(&m_capture, &StreamCapture::warning, this, &Recorder::warning);
@@ -138,6 +144,9 @@ void Recorder::StopGettingStream(bool keepRunning)
         settleCut(true);
     closeCurrentFile();
     m_nextFile->close();
+    // An ended recording is on the disk, the earlier songs' files too.
+    m_syncTimer.stop();
+    m_pendingSyncs.syncAll();
     if (!keepRunning && m_songFiles.dropBufferFile())
         QFile::remove(bufferFilePath());
     m_stopping = wasStopping;
@@ -146,11 +155,16 @@ void Recorder::StopGettingStream(bool keepRunning)
         setOutputPath(automaticallyGenerated());
 }
 
-void Recorder::closeCurrentFile()
+void Recorder::closeCurrentFile(bool syncLater)
 {
     if (!m_file->isOpen())
         return;
-    m_file->close();
+    if (syncLater) {
+        m_pendingSyncs.add(m_file->closeLeavingSync());
+        m_syncTimer.start();
+    } else {
+        m_file->close();
+    }
     countUnwritten();
     m_bytesReceivedSoFar += m_fileBytes;
     m_fileBytes = 0;
@@ -456,7 +470,7 @@ void Recorder::settleCut(bool final)
         return;
     if (!openNextSongFile())
         return;
-    closeCurrentFile();
+    closeCurrentFile(true);
     std::swap(m_file, m_nextFile);
     m_songFiles.fileOpened(SongFiles::FileKind::Song, m_nextTitle);
     m_currentFilePath = m_nextFilePath;

@@ -176,7 +176,8 @@ private:
     void settleCut(bool final);
     bool openNextSongFile();
     QByteArray recordedTail();
-    void closeCurrentFile();
+    // A song change leaves the closed file's sync to the sync timer.
+    void closeCurrentFile(bool syncLater = false);
     void countUnwritten();
     void stopWith(StopReason reason, const QString &detail = QString());
     // The connection broke or was refused: reconnects or ends the recording.
@@ -232,6 +233,10 @@ private:
     int m_reconnectAttempt = 0;
     QElapsedTimer m_reconnectClock;  // runs from a drop until audio comes again
     QTimer m_reconnectTimer;
+    // Song files closed and not yet synced: one sync per pass of the event
+    // loop, the rest where the recording ends.
+    PendingSyncs m_pendingSyncs;
+    QTimer m_syncTimer;
 };
 
 } // namespace plovet

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 using namespace plovet;
@@ -145,4 +146,37 @@ TEST(OutputFile, ABatchIsWrittenAtLeastOnceASecond)
     QTest::qWait(int(OutputFile::WriteIntervalMs) + 100);
     file.write("def", 3);
     EXPECT_EQ(QFileInfo(path).size(), 6) << "a second later the batch goes to the file";
+}
+
+// A song change closes its file without waiting for the disk: the data is
+// in the file at once, the sync is owed on a descriptor of its own, and
+// every owed sync is paid one at a time or all at once.
+TEST(OutputFile, ASongChangeLeavesTheSyncOwed)
+{
+    QTemporaryDir dir;
+    PendingSyncs owed;
+    const QByteArray data = test::icy::audio(1000, 2);
+    for (const char *name : {"one.mp3", "two.mp3", "three.mp3"}) {
+        OutputFile file;
+        ASSERT_TRUE(file.open(dir.filePath(name)));
+        file.write(data.constData(), data.size());
+        const int descriptor = file.closeLeavingSync();
+        ASSERT_GE(descriptor, 0);
+        EXPECT_FALSE(file.isOpen());
+        EXPECT_EQ(test::readFile(dir.filePath(name)), data) << name;
+        EXPECT_NE(::fcntl(descriptor, F_GETFD), -1) << "the owed descriptor stays open";
+        owed.add(descriptor);
+    }
+    EXPECT_EQ(owed.size(), 3);
+    EXPECT_TRUE(owed.syncOne());
+    EXPECT_EQ(owed.size(), 2);
+    owed.syncAll();
+    EXPECT_TRUE(owed.isEmpty());
+    EXPECT_FALSE(owed.syncOne());
+
+    // A file that was never opened owes nothing.
+    OutputFile never;
+    EXPECT_EQ(never.closeLeavingSync(), -1);
+    owed.add(-1);
+    EXPECT_TRUE(owed.isEmpty());
 }
