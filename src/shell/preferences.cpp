@@ -86,4 +86,13 @@ void Preferences::setReconnectAfterSilenceSeconds(int seconds)
     emit reconnectAfterSilenceSecondsChanged(seconds);
 }
 
+void Preferences::setShortestSongSeconds(int seconds)
+{
+    seconds = std::clamp(seconds, MinShortestSongSeconds, MaxShortestSongSeconds);
+    if (m_shortestSongSeconds == seconds)
+        return;
+    m_shortestSongSeconds = seconds;
+    emit shortestSongSecondsChanged(seconds);
+}
+
 } // namespace plovet

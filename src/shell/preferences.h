@@ -23,6 +23,7 @@ public:
     bool reconnectWhenTheStreamDrops() const { return m_reconnect; }
     int giveUpReconnectingAfterMinutes() const { return m_giveUpMinutes; }
     int reconnectAfterSilenceSeconds() const { return m_silenceSeconds; }
+    int shortestSongSeconds() const { return m_shortestSongSeconds; }
 
     void setRememberLastUsedStreamAddress(bool on);
     void setMakeANewFileForEachSong(bool on);
@@ -34,6 +35,7 @@ public:
     void setReconnectWhenTheStreamDrops(bool on);
     void setGiveUpReconnectingAfterMinutes(int minutes);
     void setReconnectAfterSilenceSeconds(int seconds);
+    void setShortestSongSeconds(int seconds);
 
     // The range of the give-up time, in minutes.
     static constexpr int MinGiveUpMinutes = 1;
@@ -42,6 +44,11 @@ public:
     static constexpr int MinSilenceSeconds = 2;
     static constexpr int MaxSilenceSeconds = 3600;
     static constexpr int DefaultSilenceSeconds = 20;
+    // Per song: a song shorter than this gets no file of its own (a title
+    // storm makes no files); its audio stays in the current file.
+    static constexpr int MinShortestSongSeconds = 0;
+    static constexpr int MaxShortestSongSeconds = 600;
+    static constexpr int DefaultShortestSongSeconds = 2;
 
 signals:
     void rememberLastUsedStreamAddressChanged(bool on);
@@ -54,6 +61,7 @@ signals:
     void reconnectWhenTheStreamDropsChanged(bool on);
     void giveUpReconnectingAfterMinutesChanged(int minutes);
     void reconnectAfterSilenceSecondsChanged(int seconds);
+    void shortestSongSecondsChanged(int seconds);
 
 private:
     // The values before the settings are loaded (and kept where a stored
@@ -68,6 +76,7 @@ private:
     bool m_reconnect = true;
     int m_giveUpMinutes = 10;
     int m_silenceSeconds = DefaultSilenceSeconds;
+    int m_shortestSongSeconds = DefaultShortestSongSeconds;
 };
 
 } // namespace plovet

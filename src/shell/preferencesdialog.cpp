@@ -63,6 +63,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     useThemeColor(m_ui->Label1, ThemeColor::Note);
     m_ui->GiveUpReconnectingAfterMinutes->setRange(Preferences::MinGiveUpMinutes, Preferences::MaxGiveUpMinutes);
     m_ui->ReconnectAfterSilenceSeconds->setRange(Preferences::MinSilenceSeconds, Preferences::MaxSilenceSeconds);
+    m_ui->ShortestSongSeconds->setRange(Preferences::MinShortestSongSeconds, Preferences::MaxShortestSongSeconds);
 
     // The controls edit the preferences live; a changed preference shows here.
     QCheckBox *remember = m_ui->RememberLastUsedStreamAddress;
@@ -75,6 +76,7 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     QCheckBox *reconnect = m_ui->ReconnectWhenTheStreamDrops;
     QSpinBox *giveUpMinutes = m_ui->GiveUpReconnectingAfterMinutes;
     QSpinBox *silenceSeconds = m_ui->ReconnectAfterSilenceSeconds;
+    QSpinBox *shortestSong = m_ui->ShortestSongSeconds;
     connect(remember, &QCheckBox::toggled, &m_preferences, &Preferences::setRememberLastUsedStreamAddress);
     connect(perSong, &QCheckBox::toggled, &m_preferences, &Preferences::setMakeANewFileForEachSong);
     connect(location, &QLineEdit::textChanged, &m_preferences, &Preferences::setLocationForOutputFiles);
@@ -100,6 +102,8 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
     connect(reconnect, &QCheckBox::toggled, silenceSeconds, &QSpinBox::setEnabled);
     connect(silenceSeconds, &QSpinBox::valueChanged, &m_preferences, &Preferences::setReconnectAfterSilenceSeconds);
     connect(&m_preferences, &Preferences::reconnectAfterSilenceSecondsChanged, silenceSeconds, &QSpinBox::setValue);
+    connect(shortestSong, &QSpinBox::valueChanged, &m_preferences, &Preferences::setShortestSongSeconds);
+    connect(&m_preferences, &Preferences::shortestSongSecondsChanged, shortestSong, &QSpinBox::setValue);
     connect(chooseLocation, &QPushButton::clicked, this, &PreferencesDialog::ChooseLocationForOutputFiles_Click);
     connect(m_ui->CloseButton, &QPushButton::clicked, this, &PreferencesDialog::CloseButton_Click);
 
@@ -127,6 +131,7 @@ void PreferencesDialog::showValues()
     m_ui->GiveUpReconnectingAfterMinutes->setEnabled(m_ui->ReconnectWhenTheStreamDrops->isChecked());
     m_ui->ReconnectAfterSilenceSeconds->setValue(m_preferences.reconnectAfterSilenceSeconds());
     m_ui->ReconnectAfterSilenceSeconds->setEnabled(m_ui->ReconnectWhenTheStreamDrops->isChecked());
+    m_ui->ShortestSongSeconds->setValue(m_preferences.shortestSongSeconds());
 }
 
 void PreferencesDialog::open()

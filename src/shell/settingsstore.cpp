@@ -124,6 +124,13 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
                 && *seconds <= Preferences::MaxSilenceSeconds
             ? static_cast<int>(*seconds)
             : Preferences::DefaultSilenceSeconds);
+    const auto shortest = parseNumber(file.value(Prefs, QStringLiteral("ShortestSongSeconds"),
+                                                 QString::number(Preferences::DefaultShortestSongSeconds)));
+    preferences.setShortestSongSeconds(
+        shortest && *shortest >= Preferences::MinShortestSongSeconds && *shortest == std::floor(*shortest)
+                && *shortest <= Preferences::MaxShortestSongSeconds
+            ? static_cast<int>(*shortest)
+            : Preferences::DefaultShortestSongSeconds);
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)
@@ -143,6 +150,7 @@ SettingValues PreferenceValues(const Preferences &preferences)
          QString::number(preferences.giveUpReconnectingAfterMinutes())},
         {Prefs, QStringLiteral("ReconnectAfterSilenceSeconds"),
          QString::number(preferences.reconnectAfterSilenceSeconds())},
+        {Prefs, QStringLiteral("ShortestSongSeconds"), QString::number(preferences.shortestSongSeconds())},
     };
 }
 

@@ -165,10 +165,14 @@ TEST_F(SettingsTest, ReconnectPreferencesRoundTripAndOlderOrOddFilesRead)
         EXPECT_EQ(prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->value(), 10);
         EXPECT_EQ(p.reconnectAfterSilenceSeconds(), 20);
         EXPECT_EQ(prefs->findChild<QSpinBox *>("ReconnectAfterSilenceSeconds")->value(), 20);
+        EXPECT_EQ(p.shortestSongSeconds(), 2);
+        EXPECT_EQ(prefs->findChild<QSpinBox *>("ShortestSongSeconds")->value(), 2);
         // The dialog edits them.
         prefs->findChild<QAbstractButton *>("ReconnectWhenTheStreamDrops")->click();
         prefs->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->setValue(25);
         prefs->findChild<QSpinBox *>("ReconnectAfterSilenceSeconds")->setValue(45);
+        prefs->findChild<QSpinBox *>("ShortestSongSeconds")->setValue(0);
+        EXPECT_EQ(p.shortestSongSeconds(), 0);
         EXPECT_FALSE(p.reconnectWhenTheStreamDrops());
         EXPECT_EQ(p.giveUpReconnectingAfterMinutes(), 25);
         EXPECT_EQ(p.reconnectAfterSilenceSeconds(), 45);
@@ -179,21 +183,26 @@ TEST_F(SettingsTest, ReconnectPreferencesRoundTripAndOlderOrOddFilesRead)
         EXPECT_EQ(ini.value("Preferences", "ReconnectWhenTheStreamDrops", ""), "0");
         EXPECT_EQ(ini.value("Preferences", "GiveUpReconnectingAfterMinutes", ""), "25");
         EXPECT_EQ(ini.value("Preferences", "ReconnectAfterSilenceSeconds", ""), "45");
+        EXPECT_EQ(ini.value("Preferences", "ShortestSongSeconds", ""), "0");
         MainWindow &w = makeWindow();
         EXPECT_FALSE(w.preferences().reconnectWhenTheStreamDrops());
         EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 25);
         EXPECT_EQ(w.preferences().reconnectAfterSilenceSeconds(), 45);
+        EXPECT_EQ(w.preferences().shortestSongSeconds(), 0);
         EXPECT_FALSE(w.preferencesDialog()->findChild<QSpinBox *>("GiveUpReconnectingAfterMinutes")->isEnabled());
         window.reset();
     }
     // Hand-edited values the program cannot use keep the defaults.
     for (const QByteArray &minutes : {"0", "-5", "2.5", "abc", "", "99999999"}) {
         writeSettings("[Preferences]\nReconnectWhenTheStreamDrops=maybe\nGiveUpReconnectingAfterMinutes=" + minutes
-                      + "\nReconnectAfterSilenceSeconds=" + minutes + "\n");
+                      + "\nReconnectAfterSilenceSeconds=" + minutes + "\nShortestSongSeconds=" + minutes
+                      + "\n");
         MainWindow &w = makeWindow();
         EXPECT_TRUE(w.preferences().reconnectWhenTheStreamDrops()) << minutes.constData();
         EXPECT_EQ(w.preferences().giveUpReconnectingAfterMinutes(), 10) << minutes.constData();
         EXPECT_EQ(w.preferences().reconnectAfterSilenceSeconds(), 20) << minutes.constData();
+        // Zero (a file for every song, however short) is a choice of its own.
+        EXPECT_EQ(w.preferences().shortestSongSeconds(), minutes == "0" ? 0 : 2) << minutes.constData();
         window.reset();
     }
 }
