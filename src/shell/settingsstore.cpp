@@ -35,6 +35,15 @@ void readCheckBox(const IniFile &file, const QString &key, const QString &defaul
         (preferences.*set)(*value);
 }
 
+// A whole number of the preferences between `min` and `max`; anything else
+// (missing, unreadable, fractional, out of range) is `fallback`.
+int readWholeNumber(const IniFile &file, const QString &key, int min, int max, int fallback)
+{
+    const auto value = parseNumber(file.value(Prefs, key, QString::number(fallback)));
+    return value && *value >= min && *value <= max && *value == std::floor(*value) ? static_cast<int>(*value)
+                                                                                   : fallback;
+}
+
 void writeValues(IniFile &file, const SettingValues &values)
 {
     for (const SettingValue &v : values)
@@ -111,26 +120,15 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
     readCheckBox(file, QStringLiteral("ReconnectWhenTheStreamDrops"), QStringLiteral("1"),
                  &Preferences::setReconnectWhenTheStreamDrops, preferences);
     // A missing, unreadable or out-of-range value keeps the default.
-    const auto minutes = parseNumber(file.value(Prefs, QStringLiteral("GiveUpReconnectingAfterMinutes"),
-                                                QStringLiteral("10")));
     preferences.setGiveUpReconnectingAfterMinutes(
-        minutes && *minutes >= 1 && *minutes == std::floor(*minutes) && *minutes <= Preferences::MaxGiveUpMinutes
-            ? static_cast<int>(*minutes)
-            : 10);
-    const auto seconds = parseNumber(file.value(Prefs, QStringLiteral("ReconnectAfterSilenceSeconds"),
-                                                QString::number(Preferences::DefaultSilenceSeconds)));
+        readWholeNumber(file, QStringLiteral("GiveUpReconnectingAfterMinutes"), Preferences::MinGiveUpMinutes,
+                        Preferences::MaxGiveUpMinutes, 10));
     preferences.setReconnectAfterSilenceSeconds(
-        seconds && *seconds >= Preferences::MinSilenceSeconds && *seconds == std::floor(*seconds)
-                && *seconds <= Preferences::MaxSilenceSeconds
-            ? static_cast<int>(*seconds)
-            : Preferences::DefaultSilenceSeconds);
-    const auto shortest = parseNumber(file.value(Prefs, QStringLiteral("ShortestSongSeconds"),
-                                                 QString::number(Preferences::DefaultShortestSongSeconds)));
+        readWholeNumber(file, QStringLiteral("ReconnectAfterSilenceSeconds"), Preferences::MinSilenceSeconds,
+                        Preferences::MaxSilenceSeconds, Preferences::DefaultSilenceSeconds));
     preferences.setShortestSongSeconds(
-        shortest && *shortest >= Preferences::MinShortestSongSeconds && *shortest == std::floor(*shortest)
-                && *shortest <= Preferences::MaxShortestSongSeconds
-            ? static_cast<int>(*shortest)
-            : Preferences::DefaultShortestSongSeconds);
+        readWholeNumber(file, QStringLiteral("ShortestSongSeconds"), Preferences::MinShortestSongSeconds,
+                        Preferences::MaxShortestSongSeconds, Preferences::DefaultShortestSongSeconds));
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)

@@ -35,7 +35,7 @@ QStringList FakeNotificationService::GetCapabilities()
     return capabilities;
 }
 
-// As the specification has it: a notification that replaces another keeps
+// As notification servers do: a notification that replaces another keeps
 // its id; a new one gets the next.
 uint FakeNotificationService::Notify(const QString &appName, uint replacesId, const QString &icon,
                                      const QString &summary, const QString &body, const QStringList &,
