@@ -137,7 +137,11 @@ void StreamCapture::onClosedByPeer()
 {
     if (!m_socket || sender() != m_socket)
         return;
-    emit closedByServer();
+    const QString silence = m_socket->silence();
+    if (silence.isEmpty())
+        emit closedByServer();
+    else
+        emit wentSilent(silence);
 }
 
 void StreamCapture::EndStream()

@@ -94,6 +94,9 @@ signals:
     void connectionError(int number, const QString &description);
     // The server ended the stream after it was connected.
     void closedByServer();
+    // The server kept the connection open but stopped sending (or sent too
+    // little to be a stream); `how` is a sentence without a stop.
+    void wentSilent(const QString &how);
     // The server answered that there is no stream at this address.
     void noStream();
     // The server refused the request (an HTTP error status) or redirected

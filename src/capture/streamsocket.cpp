@@ -59,6 +59,7 @@ void StreamSocket::connectTo(const QString &host, quint16 port, bool secure)
     m_socket = createSocket(secure);
     m_readThreshold = 1; // a new connection starts with the kernel's default
     m_thresholdLowered = false;
+    m_silence.clear();
     m_socket->setReadBufferSize(ReadBufferSize);
     connect(m_socket, &QAbstractSocket::stateChanged, this, &StreamSocket::onStateChanged);
     connect(m_socket, &QAbstractSocket::errorOccurred, this, &StreamSocket::onError);
@@ -244,7 +245,7 @@ void StreamSocket::onStallTimeout()
         m_stallTimer.start();
         return;
     }
-    stalled();
+    stalled(QStringLiteral("the server sent nothing for %1 s").arg(m_stallTimer.interval() / 1000.0));
 }
 
 void StreamSocket::onTrickleTimeout()
@@ -252,11 +253,14 @@ void StreamSocket::onTrickleTimeout()
     if (m_state != Connected)
         return;
     if (std::exchange(m_bytesThisPeriod, 0) < MinBytesPerTrickle)
-        stalled();
+        stalled(QStringLiteral("the server sent less than %1 bytes in %2 s")
+                    .arg(MinBytesPerTrickle)
+                    .arg(m_trickleTimer.interval() / 1000.0));
 }
 
-void StreamSocket::stalled()
+void StreamSocket::stalled(const QString &how)
 {
+    m_silence = how;
     m_stallTimer.stop();
     m_trickleTimer.stop();
     m_state = PeerClosing;

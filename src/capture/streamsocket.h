@@ -43,6 +43,9 @@ public:
         m_extraCaCertificates = certificates;
     }
     int state() const { return m_state; }
+    // Why the connection was taken as closed though the server kept it open:
+    // a sentence without a stop; empty when the server closed it.
+    QString silence() const { return m_silence; }
     void send(const QByteArray &bytes);
     // Every byte received and not yet read (at most ReadBufferSize).
     QByteArray readAll();
@@ -82,8 +85,8 @@ public:
 signals:
     void dataArrived();
     void errorOccurred(int number, const QString &description);
-    // The server ended the connection (or went silent); emitted once, after
-    // the last dataArrived.
+    // The server ended the connection (or went silent: then silence() says
+    // how); emitted once, after the last dataArrived.
     void closedByPeer();
     void stateChanged();
 
@@ -98,7 +101,7 @@ private:
     void onConnectTimeout();
     void onStallTimeout();
     void onTrickleTimeout();
-    void stalled();
+    void stalled(const QString &how);
     void onReadDelayTimeout();
     bool setReceiveLowWater(int bytes);
     void peerClosed();
@@ -115,6 +118,7 @@ private:
     QTimer m_stallTimer;
     QTimer m_trickleTimer;
     qint64 m_bytesThisPeriod = 0; // bytes read since the trickle period began
+    QString m_silence;
 };
 
 } // namespace plovet

@@ -221,6 +221,14 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
             message = QStringLiteral("the server ended the stream");
         }
         break;
+    case Reason::WentSilent:
+        // A server that keeps the connection open and sends nothing has not
+        // ended its stream: the recording failed, whatever it holds.
+        mayPass = true;
+        if (audioBytes() > 0)
+            ending = Ending::WentSilent;
+        message = QStringLiteral("the stream stalled: ") + detail;
+        break;
     case Reason::WriteFailed:
         ending = Ending::CouldNotWrite;
         message = QStringLiteral("could not write to the output file: %1").arg(consoleWords(detail));
@@ -236,7 +244,8 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
     }
     // A broken stream was tried again until the give-up time: the last
     // attempt's failure says why it did not come back.
-    const bool connectionEnding = ending == Ending::CouldNotConnect || ending == Ending::StreamEnded;
+    const bool connectionEnding = ending == Ending::CouldNotConnect || ending == Ending::StreamEnded
+                                  || ending == Ending::WentSilent;
     if (connectionEnding && m_reconnectAttempts > 0) {
         ending = Ending::GaveUp;
         mayPass = false;

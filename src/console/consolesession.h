@@ -26,6 +26,7 @@ public:
         CouldNotWrite,  // the file could not be created or written
         LimitReached,   // the audio limit is reached exactly
         GaveUp,         // the stream broke and did not come back in time
+        WentSilent,     // after audio, the server kept the connection open and stopped sending
     };
     Q_ENUM(Ending)
 

@@ -269,6 +269,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         break;
     case ConsoleSession::Ending::CouldNotConnect:
     case ConsoleSession::Ending::GaveUp:
+    case ConsoleSession::Ending::WentSilent:
         outcome = Outcome::CouldNotConnect;
         break;
     case ConsoleSession::Ending::LimitReached:

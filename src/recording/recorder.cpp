@@ -19,6 +19,8 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     });
     connect(&m_capture, &StreamCapture::closedByServer, this,
             [this] { connectionLost(StopReason::ServerClosed, QString(), true); });
+    connect(&m_capture, &StreamCapture::wentSilent, this,
+            [this](const QString &how) { connectionLost(StopReason::WentSilent, how, true); });
     // Once a stream has begun, an error answer on a new attempt is a server
     // that is restarting (icecast answers 404 while its source is away):
     // tried again until the give-up time. A redirection that cannot be

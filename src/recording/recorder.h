@@ -33,7 +33,8 @@ public:
         NoStream,         // the server answered "ICY 404"
         Refused,          // detail: the server's refusal or redirection, a sentence without a stop
         InvalidAddress,   // the stream address cannot be used
-        ServerClosed,     // the server ended the stream (or went silent)
+        ServerClosed,     // the server ended the stream
+        WentSilent,       // detail: how the open connection stopped bringing a stream, a sentence without a stop
         WriteFailed,      // detail: the file system's reason
         OpenFailed,       // detail: the file system's reason; nothing was started
         LimitReached,     // the megabyte limit was reached exactly

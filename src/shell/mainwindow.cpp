@@ -216,7 +216,8 @@ void MainWindow::connectRecorder()
 void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
 {
     using Reason = Recorder::StopReason;
-    if (reason == Reason::ConnectionFailed || reason == Reason::Refused || reason == Reason::ServerClosed) {
+    if (reason == Reason::ConnectionFailed || reason == Reason::Refused || reason == Reason::ServerClosed
+        || reason == Reason::WentSilent) {
         const QString failure = reason == Reason::ServerClosed ? tr("Streaming Server closed the connection") : detail;
         if (retryFirstConnection(reason, failure))
             return;
@@ -243,6 +244,14 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
         endRecordingView();
         showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection.") + tried);
         break;
+    case Reason::WentSilent: {
+        endRecordingView();
+        QString how = detail;
+        if (!how.isEmpty())
+            how[0] = how.at(0).toUpper();
+        showFailure(unableToConnect + tr("Reason: %1.").arg(how) + tried);
+        break;
+    }
     case Reason::WriteFailed:
         endRecordingView();
         showFailure(tr("Plovet was unable to write to the output file!") + QStringLiteral("\n\n")

@@ -225,6 +225,31 @@ TEST_F(StationJobTest, AWindowStationWhoseServerComesUpLateRecordsTheRestOfTheWi
     EXPECT_EQ(readAudio(spec.file), recorded) << "the first night's file is kept";
 }
 
+// A server that keeps the connection open and stops sending has not ended
+// its stream: without reconnecting the recording fails, with what came kept.
+TEST_F(StationJobTest, AStalledStreamIsAFailureNotAFinish)
+{
+    ServerScript script;
+    script.header = icy::header(8192);
+    script.body = icy::interleave(icy::audio(3 * 8192 + 100, 9), 8192);
+    script.closeWhenDone = false;
+    server.setScript(script);
+    StationSpec spec;
+    spec.name = "Quiet";
+    spec.address = server.address();
+    spec.file = dir.filePath("quiet.mp3");
+    spec.reconnect = false;
+    spec.stallSeconds = 0.5;
+    auto job = makeJob(spec);
+    job->start();
+    ASSERT_TRUE(waitUntil([&] { return job->isDone(); }, 20000)) << texts.join('\n').toStdString();
+    EXPECT_EQ(job->outcome(), StationJob::Outcome::CouldNotConnect);
+    EXPECT_EQ(events.last(), "error") << texts.join('\n').toStdString();
+    EXPECT_TRUE(texts.last().contains("the stream stalled: the server sent nothing for 0.5 s"))
+        << texts.last().toStdString();
+    EXPECT_EQ(readAudio(spec.file), icy::audio(3 * 8192 + 100, 9));
+}
+
 // The status line is cut by the columns a terminal gives the text: a wide
 // (CJK) name takes two per character, so cutting by characters would let
 // the line wrap and leave copies behind.

@@ -243,7 +243,7 @@ TEST_F(RecorderTest, FileThatCannotBeCreatedStartsNothing)
     EXPECT_EQ(server.connections, 0);
 }
 
-TEST_F(RecorderTest, SilentServerIsTakenAsClosed)
+TEST_F(RecorderTest, SilentServerEndsTheRecordingAsSilent)
 {
     ServerScript script;
     script.header = icy::header(8192);
@@ -259,7 +259,8 @@ TEST_F(RecorderTest, SilentServerIsTakenAsClosed)
     EXPECT_TRUE(isOpenHere(path("silent.mp3"))); // while it records
     ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }));
     ASSERT_EQ(closed.count(), 1);
-    EXPECT_EQ(reasonOf(closed), Reason::ServerClosed);
+    EXPECT_EQ(reasonOf(closed), Reason::WentSilent);
+    EXPECT_EQ(closed[0][1].toString(), "the server sent nothing for 0.3 s");
     EXPECT_TRUE(readFile(path("silent.mp3")) == audio);
 }
 
@@ -360,7 +361,8 @@ TEST_F(RecorderTest, TricklingServerIsTakenAsStalled)
     ASSERT_TRUE(recorder.StartGettingStream());
     ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }, 5000));
     ASSERT_EQ(stopped.count(), 1);
-    EXPECT_EQ(reasonOf(stopped), Reason::ServerClosed);
+    EXPECT_EQ(reasonOf(stopped), Reason::WentSilent);
+    EXPECT_TRUE(stopped[0][1].toString().startsWith("the server sent ")) << stopped[0][1].toString().toStdString();
 }
 
 TEST_F(RecorderTest, RecordingIntoARemovedFileStops)
