@@ -2,6 +2,7 @@
 
 #include "fileio.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,27 +14,60 @@ Autostart::Autostart(const QString &programPath) : m_programPath(programPath)
 {
 }
 
-QString Autostart::entryPath() const
+QString agentInstanceName(const QString &programPath)
+{
+    const QString folder = QDir::cleanPath(QFileInfo(programPath).absolutePath());
+    const QByteArray digest = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1);
+    return QStringLiteral("plovet-scheduler-") + QString::fromLatin1(digest.toHex().left(8));
+}
+
+static QString autostartFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/autostart/plovet-scheduler.desktop");
+           + QStringLiteral("/autostart/");
+}
+
+QString Autostart::entryPath() const
+{
+    return autostartFolder() + agentInstanceName(m_programPath) + QStringLiteral(".desktop");
+}
+
+QString Autostart::sharedEntryPath() const
+{
+    return autostartFolder() + QStringLiteral("plovet-scheduler.desktop");
+}
+
+bool Autostart::sharedEntryIsOurs() const
+{
+    QFile file(sharedEntryPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray exec = "Exec=" + desktopExecArgument(m_programPath).toUtf8();
+    return file.read(64 * 1024).split('\n').contains(exec);
 }
 
 bool Autostart::isSet() const
 {
-    return QFileInfo::exists(entryPath());
+    return QFileInfo::exists(entryPath()) || sharedEntryIsOurs();
 }
 
 bool Autostart::set()
 {
     const QString path = entryPath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return saveAtomically(path, autostartEntryText(m_programPath)).isEmpty();
+    if (!saveAtomically(path, autostartEntryText(m_programPath)).isEmpty())
+        return false;
+    // The shared entry of an earlier version would start this folder's
+    // agent a second time.
+    if (sharedEntryIsOurs())
+        QFile::remove(sharedEntryPath());
+    return true;
 }
 
 bool Autostart::remove()
 {
-    return QFile::remove(entryPath());
+    const bool shared = sharedEntryIsOurs() && QFile::remove(sharedEntryPath());
+    return QFile::remove(entryPath()) || shared;
 }
 
 QString desktopExecArgument(const QString &argument)

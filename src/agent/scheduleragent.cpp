@@ -25,6 +25,7 @@ SchedulerAgent::SchedulerAgent(const QString &programFolder, const QString &data
                                std::function<QDateTime()> clock, QObject *parent)
     : QObject(parent),
       m_programFolder(programFolder),
+      m_instance(agentInstanceName(joinPath(programFolder, QLatin1String(SchedulerProgramName)))),
       m_autostart(joinPath(programFolder, QLatin1String(SchedulerProgramName))),
       m_runner(programFolder, dataFolder, dialogs, shell, m_autostart,
                clock ? std::move(clock) : [] { return QDateTime::currentDateTime(); })

@@ -2,6 +2,7 @@
 // Runs copies of the built programs in a temporary program folder, with
 // the per-user XDG folders redirected, and ends whatever they started.
 
+#include "autostart.h"
 #include "testutil.h"
 
 #include <QDir>
@@ -43,7 +44,8 @@ public:
     QString tasksFile() const { return file(QStringLiteral("ScheduledTasks.plv")); }
     QString autostartEntry() const
     {
-        return m_root.filePath(QStringLiteral("config/autostart/plovet-scheduler.desktop"));
+        return m_root.filePath(QStringLiteral("config/autostart/") + agentInstanceName(agentPath())
+                               + QStringLiteral(".desktop"));
     }
     QString runtimeFolder() const { return m_root.filePath(QStringLiteral("run")); }
 

@@ -41,10 +41,7 @@ public:
     }
     QString configHome() const { return m_root.filePath(QStringLiteral("config")); }
     QString runtimeHome() const { return m_root.filePath(QStringLiteral("run")); }
-    QString autostartEntry() const
-    {
-        return configHome() + QStringLiteral("/autostart/plovet-scheduler.desktop");
-    }
+    QString autostartFolder() const { return configHome() + QStringLiteral("/autostart/"); }
 
 private:
     QTemporaryDir m_root;
