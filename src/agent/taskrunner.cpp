@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +24,40 @@ QString describe(const ScheduledTask &task)
 QString shownMoment(const QDateTime &moment)
 {
     return QLocale().toString(moment, QLocale::ShortFormat);
+}
+
+// A task's wall-clock moment in the zone the clock is in now. The clock
+// normally gives local time; one that gives a fixed offset or a zone (a
+// moved machine, a test) reads the task's time there.
+QDateTime inZoneOf(const QDateTime &moment, const QDateTime &now)
+{
+    switch (now.timeSpec()) {
+    case Qt::OffsetFromUTC:
+        return QDateTime(moment.date(), moment.time(), Qt::OffsetFromUTC, now.offsetFromUtc());
+    case Qt::TimeZone:
+        return QDateTime(moment.date(), moment.time(), now.timeZone());
+    case Qt::UTC:
+        return QDateTime(moment.date(), moment.time(), Qt::UTC);
+    case Qt::LocalTime:
+        break;
+    }
+    return moment;
+}
+
+// The date and time as a clock on the wall shows them, for comparing
+// moments read in different zones.
+QDateTime wallClock(const QDateTime &moment)
+{
+    return QDateTime(moment.date(), moment.time(), Qt::UTC);
+}
+
+QString offsetText(int offsetSeconds)
+{
+    const int minutes = offsetSeconds / 60;
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(minutes < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(std::abs(minutes) / 60, 2, 10, QLatin1Char('0'))
+        .arg(std::abs(minutes) % 60, 2, 10, QLatin1Char('0'));
 }
 
 // Whether a task in the file waits for a later tick: unmarked tasks do (a
@@ -111,7 +146,9 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
         return changed.toRow();
     };
 
-    const std::optional<QDateTime> moment = parseTaskDateTime(task.DateTime);
+    std::optional<QDateTime> moment = parseTaskDateTime(task.DateTime);
+    if (moment)
+        moment = inZoneOf(*moment, now);
     QString problem;
     if (!repeat)
         problem = QStringLiteral("its repetition \"%1\" cannot be read").arg(task.Repeat);
@@ -149,12 +186,10 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
                              .arg(*minutesLeft));
         } else {
             start = false;
-            status = QStringLiteral("missed: it was due at %1, when the scheduler was not running")
-                         .arg(taskMomentText(*moment));
+            const QString why = whyMissed(*moment, now);
+            status = QStringLiteral("missed: it was due at %1, %2").arg(taskMomentText(*moment), why);
             report(QStringLiteral("Scheduled recording missed"),
-                   describe(task) + QStringLiteral(" was due at %1, when the scheduler was not "
-                                                   "running.")
-                                        .arg(shownMoment(*moment)));
+                   describe(task) + QStringLiteral(" was due at %1, %2.").arg(shownMoment(*moment), why));
         }
     }
     if (start) {
@@ -190,6 +225,20 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
     next.DateTime = taskMomentText(nextOccurrence(*repeat, wallClock, now).date(), wallClock);
     next.Status = status;
     return next.toRow();
+}
+
+QString TaskRunner::whyMissed(const QDateTime &moment, const QDateTime &now) const
+{
+    // The agent ticked a moment ago, before the task's time on the wall
+    // clock, in another time zone: the change of zone moved the wall clock
+    // over the task's time while the agent was running.
+    const qint64 sinceLastTick = m_lastTick.utc.isValid() ? m_lastTick.utc.secsTo(now.toUTC()) : -1;
+    const bool ranJustBefore = sinceLastTick >= 0 && sinceLastTick <= LateAfterSeconds;
+    if (!ranJustBefore || wallClock(moment) <= m_lastTick.wallClock
+        || m_lastTick.offsetSeconds == now.offsetFromUtc())
+        return QStringLiteral("when the scheduler was not running");
+    return QStringLiteral("which the clock passed over when the time zone changed from %1 to %2")
+        .arg(offsetText(m_lastTick.offsetSeconds), offsetText(now.offsetFromUtc()));
 }
 
 TaskRunner::Outcome TaskRunner::tick()
@@ -232,6 +281,7 @@ TaskRunner::Outcome TaskRunner::tick()
             replaceTask(rows, snapshot[i], *changed);
     }
     m_rows = rows;
+    m_lastTick = {now.toUTC(), wallClock(now), now.offsetFromUtc()};
 
     const bool recording = m_recordingUntil.isValid() && now < m_recordingUntil;
     if (!recording && std::none_of(rows.cbegin(), rows.cend(), stillWaits)) {

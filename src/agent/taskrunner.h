@@ -60,6 +60,9 @@ private:
     // empty row for a task to remove.
     std::optional<QStringList> handle(const ScheduledTask &task, const QDateTime &now);
     void report(const QString &summary, const QString &body);
+    // Why a task's moment passed without a start: the agent was not running,
+    // or a change of time zone moved the clock over it.
+    QString whyMissed(const QDateTime &moment, const QDateTime &now) const;
     void applyPending(ListRows &rows) const;
     void replaceTask(ListRows &rows, const QStringList &from, const std::optional<QStringList> &to);
 
@@ -80,6 +83,13 @@ private:
     // the agent stays, so that its autostart entry is still there should
     // the session end before, and the interrupted run be resumed.
     QDateTime m_recordingUntil;
+    // The last tick as it was then: a change of the time zone later must not
+    // move it.
+    struct TickMoment {
+        QDateTime utc;
+        QDateTime wallClock;
+        int offsetSeconds = 0;
+    } m_lastTick;
 };
 
 } // namespace plovet

@@ -207,6 +207,55 @@ TEST_F(RunnerFixture, MissedTaskIsReportedAndOneWithTimeLeftStartsLate)
     EXPECT_FALSE(autostart.isSet());
 }
 
+// A running agent whose clock jumps over a task's time (its time zone was
+// changed, or the clock set forward) says so, instead of claiming that it
+// was not running; a task with minutes left still starts for them.
+TEST_F(RunnerFixture, AClockThatJumpsOverATaskIsToldAsSuch)
+{
+    QStringList reports;
+    runner.setReporter([&](const QString &summary, const QString &body) { reports << summary + " / " + body; });
+    const auto inZone = [](int h, int m, int s, int offsetHours) {
+        return QDateTime(Today, QTime(h, m, s), Qt::OffsetFromUTC, offsetHours * 3600);
+    };
+    const QStringList talk = task("talk", at(10, 30), " -m 15 -v");       // 10:30 to 10:45
+    const QStringList concert = task("concert", at(11, 0), " -m 120 -v"); // 11:00 to 13:00
+    const QStringList evening = task("evening", at(20, 0), " -m 10 -v");
+    writeTasks({talk, concert, evening});
+    now = inZone(9, 59, 0, 0);
+    EXPECT_EQ(runner.tick(), TaskRunner::Outcome::Continue);
+    EXPECT_TRUE(shell.started.isEmpty());
+
+    // Thirty seconds later the zone is two hours east.
+    now = inZone(11, 59, 30, 2);
+    EXPECT_EQ(runner.tick(), TaskRunner::Outcome::Continue);
+    ASSERT_EQ(shell.started.size(), 1);
+    EXPECT_EQ(shell.started[0].arguments,
+              QStringList({"-u", "http://concert.example/", "-f", "/rec/concert.mp3", "-m", "61", "-v", "-x"}));
+    ASSERT_EQ(reports.size(), 2) << reports.join('\n').toStdString();
+    EXPECT_TRUE(reports[1].endsWith("was due at " + QLocale().toString(inZone(10, 30, 0, 2), QLocale::ShortFormat)
+                                    + ", which the clock passed over when the time zone changed from "
+                                      "UTC+00:00 to UTC+02:00."))
+        << reports[1].toStdString();
+    ListRows rows;
+    ASSERT_TRUE(LoadListFile(rows, ScheduledTaskColumns, path));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0][0], "http://talk.example/");
+    EXPECT_EQ(rows[0][5], "missed: it was due at 2031-03-07 10:30, which the clock passed over when the time "
+                          "zone changed from UTC+00:00 to UTC+02:00");
+
+    // Half an hour without a tick in the same zone is an agent that was not
+    // running.
+    now = inZone(19, 59, 0, 2);
+    runner.tick();
+    now = inZone(20, 30, 0, 2);
+    runner.tick();
+    EXPECT_EQ(shell.started.size(), 1);
+    rows.clear();
+    ASSERT_TRUE(LoadListFile(rows, ScheduledTaskColumns, path));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1][5], "missed: it was due at 2031-03-07 20:00, when the scheduler was not running");
+}
+
 TEST_F(RunnerFixture, RecorderThatCannotBeStartedMarksTheTaskFailed)
 {
     struct FailingShell : RecordingShellServices {
