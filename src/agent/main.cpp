@@ -8,6 +8,7 @@
 #include "scheduleragent.h"
 #include "desktopshellservices.h"
 #include "signalwatcher.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,6 +18,7 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PLV Scheduler"));
     QApplication::setQuitOnLastWindowClosed(false);
+    plovet::InstallTranslations(app);
 
     const QString programFolder = QCoreApplication::applicationDirPath();
     plovet::QtDialogs dialogs(QLatin1String(plovet::AgentTitle));

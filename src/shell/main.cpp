@@ -2,6 +2,7 @@
 
 #include "loader.h"
 #include "stationbrowser.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -34,5 +35,6 @@ int main(int argc, char **argv)
     QApplication app(qtArgc, qtArgv);
     if (!shmChosen)
         qunsetenv("QT_XCB_NO_MITSHM");
+    plovet::InstallTranslations(app);
     return plovet::RunPlovet(app, QCoreApplication::applicationDirPath(), arguments);
 }
