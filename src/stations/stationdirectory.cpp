@@ -11,6 +11,7 @@
 #include <QNetworkRequest>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <utility>
 #include <QTimer>
 
 namespace plovet {
@@ -75,8 +76,21 @@ StationDirectory::~StationDirectory()
 
 void StationDirectory::setBaseAddress(const QString &addresses)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,;]+"));
-    setServers(addresses.split(separators, Qt::SkipEmptyParts));
+    // Split by hand: a regular expression here would load its engine at
+    // every start for one line of settings.
+    QStringList parts;
+    QString part;
+    for (const QChar c : addresses) {
+        if (c.isSpace() || c == QLatin1Char(',') || c == QLatin1Char(';')) {
+            if (!part.isEmpty())
+                parts.append(std::exchange(part, QString()));
+        } else {
+            part.append(c);
+        }
+    }
+    if (!part.isEmpty())
+        parts.append(part);
+    setServers(parts);
 }
 
 void StationDirectory::setServers(const QStringList &baseAddresses)
