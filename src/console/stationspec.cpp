@@ -171,7 +171,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                                 "not \"%1\".")
                                      .arg(parser.value(listen))};
     }
-    if ((parser.isSet(shard) || parser.isSet(shardFromHostName)) && !parser.isSet(config))
+    if ((parser.isSet(shard) || parser.isSet(shardFromHostName)) && !parser.isSet(config) && !parser.isSet(check))
         return ArgumentError{QStringLiteral("--%1 shares out the stations of a stations file; give --config FILE.")
                                  .arg(parser.isSet(shard) ? QStringLiteral("shard") : QStringLiteral("shard-from-hostname"))};
     if (parser.isSet(shard) && parser.isSet(shardFromHostName))
