@@ -54,11 +54,13 @@ int main(int argc, char **argv)
                      &plovet::RecordRunner::terminate);
     // A stations file, as a server's service: SIGHUP reads it again; a
     // shard waits even while none of the file's stations falls to it.
+    std::optional<plovet::Shard> shard = request.shard;
     if (!request.stationsFile.isEmpty()) {
         watcher.setReloadOnHangUp(true);
-        runner.setStayWhenEmpty(request.shard.has_value());
+        runner.setStayWhenEmpty(shard.has_value());
         QObject::connect(&watcher, &plovet::SignalWatcher::reloadRequested, &runner, [&] {
-            auto stations = plovet::ReadStationsFile(request.stationsFile);
+            plovet::StationsFileSettings settings;
+            auto stations = plovet::ReadStationsFile(request.stationsFile, &settings);
             if (const auto *error = std::get_if<plovet::ArgumentError>(&stations)) {
                 reporter.event(QString(), QStringLiteral("error"),
                                QStringLiteral("the stations file is not read again; the stations go on as they "
@@ -67,7 +69,11 @@ int main(int argc, char **argv)
                                {{QStringLiteral("reason"), error->message}});
                 return;
             }
-            runner.reload(plovet::StationsOfShard(std::get<QList<plovet::StationSpec>>(stations), request.shard));
+            // A shard= of the file counts as it is now; --shard stays.
+            if (!request.shardOnCommandLine)
+                shard = settings.shard;
+            runner.setStayWhenEmpty(shard.has_value());
+            runner.reload(plovet::StationsOfShard(std::get<QList<plovet::StationSpec>>(stations), shard));
         });
     }
     // --listen: health and metrics over HTTP.

@@ -141,7 +141,7 @@ int RecordRunner::exitCode() const
 QString RecordRunner::statusLine() const
 {
     const QDateTime now = m_clock();
-    if (m_jobs.size() == 1 && !m_stayWhenEmpty) {
+    if (m_jobs.size() == 1) {
         const StationJob &job = *m_jobs.front();
         const ConsoleSession &s = job.session();
         const QString state = job.isRecording()  ? QStringLiteral("recording")

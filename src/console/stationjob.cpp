@@ -186,15 +186,22 @@ void StationJob::armSplit(const QDateTime &now)
 {
     if (m_spec.splitMinutes <= 0 || !m_session.isActive() || !m_nextSplit.isValid())
         return;
-    m_splitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextSplit), 0, 24 * 3600 * 1000)));
+    m_splitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextSplit), 1, 24 * 3600 * 1000)));
 }
 
 // At a clock boundary the recording goes on in the next file, on the same
 // connection: nothing is lost or written twice.
 void StationJob::splitIfDue(const QDateTime &now)
 {
-    if (m_spec.splitMinutes <= 0 || !m_nextSplit.isValid() || now < m_nextSplit || !m_session.isActive())
+    if (m_spec.splitMinutes <= 0 || !m_nextSplit.isValid() || !m_session.isActive())
         return;
+    if (now < m_nextSplit) {
+        // Woken a moment early (the timer runs on another clock than the
+        // date): wait for the boundary once more.
+        if (!m_splitTimer.isActive())
+            armSplit(now);
+        return;
+    }
     const QDateTime boundary = m_nextSplit;
     m_nextSplit = NextClockBoundary(inZone(now), m_spec.splitMinutes);
     if (!m_session.continueInNewFile(fileFor(boundary)))
@@ -316,7 +323,14 @@ void StationJob::retryNow()
 {
     ++m_reconnects;
     m_session.start();
-    armMinuteLimit(m_clock());
+    const QDateTime now = m_clock();
+    armMinuteLimit(now);
+    // The parts count from the start that came through.
+    if (m_spec.splitMinutes > 0) {
+        m_nextSplit = NextClockBoundary(inZone(now), m_spec.splitMinutes);
+        m_splitTimer.stop();
+        armSplit(now);
+    }
 }
 
 void StationJob::endRetrying(const QString &why, int attempts)

@@ -232,6 +232,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
             return *error;
         request.stationsFile = QDir::current().absoluteFilePath(parser.value(config));
         // The command line's shard wins over the file's.
+        request.shardOnCommandLine = request.shard.has_value();
         if (!request.shard)
             request.shard = settings.shard;
         request.stations = StationsOfShard(std::get<QList<StationSpec>>(stations), request.shard);

@@ -70,6 +70,7 @@ struct RecordRequest {
     // Which of the file's stations this process records (--shard,
     // --shard-from-hostname, shard= in the file); all when not given.
     std::optional<Shard> shard;
+    bool shardOnCommandLine = false; // else from the file: read again with it
     // The health and metrics address (--listen), "ADDRESS:PORT"; empty: off.
     QString listenAddress;
     quint16 listenPort = 0;

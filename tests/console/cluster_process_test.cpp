@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -541,6 +542,15 @@ TEST_F(ClusterProcess, ShardAndListenOptions)
         EXPECT_TRUE(recorder.err.startsWith("plovet-record: ")) << recorder.err.toStdString();
         EXPECT_TRUE(recorder.err.contains(c.says)) << recorder.err.toStdString();
         EXPECT_EQ(recorder.err.count('\n'), 1) << recorder.err.toStdString();
+    }
+    // A port that is taken: said before anything is recorded.
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::LocalHost));
+    {
+        Recorder recorder;
+        recorder.start({"--config", file("stations.ini"), "--listen", QString::number(taken.serverPort())});
+        EXPECT_EQ(recorder.finish(), 2);
+        EXPECT_TRUE(recorder.err.startsWith("plovet-record: cannot listen on 127.0.0.1 port ")) << recorder.err.toStdString();
     }
     EXPECT_EQ(server.connections, 0);
 
