@@ -121,6 +121,12 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                    QStringLiteral("Only check the stations file FILE: exit 0 when it is "
                                                   "good, 2 with one line per mistake."),
                                    QStringLiteral("FILE"));
+    parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
+                       quiet, json, config, check});
+    parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
+                                 QStringLiteral("URL"));
+
+    // For servers: shares of a stations file, health and metrics.
     const QCommandLineOption shard(QStringLiteral("shard"),
                                    QStringLiteral("Record only the stations of FILE's share K of N "
                                                   "(0 <= K < N), for N processes over one stations file."),
@@ -133,11 +139,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                     QStringLiteral("Serve /healthz and /metrics (Prometheus) over HTTP on "
                                                    "[ADDRESS:]PORT (127.0.0.1 when only a port is given)."),
                                     QStringLiteral("ADDRESS:PORT"));
-    parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
-                       quiet, json, config, check});
     parser.addOptions({shard, shardFromHostName, listen});
-    parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
-                                 QStringLiteral("URL"));
 
     if (!parser.parse(QStringList{programName()} + arguments))
         return ArgumentError{parser.errorText()};
@@ -152,8 +154,11 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return InformationRequest{programName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                                   + QLatin1Char('\n')};
-    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check,
-                                             &shard, &shardFromHostName, &listen}) {
+    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check}) {
+        if (parser.values(*single).size() > 1)
+            return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
+    }
+    for (const QCommandLineOption *single : {&shard, &shardFromHostName, &listen}) {
         if (parser.values(*single).size() > 1)
             return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
     }
@@ -367,11 +372,20 @@ bool stationKeysInGeneral(const QByteArray &bytes)
 
 namespace {
 
-// The archive keys of a station (utc=, split-every=, keep-days=) and the
-// fields of its file=: what is wrong, or an empty text.
-QString archiveProblem(StationSpec &s, bool hasUtc, const QString &utc, const QString &splitEvery,
-                       const QString &keepDays)
+// The keys of a station's archive: dated names, parts and old files.
+const QSet<QString> ArchiveKeys = {QStringLiteral("utc"), QStringLiteral("split-every"), QStringLiteral("keep-days")};
+
+// Reads the archive keys of `section` (utc=, split-every=, keep-days=) and
+// checks the fields of its file=: what is wrong, or an empty text.
+QString archiveProblem(StationSpec &s, QSettings &ini, const QString &section)
 {
+    ini.beginGroup(section);
+    const bool hasUtc = ini.contains(QStringLiteral("utc"));
+    const QString utc = ini.value(QStringLiteral("utc")).toString();
+    const QString splitEvery = ini.value(QStringLiteral("split-every")).toString().trimmed();
+    const QString keepDays = ini.value(QStringLiteral("keep-days")).toString().trimmed();
+    ini.endGroup();
+
     if (HasTimeFields(s.file)) {
         if (const QString trouble = TimeFieldProblem(s.file); !trouble.isEmpty())
             return QStringLiteral("file=: %1").arg(trouble);
@@ -504,8 +518,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
         QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
         QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect"),
-        QStringLiteral("give-up"), QStringLiteral("stall"), QStringLiteral("min-song"),
-        QStringLiteral("utc"),     QStringLiteral("split-every"), QStringLiteral("keep-days")};
+        QStringLiteral("give-up"), QStringLiteral("stall"), QStringLiteral("min-song")};
 
     QList<StationSpec> stations;
     QSet<QString> outputs;
@@ -532,7 +545,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         StationSpec s;
         s.name = CleanOutsideText(section).trimmed();
         for (const QString &key : ini.childKeys()) {
-            if (!known.contains(key)) {
+            if (!known.contains(key) && !ArchiveKeys.contains(key)) {
                 ini.endGroup();
                 return fail(section, QStringLiteral("unknown key \"%1\".").arg(key));
             }
@@ -551,10 +564,6 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const QString giveUp = text(QStringLiteral("give-up")).trimmed();
         const QString stall = text(QStringLiteral("stall")).trimmed();
         const QString minSong = text(QStringLiteral("min-song")).trimmed();
-        const bool hasUtc = ini.contains(QStringLiteral("utc"));
-        const QString utc = text(QStringLiteral("utc"));
-        const QString splitEvery = text(QStringLiteral("split-every")).trimmed();
-        const QString keepDays = text(QStringLiteral("keep-days")).trimmed();
         ini.endGroup();
 
         if (s.address.isEmpty())
@@ -577,6 +586,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         if (!folderTrouble.isEmpty())
             return fail(section, folderTrouble);
         s.makeFolder = true;
+        if (const QString trouble = archiveProblem(s, ini, section); !trouble.isEmpty())
+            return fail(section, trouble);
         if (!minutes.isEmpty() && !(s.minutes = positiveNumber(minutes)))
             return fail(section, QStringLiteral("minutes= wants a number greater than 0."));
         if (!megabytes.isEmpty() && !(s.megabytes = positiveNumber(megabytes)))
@@ -624,8 +635,6 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
                 return fail(section, QStringLiteral("min-song= wants seconds, 0 or more and at most 3600."));
             s.minSongSeconds = *seconds;
         }
-        if (const QString trouble = archiveProblem(s, hasUtc, utc, splitEvery, keepDays); !trouble.isEmpty())
-            return fail(section, trouble);
         stations.append(s);
     }
     return stations;
