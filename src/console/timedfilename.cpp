@@ -146,7 +146,8 @@ QDateTime NextClockBoundary(const QDateTime &now, int minutes)
 QList<QRegularExpression> RecordingNamePatterns(const QString &pathTemplate)
 {
     const QString fixed = FixedFolderOf(pathTemplate);
-    const QStringList parts = pathTemplate.mid(fixed.size() + 1).split(QLatin1Char('/'));
+    const QStringList parts = pathTemplate.mid(fixed.endsWith(QLatin1Char('/')) ? fixed.size() : fixed.size() + 1)
+                                  .split(QLatin1Char('/'));
     QList<QRegularExpression> patterns;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         QString pattern;

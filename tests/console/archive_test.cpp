@@ -105,6 +105,26 @@ TEST(TimedFileNames, FieldsAreFilledAndNeverLeaveTheFolder)
     }
     EXPECT_EQ(FixedFolderOf("/srv/archive/%Y-%m-%d/jazz-%H%M.mp3"), "/srv/archive");
     EXPECT_EQ(FixedFolderOf("/srv/archive/jazz-%H.mp3"), "/srv/archive");
+    EXPECT_EQ(FixedFolderOf("/%Y/jazz.mp3"), "/");
+    // The patterns of the parts below the fixed folder.
+    struct Parts {
+        QString pattern;
+        QStringList matching;
+        QStringList other;
+    };
+    const QList<Parts> parts = {
+        {"/srv/a/%Y-%m-%d/jazz-%H%M.mp3", {"2026-03-05", "jazz-0704.mp3"}, {"2026-3-05", "jazz-074.mp3"}},
+        {"/%Y/jazz.mp3", {"2026", "jazz (05-03-2026 @ 07-04) (2).mp3"}, {"26", "jazz (2).mp3"}},
+        {"/srv/a/jazz.mp3", {"jazz (05-03-2026 @ 07-04).mp3"}, {"jazz.mp3.part"}},
+    };
+    for (const Parts &p : parts) {
+        const QList<QRegularExpression> patterns = RecordingNamePatterns(p.pattern);
+        ASSERT_EQ(patterns.size(), p.matching.size()) << p.pattern.toStdString();
+        for (qsizetype i = 0; i < patterns.size(); ++i) {
+            EXPECT_TRUE(patterns.at(i).match(p.matching.at(i)).hasMatch()) << p.matching.at(i).toStdString();
+            EXPECT_FALSE(patterns.at(i).match(p.other.at(i)).hasMatch()) << p.other.at(i).toStdString();
+        }
+    }
     // Fields whose values could hold a "/" or a name (%c, %x, %Z, %n ...) are refused.
     for (const QString bad : {"/a/%c.mp3", "/a/%x.mp3", "/a/%Z.mp3", "/a/%n.mp3", "/a/x%", "/a/%/b.mp3"})
         EXPECT_FALSE(TimeFieldProblem(bad).isEmpty()) << bad.toStdString();
@@ -267,7 +287,8 @@ TEST_F(ArchiveJob, SplitEveryCutsAtEachBoundaryWithoutLosingOrRepeatingAByte)
         spec.timeFields = true;
         spec.utc = utc;
         spec.makeFolder = true;
-        spec.tags = false;
+        // Each part gets its own tag in front of its audio (in one round).
+        spec.tags = utc;
         spec.splitMinutes = 60;
         auto job = makeJob(spec);
         job->start();
@@ -291,8 +312,9 @@ TEST_F(ArchiveJob, SplitEveryCutsAtEachBoundaryWithoutLosingOrRepeatingAByte)
                                    folder + "/2026-12-16/archive-0000.mp3"};
         QByteArray joined;
         for (const QString &part : parts) {
-            const QByteArray bytes = readFile(part);
+            const QByteArray bytes = readAudio(part);
             EXPECT_GT(bytes.size(), 100000) << part.toStdString();
+            EXPECT_EQ(readFile(part).startsWith("ID3"), spec.tags) << part.toStdString();
             joined += bytes;
         }
         EXPECT_EQ(joined.size(), job->session().audioBytes());
