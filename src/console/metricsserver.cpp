@@ -178,10 +178,10 @@ QByteArray MetricsServer::metricsText() const
             text += "plovet_station_state{station=\"" + label(job->spec().name) + "\",state=\"" + name.toUtf8()
                     + "\"} " + (name == state ? "1" : "0") + '\n';
     }
-    family("plovet_station_audio_bytes_total", "counter", "Audio bytes written by the station's recording.");
+    family("plovet_station_audio_bytes_total", "counter", "Audio bytes the station's recordings wrote.");
     for (const auto &job : jobs)
         text += "plovet_station_audio_bytes_total{station=\"" + label(job->spec().name) + "\"} "
-                + QByteArray::number(job->session().audioBytes()) + '\n';
+                + QByteArray::number(job->audioBytesTotal()) + '\n';
     family("plovet_station_reconnects_total", "counter",
            "Broken streams connected again and failed first connections tried again.");
     for (const auto &job : jobs)

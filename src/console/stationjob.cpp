@@ -166,6 +166,8 @@ void StationJob::startRecording()
     }
     if (m_spec.splitMinutes > 0)
         m_nextSplit = NextClockBoundary(inZone(m_startedAt), m_spec.splitMinutes);
+    // The last recording's audio is counted before the session starts anew.
+    m_earlierAudioBytes += m_session.audioBytes();
     m_session.start();
     armMinuteLimit(m_startedAt);
     armSplit(m_startedAt);

@@ -51,6 +51,9 @@ public:
     // Broken streams connected again and first connections tried again.
     int reconnects() const { return m_reconnects; }
     int titleChanges() const { return m_titleChanges; }
+    // The audio of every recording of the station in this process (a
+    // window station records anew each day).
+    qint64 audioBytesTotal() const { return m_earlierAudioBytes + m_session.audioBytes(); }
 
     // A station without a window is done once its one recording ended.
     bool isDone() const { return !m_spec.window && m_outcome != Outcome::None; }
@@ -112,6 +115,7 @@ private:
     QDateTime m_lastCleaning; // keep-days: when old files were last looked for
     int m_reconnects = 0;
     int m_titleChanges = 0;
+    qint64 m_earlierAudioBytes = 0;
 };
 
 } // namespace plovet

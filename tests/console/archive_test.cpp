@@ -387,3 +387,40 @@ TEST_F(ArchiveJob, KeepDaysDeletesOnlyItsOwnOldFiles)
 }
 
 } // namespace
+
+namespace {
+
+// The station's audio counter goes on across the recordings of a window
+// station (one a day), as a Prometheus counter should.
+TEST_F(ArchiveJob, TheAudioCounterSpansEveryRecordingOfTheStation)
+{
+    server.setScript(endlessScript(8000, 4000, 5));
+    now = QDateTime(QDate(2026, 12, 15), QTime(22, 59, 0));
+    StationSpec spec;
+    spec.name = "Night";
+    spec.address = server.address();
+    spec.file = dir.filePath("night.mp3");
+    spec.window = DailyWindow{QTime(23, 0), 2};
+    auto job = makeJob(spec);
+    job->start();
+    EXPECT_EQ(job->audioBytesTotal(), 0);
+    now = QDateTime(QDate(2026, 12, 15), QTime(23, 0, 0));
+    job->tick();
+    ASSERT_TRUE(job->isRecording());
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 100000; }, 20000));
+    now = now.addSecs(120);
+    job->tick();
+    ASSERT_FALSE(job->isRecording());
+    const qint64 first = job->session().audioBytes();
+    EXPECT_EQ(job->audioBytesTotal(), first);
+
+    now = QDateTime(QDate(2026, 12, 16), QTime(23, 0, 0));
+    job->tick();
+    ASSERT_TRUE(job->isRecording());
+    ASSERT_TRUE(waitUntil([&] { return job->session().audioBytes() > 100000; }, 20000));
+    job->end("done");
+    EXPECT_EQ(job->audioBytesTotal(), first + job->session().audioBytes());
+    EXPECT_GT(job->audioBytesTotal(), first + 100000);
+}
+
+} // namespace
