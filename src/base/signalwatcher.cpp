@@ -60,8 +60,12 @@ SignalWatcher::~SignalWatcher()
 void SignalWatcher::onReadable()
 {
     unsigned char byte = 0;
-    while (::read(g_pipe[0], &byte, 1) == 1)
-        emit terminationRequested(byte);
+    while (::read(g_pipe[0], &byte, 1) == 1) {
+        if (byte == SIGHUP && m_reloadOnHangUp)
+            emit reloadRequested();
+        else
+            emit terminationRequested(byte);
+    }
 }
 
 } // namespace plovet

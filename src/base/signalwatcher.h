@@ -17,14 +17,19 @@ public:
     ~SignalWatcher() override;
 
     bool isActive() const { return m_notifier != nullptr; }
+    // SIGHUP asks to read the configuration again (reloadRequested) instead
+    // of ending the program.
+    void setReloadOnHangUp(bool on) { m_reloadOnHangUp = on; }
 
 signals:
     void terminationRequested(int signalNumber);
+    void reloadRequested();
 
 private:
     void onReadable();
 
     QSocketNotifier *m_notifier = nullptr;
+    bool m_reloadOnHangUp = false;
 };
 
 } // namespace plovet

@@ -4,6 +4,7 @@
 #include "programfolder.h"
 #include "recorder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -117,6 +118,29 @@ void ConsoleSession::start()
         return;
     }
     emit started(currentFile());
+}
+
+bool ConsoleSession::continueInNewFile(const QString &wanted)
+{
+    if (!m_active || !m_recorder || !m_perSongFolder.isEmpty())
+        return false;
+    QDir().mkpath(QFileInfo(wanted).absolutePath());
+    const QString path = FreeFileName(wanted, m_clock(), OutputFileExists);
+    if (path.isEmpty()) {
+        finish(Ending::CouldNotWrite, QStringLiteral("%1 and the %2 names beside it exist already; none is overwritten")
+                                          .arg(wanted)
+                                          .arg(MaxFreeNameAttempts - 1));
+        return false;
+    }
+    if (path != wanted)
+        emit existingFileKept(wanted, path);
+    m_outputFile = path;
+    return m_recorder->continueInNewFile(path);
+}
+
+qint64 ConsoleSession::msSinceAudio() const
+{
+    return m_recorder ? m_recorder->msSinceAudio() : -1;
 }
 
 // Decides the file of a one-file recording: an existing file is never

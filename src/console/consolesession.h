@@ -62,7 +62,17 @@ public:
     // emits ended(Stopped) unless the recording had ended already.
     void stop();
 
+    // One file: the recording goes on in `wanted` (or the free name beside
+    // it, FreeFileName) without a gap; its folder is made. False when there
+    // is no running recording or the file cannot be made (which ends the
+    // recording with CouldNotWrite).
+    bool continueInNewFile(const QString &wanted);
+    // Milliseconds since audio last arrived; -1 before any.
+    qint64 msSinceAudio() const;
+
     bool isActive() const { return m_active; }
+    // The stream broke and is being connected again.
+    bool isReconnecting() const { return m_recorder && m_recorder->isReconnecting(); }
     // Whether the last ending was a first connection that failed in a way
     // that may pass (refused or timed out, a server error, a close before
     // any audio); a refusal of the request or the address does not.

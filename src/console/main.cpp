@@ -1,5 +1,6 @@
 // plovet-record, the recorder for machines without a desktop.
 
+#include "metricsserver.h"
 #include "outsidetext.h"
 #include "recordrunner.h"
 #include "reporter.h"
@@ -8,10 +9,12 @@
 #include "stationspec.h"
 
 #include <QCoreApplication>
+#include <QHostAddress>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char **argv)
 {
@@ -44,10 +47,47 @@ int main(int argc, char **argv)
                       : request.form == plovet::OutputForm::Quiet ? Form::Quiet
                                                                   : plovet::Reporter::automaticForm();
     plovet::Reporter reporter(form, stdout, stderr);
+    reporter.setPriorityPrefixes(plovet::Reporter::writesToJournal());
     plovet::SignalWatcher watcher;
     plovet::RecordRunner runner(request.stations, reporter, [] { return QDateTime::currentDateTime(); });
     QObject::connect(&watcher, &plovet::SignalWatcher::terminationRequested, &runner,
                      &plovet::RecordRunner::terminate);
+    // A stations file, as a server's service: SIGHUP reads it again; a
+    // shard waits even while none of the file's stations falls to it.
+    std::optional<plovet::Shard> shard = request.shard;
+    if (!request.stationsFile.isEmpty()) {
+        watcher.setReloadOnHangUp(true);
+        runner.setStayWhenEmpty(shard.has_value());
+        QObject::connect(&watcher, &plovet::SignalWatcher::reloadRequested, &runner, [&] {
+            plovet::StationsFileSettings settings;
+            auto stations = plovet::ReadStationsFile(request.stationsFile, &settings);
+            if (const auto *error = std::get_if<plovet::ArgumentError>(&stations)) {
+                reporter.event(QString(), QStringLiteral("error"),
+                               QStringLiteral("the stations file is not read again; the stations go on as they "
+                                              "were: %1")
+                                   .arg(QString(error->message).replace(QLatin1Char('\n'), QStringLiteral("; "))),
+                               {{QStringLiteral("reason"), error->message}});
+                return;
+            }
+            // A shard= of the file counts as it is now; --shard stays.
+            if (!request.shardOnCommandLine)
+                shard = settings.shard;
+            runner.setStayWhenEmpty(shard.has_value());
+            runner.reload(plovet::StationsOfShard(std::get<QList<plovet::StationSpec>>(stations), shard));
+        });
+    }
+    // --listen: health and metrics over HTTP.
+    std::unique_ptr<plovet::MetricsServer> metrics;
+    if (!request.listenAddress.isEmpty()) {
+        metrics = std::make_unique<plovet::MetricsServer>(runner);
+        const QString trouble = metrics->listen(QHostAddress(request.listenAddress), request.listenPort);
+        if (!trouble.isEmpty()) {
+            std::fprintf(stderr, "plovet-record: cannot listen on %s port %u: %s\n",
+                         request.listenAddress.toLocal8Bit().constData(), unsigned(request.listenPort),
+                         trouble.toLocal8Bit().constData());
+            return plovet::ExitCode::BadArguments;
+        }
+    }
     QObject::connect(&runner, &plovet::RecordRunner::finished, &app, [](int code) {
         QCoreApplication::exit(code);
     });

@@ -32,6 +32,14 @@ public:
     ~RecordRunner() override;
 
     void start();
+    // The stations file was read again: stations that are new start, those
+    // gone end and close their files, changed ones start anew; the others
+    // go on untouched.
+    void reload(const QList<StationSpec> &stations);
+    // Stay (for a reload or a signal) while no station is there at all,
+    // as a shard of a stations file may be.
+    void setStayWhenEmpty(bool on) { m_stayWhenEmpty = on; }
+    const std::vector<std::unique_ptr<StationJob>> &jobs() const { return m_jobs; }
     // Ends every recording cleanly; finished() then carries 128 + signal.
     void terminate(int signalNumber);
     // What the one-second timer does; tests call it with a moved clock.
@@ -47,6 +55,8 @@ signals:
 
 private:
     void checkDone();
+    StationJob *addJob(const StationSpec &spec);
+    void startTicking();
 
     Reporter &m_reporter;
     std::function<QDateTime()> m_clock;
@@ -55,6 +65,9 @@ private:
     int m_signal = 0;
     int m_worst = ExitCode::Finished;
     bool m_finishing = false;
+    bool m_started = false;
+    bool m_stayWhenEmpty = false;
+    bool m_reloading = false;
 };
 
 } // namespace plovet

@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plovet {
@@ -66,6 +67,16 @@ bool isFailure(const QString &kind)
     return kind == QLatin1String("error");
 }
 
+// The syslog priority of an event: 3 (error), 4 (warning) or 6 (info).
+QString priorityPrefix(const QString &kind)
+{
+    if (isFailure(kind))
+        return QStringLiteral("<3>");
+    if (kind == QLatin1String("warning") || kind == QLatin1String("retry") || kind == QLatin1String("reconnect"))
+        return QStringLiteral("<4>");
+    return QStringLiteral("<6>");
+}
+
 } // namespace
 
 int TerminalColumns(const QString &text)
@@ -96,6 +107,25 @@ Reporter::Reporter(Form form, std::FILE *out, std::FILE *err) : m_form(form), m_
 Reporter::~Reporter()
 {
     finish();
+}
+
+bool Reporter::writesToJournal()
+{
+    const QByteArray stream = qgetenv("JOURNAL_STREAM");
+    const qsizetype colon = stream.indexOf(':');
+    if (colon <= 0)
+        return false;
+    bool deviceOk = false, inodeOk = false;
+    const qulonglong device = stream.left(colon).toULongLong(&deviceOk);
+    const qulonglong inode = stream.mid(colon + 1).toULongLong(&inodeOk);
+    if (!deviceOk || !inodeOk)
+        return false;
+    for (const int descriptor : {STDOUT_FILENO, STDERR_FILENO}) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && qulonglong(status.st_dev) == device && qulonglong(status.st_ino) == inode)
+            return true;
+    }
+    return false;
 }
 
 Reporter::Form Reporter::automaticForm()
@@ -130,11 +160,11 @@ void Reporter::event(const QString &stationText, const QString &kind, const QStr
         break;
     }
     case Form::Lines:
-        writeLine(isFailure(kind) ? m_err : m_out, line);
+        writeLine(isFailure(kind) ? m_err : m_out, (m_priorities ? priorityPrefix(kind) : QString()) + line);
         break;
     case Form::Quiet:
         if (isFailure(kind))
-            writeLine(m_err, QStringLiteral("plovet-record: ") + line);
+            writeLine(m_err, (m_priorities ? priorityPrefix(kind) : QString()) + QStringLiteral("plovet-record: ") + line);
         break;
     }
 }

@@ -30,6 +30,14 @@ public:
 
     Form form() const { return m_form; }
 
+    // Under systemd's journal each line starts with its syslog priority
+    // ("<3>" errors, "<4>" warnings, "<6>" the rest), which the journal
+    // takes off and keeps as the line's priority. Lines form and errors only.
+    void setPriorityPrefixes(bool on) { m_priorities = on; }
+    // Whether the standard output or error is the journal's stream
+    // ($JOURNAL_STREAM names its device and inode).
+    static bool writesToJournal();
+
     // An event of a station (`station` empty on the command line).
     void event(const QString &station, const QString &kind, const QString &text,
                const QJsonObject &fields);
@@ -46,6 +54,7 @@ private:
     std::FILE *m_out;
     std::FILE *m_err;
     QString m_status;
+    bool m_priorities = false;
 };
 
 } // namespace plovet

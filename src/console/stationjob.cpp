@@ -1,6 +1,7 @@
 #include "stationjob.h"
 
 #include "statistics.h"
+#include "timedfilename.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,6 +42,9 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     m_retryTimer.setSingleShot(true);
     m_retryTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_retryTimer, &QTimer::timeout, this, &StationJob::retryNow);
+    m_splitTimer.setSingleShot(true);
+    m_splitTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_splitTimer, &QTimer::timeout, this, &StationJob::tick);
 
     connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
         emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
@@ -61,9 +65,11 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
         emit event(QStringLiteral("station"), name, {{QStringLiteral("name"), name}});
     });
     connect(&m_session, &ConsoleSession::titleChanged, this, [this](const QString &title) {
+        ++m_titleChanges;
         emit event(QStringLiteral("title"), title, {{QStringLiteral("title"), title}});
     });
     connect(&m_session, &ConsoleSession::reconnecting, this, [this](int attempt) {
+        ++m_reconnects;
         emit event(QStringLiteral("reconnect"), QStringLiteral("the stream broke; reconnecting (attempt %1)").arg(attempt),
                    {{QStringLiteral("attempt"), attempt}});
     });
@@ -88,6 +94,10 @@ void StationJob::tick()
         if (now >= m_retryDeadline)
             endRetrying(m_retryDeadlineWhy, m_retryAttempts);
         return;
+    }
+    if (m_session.isActive()) {
+        splitIfDue(now);
+        removeOldFiles(now);
     }
     if (m_session.isActive()) {
         if (m_windowEnd.isValid() && now >= m_windowEnd) {
@@ -147,11 +157,102 @@ void StationJob::startRecording()
     m_retryAttempts = 0;
     m_retryReason.clear();
     m_retryDeadline = QDateTime();
-    // As a per-song folder is: the order of the stations decides nothing.
-    if (m_spec.makeFolder && !m_spec.file.isEmpty())
-        QDir().mkpath(QFileInfo(m_spec.file).absolutePath());
+    if (!m_spec.file.isEmpty()) {
+        const QString file = fileFor(m_startedAt);
+        m_session.setOutputFile(file);
+        // As a per-song folder is: the order of the stations decides nothing.
+        if (m_spec.makeFolder)
+            QDir().mkpath(QFileInfo(file).absolutePath());
+    }
+    if (m_spec.splitMinutes > 0)
+        m_nextSplit = NextClockBoundary(inZone(m_startedAt), m_spec.splitMinutes);
+    // The last recording's audio is counted before the session starts anew.
+    m_earlierAudioBytes += m_session.audioBytes();
     m_session.start();
     armMinuteLimit(m_startedAt);
+    armSplit(m_startedAt);
+    removeOldFiles(m_startedAt);
+}
+
+QDateTime StationJob::inZone(const QDateTime &when) const
+{
+    return m_spec.utc ? when.toUTC() : when.toLocalTime();
+}
+
+QString StationJob::fileFor(const QDateTime &when) const
+{
+    return m_spec.timeFields ? FillTimeFields(m_spec.file, inZone(when)) : m_spec.file;
+}
+
+void StationJob::armSplit(const QDateTime &now)
+{
+    if (m_spec.splitMinutes <= 0 || !m_session.isActive() || !m_nextSplit.isValid())
+        return;
+    m_splitTimer.start(int(std::clamp<qint64>(now.msecsTo(m_nextSplit), 1, 24 * 3600 * 1000)));
+}
+
+// At a clock boundary the recording goes on in the next file, on the same
+// connection: nothing is lost or written twice.
+void StationJob::splitIfDue(const QDateTime &now)
+{
+    if (m_spec.splitMinutes <= 0 || !m_nextSplit.isValid() || !m_session.isActive())
+        return;
+    if (now < m_nextSplit) {
+        // Woken a moment early (the timer runs on another clock than the
+        // date): wait for the boundary once more.
+        if (!m_splitTimer.isActive())
+            armSplit(now);
+        return;
+    }
+    const QDateTime boundary = m_nextSplit;
+    m_nextSplit = NextClockBoundary(inZone(now), m_spec.splitMinutes);
+    if (!m_session.continueInNewFile(fileFor(boundary)))
+        return;
+    m_splitTimer.stop();
+    armSplit(now);
+    removeOldFiles(now);
+}
+
+// The station's own files older than keep-days go: at the start, after a
+// split and once an hour.
+void StationJob::removeOldFiles(const QDateTime &now)
+{
+    if (m_spec.keepDays <= 0 || m_spec.file.isEmpty())
+        return;
+    if (m_lastCleaning.isValid() && m_lastCleaning.secsTo(now) < 3600 && m_lastCleaning <= now)
+        return;
+    m_lastCleaning = now;
+    const QStringList removed =
+        RemoveRecordingsBefore(m_spec.file, now.addDays(-m_spec.keepDays), m_session.currentFile());
+    for (const QString &path : removed)
+        emit event(QStringLiteral("delete"),
+                   QStringLiteral("%1 is older than %2 day(s) and is deleted").arg(path).arg(m_spec.keepDays),
+                   {{QStringLiteral("file"), path}, {QStringLiteral("days"), m_spec.keepDays}});
+}
+
+void StationJob::end(const QString &reason)
+{
+    if (isRetrying()) {
+        m_retryTimer.stop();
+        report(Outcome::Finished, reason);
+        return;
+    }
+    if (m_session.isActive())
+        stopRecording(Outcome::Finished, reason);
+}
+
+QString StationJob::state() const
+{
+    if (isRetrying())
+        return QStringLiteral("retrying");
+    if (m_session.isActive()) {
+        if (m_session.isReconnecting())
+            return QStringLiteral("reconnecting");
+        return m_session.msSinceAudio() < 0 ? QStringLiteral("connecting") : QStringLiteral("recording");
+    }
+    if (m_spec.window && m_outcome != Outcome::CouldNotWrite)
+        return QStringLiteral("waiting");
+    return m_outcome == Outcome::None ? QStringLiteral("connecting") : QStringLiteral("ended");
 }
 
 void StationJob::interrupt(const QString &why)
@@ -222,8 +323,16 @@ bool StationJob::scheduleRetry(const QString &reason)
 
 void StationJob::retryNow()
 {
+    ++m_reconnects;
     m_session.start();
-    armMinuteLimit(m_clock());
+    const QDateTime now = m_clock();
+    armMinuteLimit(now);
+    // The parts count from the start that came through.
+    if (m_spec.splitMinutes > 0) {
+        m_nextSplit = NextClockBoundary(inZone(now), m_spec.splitMinutes);
+        m_splitTimer.stop();
+        armSplit(now);
+    }
 }
 
 void StationJob::endRetrying(const QString &why, int attempts)

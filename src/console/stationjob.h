@@ -36,6 +36,25 @@ public:
     // told with it ("SIGTERM").
     void interrupt(const QString &why);
 
+    // Ends the station for good, without counting it as a failure: it left
+    // the stations file, or changed and is started anew.
+    void end(const QString &reason);
+
+    // What the station does now: "connecting", "recording", "reconnecting",
+    // "retrying", "waiting" (for its window) or "ended".
+    QString state() const;
+    static QStringList stateNames()
+    {
+        return {QStringLiteral("connecting"), QStringLiteral("recording"), QStringLiteral("reconnecting"),
+                QStringLiteral("retrying"),   QStringLiteral("waiting"),   QStringLiteral("ended")};
+    }
+    // Broken streams connected again and first connections tried again.
+    int reconnects() const { return m_reconnects; }
+    int titleChanges() const { return m_titleChanges; }
+    // The audio of every recording of the station in this process (a
+    // window station records anew each day).
+    qint64 audioBytesTotal() const { return m_earlierAudioBytes + m_session.audioBytes(); }
+
     // A station without a window is done once its one recording ended.
     bool isDone() const { return !m_spec.window && m_outcome != Outcome::None; }
     // A first connection failed and the station waits to try again.
@@ -63,6 +82,12 @@ private:
     void retryNow();
     void endRetrying(const QString &why, int attempts);
     void report(Outcome outcome, QString reason);
+    QDateTime inZone(const QDateTime &when) const;
+    // The output file for a recording or a part starting at `when`.
+    QString fileFor(const QDateTime &when) const;
+    void armSplit(const QDateTime &now);
+    void splitIfDue(const QDateTime &now);
+    void removeOldFiles(const QDateTime &now);
 
     StationSpec m_spec;
     std::function<QDateTime()> m_clock;
@@ -83,6 +108,14 @@ private:
     QString m_retryReason;
     QDateTime m_retryDeadline;
     QString m_retryDeadlineWhy;
+    // split-every: the next clock boundary, and a timer that wakes the
+    // station there.
+    QDateTime m_nextSplit;
+    QTimer m_splitTimer;
+    QDateTime m_lastCleaning; // keep-days: when old files were last looked for
+    int m_reconnects = 0;
+    int m_titleChanges = 0;
+    qint64 m_earlierAudioBytes = 0;
 };
 
 } // namespace plovet

@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "number.h"
 #include "outsidetext.h"
+#include "timedfilename.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -12,6 +13,8 @@
 #include <QSettings>
 #include <QTemporaryFile>
 #include <QHash>
+#include <QHostAddress>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace plovet {
@@ -54,6 +57,28 @@ std::optional<double> nonNegativeNumber(const QString &text)
 QString programName()
 {
     return QStringLiteral("plovet-record");
+}
+
+// "PORT", "ADDRESS:PORT" or "[IPv6]:PORT"; only a port means the loopback
+// address, so that nothing is served to the network unasked.
+bool ParseListenAddress(const QString &text, QString &address, quint16 &port)
+{
+    QString host = QStringLiteral("127.0.0.1");
+    QString portText = text.trimmed();
+    const qsizetype colon = portText.lastIndexOf(QLatin1Char(':'));
+    if (colon >= 0) {
+        host = portText.left(colon);
+        portText = portText.mid(colon + 1);
+        if (host.startsWith(QLatin1Char('[')) && host.endsWith(QLatin1Char(']')))
+            host = host.mid(1, host.size() - 2);
+    }
+    bool ok = false;
+    const uint number = portText.toUInt(&ok);
+    if (!ok || number < 1 || number > 65535 || QHostAddress(host).isNull())
+        return false;
+    address = host;
+    port = quint16(number);
+    return true;
 }
 
 } // namespace
@@ -101,6 +126,21 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
                                  QStringLiteral("URL"));
 
+    // For servers: shares of a stations file, health and metrics.
+    const QCommandLineOption shard(QStringLiteral("shard"),
+                                   QStringLiteral("Record only the stations of FILE's share K of N "
+                                                  "(0 <= K < N), for N processes over one stations file."),
+                                   QStringLiteral("K/N"));
+    const QCommandLineOption shardFromHostName(QStringLiteral("shard-from-hostname"),
+                                               QStringLiteral("As --shard K/N, K being the number that ends "
+                                                              "the host name (plovet-record-2: 2)."),
+                                               QStringLiteral("N"));
+    const QCommandLineOption listen(QStringLiteral("listen"),
+                                    QStringLiteral("Serve /healthz and /metrics (Prometheus) over HTTP on "
+                                                   "[ADDRESS:]PORT (127.0.0.1 when only a port is given)."),
+                                    QStringLiteral("ADDRESS:PORT"));
+    parser.addOptions({shard, shardFromHostName, listen});
+
     if (!parser.parse(QStringList{programName()} + arguments))
         return ArgumentError{parser.errorText()};
     if (parser.isSet(help)) {
@@ -118,6 +158,10 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         if (parser.values(*single).size() > 1)
             return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
     }
+    for (const QCommandLineOption *single : {&shard, &shardFromHostName, &listen}) {
+        if (parser.values(*single).size() > 1)
+            return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
+    }
     if (parser.isSet(quiet) && parser.isSet(json))
         return ArgumentError{QStringLiteral("--quiet and --json exclude each other.")};
 
@@ -126,8 +170,40 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                    : parser.isSet(quiet) ? OutputForm::Quiet
                                          : OutputForm::Automatic;
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(listen)) {
+        if (!ParseListenAddress(parser.value(listen), request.listenAddress, request.listenPort))
+            return ArgumentError{QStringLiteral("--listen wants [ADDRESS:]PORT, such as 9100 or 0.0.0.0:9100, "
+                                                "not \"%1\".")
+                                     .arg(parser.value(listen))};
+    }
+    if ((parser.isSet(shard) || parser.isSet(shardFromHostName)) && !parser.isSet(config) && !parser.isSet(check))
+        return ArgumentError{QStringLiteral("--%1 shares out the stations of a stations file; give --config FILE.")
+                                 .arg(parser.isSet(shard) ? QStringLiteral("shard") : QStringLiteral("shard-from-hostname"))};
+    if (parser.isSet(shard) && parser.isSet(shardFromHostName))
+        return ArgumentError{QStringLiteral("--shard and --shard-from-hostname exclude each other.")};
+    if (parser.isSet(shard) && !(request.shard = ParseShard(parser.value(shard))))
+        return ArgumentError{QStringLiteral("--shard wants K/N with 0 <= K < N <= %1, such as 0/3, not \"%2\".")
+                                 .arg(MaxShards)
+                                 .arg(parser.value(shard))};
+    if (parser.isSet(shardFromHostName)) {
+        bool ok = false;
+        const int count = parser.value(shardFromHostName).toInt(&ok);
+        if (!ok || count < 1 || count > MaxShards)
+            return ArgumentError{QStringLiteral("--shard-from-hostname wants the number of shards, 1 to %1, not \"%2\".")
+                                     .arg(MaxShards)
+                                     .arg(parser.value(shardFromHostName))};
+        const QString host = QSysInfo::machineHostName();
+        if (!(request.shard = ShardFromHostName(host, count)))
+            return ArgumentError{QStringLiteral("--shard-from-hostname %1: the host name \"%2\" does not end in a "
+                                                "number below %1.")
+                                     .arg(count)
+                                     .arg(host)};
+    }
 
     if (parser.isSet(check)) {
+        if (parser.isSet(listen) || parser.isSet(shard) || parser.isSet(shardFromHostName))
+            return ArgumentError{QStringLiteral("--check only checks a stations file; --listen, --shard and "
+                                                "--shard-from-hostname cannot be given with it.")};
         for (const QCommandLineOption *other :
              {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &quiet, &json, &config}) {
             if (parser.isSet(*other))
@@ -155,10 +231,16 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         }
         if (!positional.isEmpty())
             return ArgumentError{QStringLiteral("--config takes no URL.")};
-        auto stations = ReadStationsFile(parser.value(config));
+        StationsFileSettings settings;
+        auto stations = ReadStationsFile(parser.value(config), &settings);
         if (auto *error = std::get_if<ArgumentError>(&stations))
             return *error;
-        request.stations = std::get<QList<StationSpec>>(stations);
+        request.stationsFile = QDir::current().absoluteFilePath(parser.value(config));
+        // The command line's shard wins over the file's.
+        request.shardOnCommandLine = request.shard.has_value();
+        if (!request.shard)
+            request.shard = settings.shard;
+        request.stations = StationsOfShard(std::get<QList<StationSpec>>(stations), request.shard);
         return request;
     }
 
@@ -267,9 +349,88 @@ QList<std::pair<QString, int>> sectionHeaders(const QByteArray &bytes)
     return headers;
 }
 
+// Whether a [General] section holds other keys than the file's own
+// (shard=): then it was meant as a station.
+bool stationKeysInGeneral(const QByteArray &bytes)
+{
+    bool inGeneral = false;
+    for (const QByteArray &raw : bytes.split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            inGeneral = line.mid(1, line.size() - 2).trimmed().compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        if (!inGeneral || line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (line.section(QLatin1Char('='), 0, 0).trimmed() != QLatin1String("shard"))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
-std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path)
+namespace {
+
+// The keys of a station's archive: dated names, parts and old files.
+const QSet<QString> ArchiveKeys = {QStringLiteral("utc"), QStringLiteral("split-every"), QStringLiteral("keep-days")};
+
+// Reads the archive keys of `section` (utc=, split-every=, keep-days=) and
+// checks the fields of its file=: what is wrong, or an empty text.
+QString archiveProblem(StationSpec &s, QSettings &ini, const QString &section)
+{
+    ini.beginGroup(section);
+    const bool hasUtc = ini.contains(QStringLiteral("utc"));
+    const QString utc = ini.value(QStringLiteral("utc")).toString();
+    const QString splitEvery = ini.value(QStringLiteral("split-every")).toString().trimmed();
+    const QString keepDays = ini.value(QStringLiteral("keep-days")).toString().trimmed();
+    ini.endGroup();
+
+    if (HasTimeFields(s.file)) {
+        if (const QString trouble = TimeFieldProblem(s.file); !trouble.isEmpty())
+            return QStringLiteral("file=: %1").arg(trouble);
+        s.timeFields = true;
+    }
+    if (hasUtc) {
+        const auto on = yesNo(utc);
+        if (!on)
+            return QStringLiteral("utc= wants yes or no.");
+        s.utc = *on;
+    }
+    if (!splitEvery.isEmpty()) {
+        bool ok = false;
+        s.splitMinutes = splitEvery.toInt(&ok);
+        if (!ok || s.splitMinutes < 1 || s.splitMinutes > 24 * 60)
+            return QStringLiteral("split-every= wants whole minutes, 1 to 1440.");
+        if (s.file.isEmpty())
+            return QStringLiteral("split-every= cuts one file= into parts; per-song= makes a file per song already.");
+    }
+    if (!keepDays.isEmpty()) {
+        bool ok = false;
+        s.keepDays = keepDays.toInt(&ok);
+        if (!ok || s.keepDays < 1 || s.keepDays > 100000)
+            return QStringLiteral("keep-days= wants whole days, 1 or more.");
+        if (s.file.isEmpty())
+            return QStringLiteral("keep-days= deletes the files of a file= name; per-song= files have no such name.");
+    }
+    return {};
+}
+
+} // namespace
+
+QList<StationSpec> StationsOfShard(const QList<StationSpec> &stations, const std::optional<Shard> &shard)
+{
+    if (!shard)
+        return stations;
+    QList<StationSpec> mine;
+    for (const StationSpec &station : stations) {
+        if (shard->holds(station.name))
+            mine.append(station);
+    }
+    return mine;
+}
+
+std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path, StationsFileSettings *settings)
 {
     const QString fileName = QFileInfo(path).fileName();
     const auto fail = [&](const QString &where, const QString &what) {
@@ -302,9 +463,12 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             order.append(name);
         seen[name].append(number);
     }
+    bool generalWritten = false;
     for (const QString &name : order) {
         const QList<int> &lines = seen[name];
-        if (name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) {
+        const bool general = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
+        generalWritten = generalWritten || general;
+        if (general && stationKeysInGeneral(file.bytes)) {
             problems << fail(name, QStringLiteral("a station cannot be named [General]: that name holds the "
                                                   "file's top-level keys; rename the section."))
                             .message;
@@ -324,8 +488,26 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
     QSettings ini(copy.fileName(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
         return fail(QString(), QStringLiteral("the file is not in the INI format."));
-    if (!ini.childKeys().isEmpty())
-        return fail(QString(), QStringLiteral("\"%1\" stands outside a [station] section.").arg(ini.childKeys().first()));
+    // The [general] section holds the file's own keys (QSettings reads it as
+    // the top level); a station's keys there mean a station named so.
+    static const QSet<QString> generalKeys = {QStringLiteral("shard")};
+    for (const QString &key : ini.childKeys()) {
+        if (generalKeys.contains(key))
+            continue;
+        if (generalWritten)
+            return fail(QStringLiteral("General"),
+                        QStringLiteral("a station cannot be named [General]: that name holds the file's top-level "
+                                       "keys; rename the section."));
+        return fail(QString(), QStringLiteral("\"%1\" stands outside a [station] section.").arg(key));
+    }
+    if (ini.contains(QStringLiteral("shard"))) {
+        const auto shard = ParseShard(ini.value(QStringLiteral("shard")).toString());
+        if (!shard)
+            return fail(QStringLiteral("general"), QStringLiteral("shard= wants K/N with 0 <= K < N <= %1, such as 0/3.")
+                                                       .arg(MaxShards));
+        if (settings)
+            settings->shard = shard;
+    }
     const QStringList sections = ini.childGroups();
     if (sections.isEmpty())
         return fail(QString(), QStringLiteral("no station is listed."));
@@ -363,7 +545,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         StationSpec s;
         s.name = CleanOutsideText(section).trimmed();
         for (const QString &key : ini.childKeys()) {
-            if (!known.contains(key)) {
+            if (!known.contains(key) && !ArchiveKeys.contains(key)) {
                 ini.endGroup();
                 return fail(section, QStringLiteral("unknown key \"%1\".").arg(key));
             }
@@ -404,6 +586,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         if (!folderTrouble.isEmpty())
             return fail(section, folderTrouble);
         s.makeFolder = true;
+        if (const QString trouble = archiveProblem(s, ini, section); !trouble.isEmpty())
+            return fail(section, trouble);
         if (!minutes.isEmpty() && !(s.minutes = positiveNumber(minutes)))
             return fail(section, QStringLiteral("minutes= wants a number greater than 0."));
         if (!megabytes.isEmpty() && !(s.megabytes = positiveNumber(megabytes)))

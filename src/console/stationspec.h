@@ -2,6 +2,8 @@
 // What the console recorder is asked to record: the stations from the
 // command line or a stations file, checked before anything starts.
 
+#include "shard.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -20,6 +22,7 @@ struct DailyWindow {
     // The start of the window occurrence that holds `now`, or an invalid
     // date-time when `now` lies outside every occurrence.
     QDateTime occurrenceAt(const QDateTime &now) const;
+    bool operator==(const DailyWindow &) const = default;
 };
 
 struct StationSpec {
@@ -41,8 +44,20 @@ struct StationSpec {
     // The output file's folder is made when it does not exist (a stations
     // file's station; on the command line a missing folder is an error).
     bool makeFolder = false;
+    // file= holds date and time fields (timedfilename.h), filled in when a
+    // file is started: in UTC with `utc`, else in local time.
+    bool timeFields = false;
+    bool utc = false;
+    // A new file at every boundary of this many minutes of the clock (0: one
+    // file for the whole recording).
+    int splitMinutes = 0;
+    // The station's recordings older than this many days are deleted (0: all
+    // are kept).
+    int keepDays = 0;
 
     bool hasLimit() const { return minutes || megabytes || window; }
+    // Whether a station read again from its file asks for anything else.
+    bool operator==(const StationSpec &) const = default;
 };
 
 enum class OutputForm { Automatic, Quiet, Json };
@@ -50,6 +65,15 @@ enum class OutputForm { Automatic, Quiet, Json };
 struct RecordRequest {
     QList<StationSpec> stations;
     OutputForm form = OutputForm::Automatic;
+    // The stations file (--config), read again on SIGHUP; empty for a URL.
+    QString stationsFile;
+    // Which of the file's stations this process records (--shard,
+    // --shard-from-hostname, shard= in the file); all when not given.
+    std::optional<Shard> shard;
+    bool shardOnCommandLine = false; // else from the file: read again with it
+    // The health and metrics address (--listen), "ADDRESS:PORT"; empty: off.
+    QString listenAddress;
+    quint16 listenPort = 0;
 };
 
 // Asked for --help, --version or --check of a good file: the text to
@@ -79,6 +103,14 @@ inline constexpr qint64 MaxStationsFileSize = 1024 * 1024;
 // section written twice, a section named [General], an address that is not
 // http(s), an output folder that cannot be made (a missing one is made at
 // the start).
-std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path);
+// The file's own keys, in its [general] section: `shard=K/N`.
+struct StationsFileSettings {
+    std::optional<Shard> shard;
+};
+std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &path,
+                                                                 StationsFileSettings *settings = nullptr);
+
+// The stations of `stations` that fall to `shard` (all without one).
+QList<StationSpec> StationsOfShard(const QList<StationSpec> &stations, const std::optional<Shard> &shard);
 
 } // namespace plovet

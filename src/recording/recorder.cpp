@@ -157,6 +157,24 @@ void Recorder::StopGettingStream(bool keepRunning)
         setOutputPath(automaticallyGenerated());
 }
 
+bool Recorder::continueInNewFile(const QString &path)
+{
+    if (!m_running || m_stopping || m_makeANewFileForEachSong || !m_file->isOpen())
+        return false;
+    closeCurrentFile(true);
+    m_createdFile = true;
+    if (!m_file->openNew(path)) {
+        stopWith(StopReason::OpenFailed, m_file->errorString());
+        return false;
+    }
+    m_songFiles.fileOpened(SongFiles::FileKind::Single, m_titles.current);
+    m_outputPath = path;
+    m_currentFilePath = path;
+    emit outputPathChanged(path);
+    emit currentFileChanged(path);
+    return true;
+}
+
 void Recorder::closeCurrentFile(bool syncLater)
 {
     if (!m_file->isOpen())
@@ -308,6 +326,7 @@ void Recorder::audioReceived(const char *data, qsizetype size)
 {
     if (!m_running)
         return;
+    m_sinceAudio.start();
     if (isReconnecting()) {
         // The stream flows again: a later drop starts counting anew.
         m_reconnectClock.invalidate();

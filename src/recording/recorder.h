@@ -127,6 +127,14 @@ public:
     void StopGettingStream(bool keepRunning);
 
     bool isRunning() const { return m_running; }
+    // One file: from here on the audio goes into `path`, a new file; the
+    // current one is closed. The switch falls between two arrivals, so the
+    // files laid end to end hold the stream without a gap or a repeat.
+    // False when it cannot be made (the recording then ends with OpenFailed)
+    // or when there is no running one-file recording.
+    bool continueInNewFile(const QString &path);
+    // Milliseconds since audio last arrived; -1 before any.
+    qint64 msSinceAudio() const { return m_sinceAudio.isValid() ? m_sinceAudio.elapsed() : -1; }
     StreamSocket::State socketState() const { return StreamSocket::State(m_capture.state()); }
     // Audio bytes of the current (or last) file: the current song file when
     // per-song files are on.
@@ -233,6 +241,7 @@ private:
     bool m_streamed = false;         // a connection of this recording got to the audio
     int m_reconnectAttempt = 0;
     QElapsedTimer m_reconnectClock;  // runs from a drop until audio comes again
+    QElapsedTimer m_sinceAudio;      // runs from the last arrival of audio
     QTimer m_reconnectTimer;
     // Song files closed and not yet synced: one sync per pass of the event
     // loop, the rest where the recording ends.
