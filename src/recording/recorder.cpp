@@ -25,6 +25,11 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     // followed stays.
     connect(&m_capture, &StreamCapture::noStream, this,
             [this] { connectionLost(StopReason::NoStream, QString(), true); });
+    // An answer that is not audio is a failed attempt like a refusal: at the
+    // first connection it ends the recording, after a drop it is tried
+    // again until the give-up time.
+    connect(&m_capture, &StreamCapture::notAStream, this,
+            [this](const QString &reason) { connectionLost(StopReason::NotAStream, reason, true); });
     connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
         connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
@@ -192,7 +197,7 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
 {
     // Only a recording whose stream has begun reconnects: a first connection
     // that fails has recorded nothing and reports why at once.
-    m_streamed = m_streamed || m_capture.phase() == StreamCapture::Phase::Streaming;
+    m_streamed = m_streamed || m_capture.audioBytesReceived() > 0;
     if (!retryable || !m_reconnect || !m_running || m_stopping || !m_streamed) {
         stopWith(reason, detail);
         return;
@@ -234,7 +239,8 @@ void Recorder::reconnectNow()
     m_overlapProbe.clear();
     m_awaitingBlock = m_makeANewFileForEachSong;
     m_blockHeld.clear();
-    if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
+    if (m_capture.StartStream(m_recordingAddress, StreamCapture::Continuation::SameRecording)
+        != StreamCapture::StartResult::Started)
         stopWith(StopReason::InvalidAddress);
 }
 
