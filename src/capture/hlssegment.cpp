@@ -3,16 +3,12 @@
 #include "audioframes.h"
 #include "id3frames.h"
 
-extern "C" {
-#include <libavformat/avformat.h>
-#include <libavutil/aes.h>
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-}
+#include "transportstream.h"
+
+#include <openssl/evp.h>
 
 #include <QCoreApplication>
 #include <memory>
-#include <mutex>
 
 namespace plovet {
 
@@ -22,59 +18,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("plovet::HlsCapture", text);
 }
-
-// The segment's bytes as libavformat reads them: from memory, seekable.
-struct MemorySource {
-    const QByteArray *bytes = nullptr;
-    qint64 at = 0;
-
-    static int read(void *opaque, uint8_t *buffer, int size)
-    {
-        auto *self = static_cast<MemorySource *>(opaque);
-        const qint64 left = self->bytes->size() - self->at;
-        if (left <= 0)
-            return AVERROR_EOF;
-        const int n = int(std::min<qint64>(left, size));
-        memcpy(buffer, self->bytes->constData() + self->at, size_t(n));
-        self->at += n;
-        return n;
-    }
-
-    static int64_t seek(void *opaque, int64_t offset, int whence)
-    {
-        auto *self = static_cast<MemorySource *>(opaque);
-        const qint64 size = self->bytes->size();
-        switch (whence & ~AVSEEK_FORCE) {
-        case AVSEEK_SIZE:
-            return size;
-        case SEEK_SET:
-            break;
-        case SEEK_CUR:
-            offset += self->at;
-            break;
-        case SEEK_END:
-            offset += size;
-            break;
-        default:
-            return -1;
-        }
-        if (offset < 0 || offset > size)
-            return -1;
-        self->at = offset;
-        return offset;
-    }
-};
-
-struct FormatCloser {
-    void operator()(AVFormatContext *context) const { avformat_close_input(&context); }
-};
-struct IoCloser {
-    void operator()(AVIOContext *io) const
-    {
-        av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
 
 void appendAudio(SegmentContent &content, const uint8_t *data, int size)
 {
@@ -92,73 +35,32 @@ void appendTitle(SegmentContent &content, QByteArrayView tag)
         content.pieces.push_back({SegmentPiece::Title, {}, title});
 }
 
-// MPEG-TS: the audio elementary stream's packets as they are (with parsing
-// off they are whole PES payloads: ADTS or MPEG frames back to back), and
-// the timed ID3 packets read for titles.
+// MPEG-TS: the audio elementary stream's PES payloads as they are (ADTS or
+// MPEG frames back to back), and the timed ID3 packets read for titles.
 SegmentContent readTransportStream(const QByteArray &bytes)
 {
-    // The library's own notes would land among the program's output; a
-    // segment that cannot be read is told in Plovet's words.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     SegmentContent content;
-    MemorySource source{&bytes, 0};
-    constexpr int BufferSize = 32 * 1024;
-    auto *buffer = static_cast<unsigned char *>(av_malloc(BufferSize));
-    std::unique_ptr<AVIOContext, IoCloser> io(
-        avio_alloc_context(buffer, BufferSize, 0, &source, &MemorySource::read, nullptr, &MemorySource::seek));
-    if (!io) {
-        av_free(buffer);
-        content.error = tr("Out of memory");
+    const TransportContent ts = ReadTransportStream(bytes);
+    switch (ts.audio) {
+    case TransportContent::Audio::None:
+        content.error = tr("A segment of the stream holds no audio");
         return content;
-    }
-    AVFormatContext *raw = avformat_alloc_context();
-    raw->pb = io.get();
-    raw->flags |= AVFMT_FLAG_CUSTOM_IO | AVFMT_FLAG_NOPARSE;
-    if (avformat_open_input(&raw, nullptr, av_find_input_format("mpegts"), nullptr) < 0) {
-        content.error = tr("A segment of the stream cannot be read");
-        return content; // avformat_open_input frees the context on failure
-    }
-    std::unique_ptr<AVFormatContext, FormatCloser> format(raw);
-    int audioStream = -1;
-    std::vector<bool> metadata(format->nb_streams, false);
-    for (unsigned i = 0; i < format->nb_streams; ++i) {
-        const AVCodecParameters *codec = format->streams[i]->codecpar;
-        if (codec->codec_id == AV_CODEC_ID_TIMED_ID3)
-            metadata[i] = true;
-        if (audioStream >= 0 || codec->codec_type != AVMEDIA_TYPE_AUDIO)
-            continue;
-        if (codec->codec_id == AV_CODEC_ID_AAC) {
-            content.format = SegmentFormat::Aac;
-            audioStream = int(i);
-        } else if (codec->codec_id == AV_CODEC_ID_MP3 || codec->codec_id == AV_CODEC_ID_MP2) {
-            content.format = SegmentFormat::Mpeg;
-            audioStream = int(i);
-        }
-    }
-    if (audioStream < 0) {
-        content.error = tr("The stream's audio is in a form Plovet cannot record without converting it");
+    case TransportContent::Audio::Unsupported:
+        content.error = tr("The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
+                            .arg(ts.streamType, 2, 16, QLatin1Char('0'));
         return content;
+    case TransportContent::Audio::Adts:
+        content.format = SegmentFormat::Aac;
+        break;
+    case TransportContent::Audio::Mpeg:
+        content.format = SegmentFormat::Mpeg;
+        break;
     }
-    AVPacket *packet = av_packet_alloc();
-    while (av_read_frame(format.get(), packet) >= 0) {
-        if (packet->stream_index == audioStream)
-            appendAudio(content, packet->data, packet->size);
-        else if (packet->stream_index >= 0 && size_t(packet->stream_index) < metadata.size()
-                 && metadata[size_t(packet->stream_index)])
-            appendTitle(content, QByteArrayView(reinterpret_cast<const char *>(packet->data), packet->size));
-        av_packet_unref(packet);
-    }
-    av_packet_free(&packet);
-    // AAC carried in LATM or without ADTS headers would need rewriting.
-    if (content.format == SegmentFormat::Aac) {
-        for (const SegmentPiece &piece : content.pieces) {
-            if (piece.kind == SegmentPiece::Audio) {
-                if (!ParseAudioFrameHeader(piece.audio) || ParseAudioFrameHeader(piece.audio)->kind != AudioFrameHeader::Adts)
-                    content.error = tr("The stream's AAC audio has no ADTS frames; Plovet cannot record it without converting it");
-                break;
-            }
-        }
+    for (const TransportPiece &piece : ts.pieces) {
+        if (piece.kind == TransportPiece::Id3)
+            appendTitle(content, piece.bytes);
+        else
+            appendAudio(content, reinterpret_cast<const uint8_t *>(piece.bytes.constData()), int(piece.bytes.size()));
     }
     return content;
 }
@@ -202,24 +104,26 @@ bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteAr
 {
     if (key.size() != 16 || iv.size() != 16 || bytes.isEmpty() || bytes.size() % 16 != 0)
         return false;
-    struct AesFree {
-        void operator()(AVAES *aes) const { av_free(aes); }
+    struct CipherFree {
+        void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
     };
-    std::unique_ptr<AVAES, AesFree> aes(av_aes_alloc());
-    if (!aes || av_aes_init(aes.get(), reinterpret_cast<const uint8_t *>(key.constData()), 128, 1) < 0)
+    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(EVP_CIPHER_CTX_new());
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
+    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, k, v) != 1)
         return false;
-    out.resize(bytes.size());
-    QByteArray chain = iv;
-    av_aes_crypt(aes.get(), reinterpret_cast<uint8_t *>(out.data()), reinterpret_cast<const uint8_t *>(bytes.constData()),
-                 int(bytes.size() / 16), reinterpret_cast<uint8_t *>(chain.data()), 1);
-    const int pad = static_cast<unsigned char>(out.back());
-    if (pad < 1 || pad > 16)
+    out.resize(bytes.size() + 16);
+    int written = 0;
+    int last = 0;
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    // The padding is checked and taken off by the final step.
+    if (EVP_DecryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                          int(bytes.size())) != 1
+        || EVP_DecryptFinal_ex(context.get(), o + written, &last) != 1) {
+        out.clear();
         return false;
-    for (int i = 1; i <= pad; ++i) {
-        if (static_cast<unsigned char>(out[out.size() - i]) != pad)
-            return false;
     }
-    out.chop(pad);
+    out.resize(written + last);
     return true;
 }
 

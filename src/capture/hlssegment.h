@@ -1,7 +1,7 @@
 #pragma once
 // What one HLS segment holds, as bytes to record: the audio of an MPEG-TS
 // segment taken out of its packets unchanged (AAC as ADTS frames, MP3 as
-// MPEG frames), a packed audio segment without its ID3 tag, a fragment of
+// MPEG frames; transportstream.h), a packed audio segment without its ID3 tag, a fragment of
 // fragmented MP4 as it is. Song titles in ID3 tags (timed metadata in the
 // transport stream, or the tag in front of packed audio) come out in their
 // place among the audio.
