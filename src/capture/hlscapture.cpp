@@ -1,6 +1,7 @@
 #include "hlscapture.h"
 
 #include "streamcapture.h"
+#include "transportstream.h"
 
 #include <QNetworkReply>
 #include <QSslConfiguration>
@@ -32,7 +33,7 @@ void HlsCapture::stop()
     }
 }
 
-void HlsCapture::get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure)
+QNetworkReply *HlsCapture::get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure)
 {
     QNetworkRequest request(address);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
@@ -54,6 +55,7 @@ void HlsCapture::get(const QUrl &address, qint64 maxSize, Handler handler, Failu
             [this, reply, maxSize, handler = std::move(handler), onFailure = std::move(onFailure)] {
                 onReplyFinished(reply, maxSize, handler, onFailure);
             });
+    return reply;
 }
 
 void HlsCapture::onReplyFinished(QNetworkReply *reply, qint64 maxSize, const Handler &handler,
@@ -96,6 +98,29 @@ bool HlsCapture::reloadFailed(int status, const QString &reason)
     emit warning(tr("the playlist could not be reloaded (%1); trying again").arg(reason));
     m_reloadTimer.start(int(std::lround(m_targetDuration * 500)));
     return true;
+}
+
+void HlsCapture::finish()
+{
+    if (m_stopped)
+        return;
+    const HlsSegment segment = m_segmentFetched;
+    QByteArray bytes = m_segmentReply ? m_segmentReply->readAll() : QByteArray();
+    stop();
+    if (bytes.isEmpty() || segment.key.method != QLatin1String("NONE") || !segment.initSection.isEmpty())
+        return;
+    if (bytes.startsWith('\x47'))
+        bytes.truncate(bytes.size() - bytes.size() % TransportPacketSize);
+    const SegmentContent content = ReadHlsSegment(bytes, false);
+    if (!content.error.isEmpty() || !m_listener)
+        return;
+    m_lastRecorded = segment.sequence;
+    for (const SegmentPiece &piece : content.pieces) {
+        if (piece.kind == SegmentPiece::Title)
+            m_listener->titleReceived(piece.title);
+        else
+            m_listener->audioReceived(piece.audio.constData(), piece.audio.size());
+    }
 }
 
 void HlsCapture::start(const QUrl &address, const QByteArray &playlist)
@@ -249,8 +274,10 @@ void HlsCapture::fetchNext()
         return;
     }
     m_fetching = true;
-    get(segment.address, MaxSegmentSize, [this, segment](const QByteArray &body, QNetworkReply *) {
+    m_segmentFetched = segment;
+    m_segmentReply = get(segment.address, MaxSegmentSize, [this, segment](const QByteArray &body, QNetworkReply *) {
         m_fetching = false;
+        m_segmentReply = nullptr;
         takeSegment(segment, body);
     });
 }

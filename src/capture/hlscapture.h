@@ -47,6 +47,10 @@ public:
     void start(const QUrl &address, const QByteArray &playlist);
     // Ends every request; nothing is handed on after this.
     void stop();
+    // Ends the capture where the recording ends: what arrived of the segment
+    // being fetched is handed on as far as it can be read (not when it is
+    // encrypted or a fragment of MP4), then stop().
+    void finish();
 
     // The media sequence number of the last segment handed on; -1: none.
     qint64 lastSequence() const { return m_lastRecorded; }
@@ -75,7 +79,7 @@ private:
     using Handler = std::function<void(const QByteArray &body, QNetworkReply *reply)>;
     // Called instead of failing the capture; true when it took care of it.
     using FailureHandler = std::function<bool(int status, const QString &reason)>;
-    void get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure = {});
+    QNetworkReply *get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure = {});
     void onReplyFinished(QNetworkReply *reply, qint64 maxSize, const Handler &handler,
                          const FailureHandler &onFailure);
     bool reloadFailed(int status, const QString &reason);
@@ -104,6 +108,8 @@ private:
     qint64 m_lastQueued = -1;
     qint64 m_lastRecorded = -1;
     bool m_fetching = false;  // a key, an initialisation section or a segment
+    QPointer<QNetworkReply> m_segmentReply; // the segment being fetched
+    HlsSegment m_segmentFetched;
     bool m_reloading = false;
     QHash<QUrl, QByteArray> m_keys;
     QUrl m_initSection;       // the one handed on last

@@ -45,6 +45,7 @@ StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText
     // the address's choosing.
     if (addressText.contains(QLatin1Char('\r')) || addressText.contains(QLatin1Char('\n')))
         return StartResult::InvalidAddress;
+    dropHls();
     if (continuation == Continuation::NewStream)
         m_hlsResume = -1;
     m_entries.clear();
@@ -233,6 +234,12 @@ void StreamCapture::EndStream()
         const QByteArray held = std::exchange(m_held, QByteArray());
         m_body = Body::Audio;
         deliverAudio(held);
+        if (connection != m_connection)
+            return;
+    }
+    // What arrived of the HLS segment being fetched goes to the recording.
+    if (m_hls) {
+        m_hls->finish();
         if (connection != m_connection)
             return;
     }

@@ -317,6 +317,10 @@ void Recorder::audioReceived(const char *data, qsizetype size)
         m_reconnectClock.invalidate();
         m_reconnectAttempt = 0;
     }
+    // An HLS stream says by its sequence numbers which segments are new:
+    // nothing of it repeats what was recorded.
+    if (m_overlap == Overlap::Probing && m_capture.isHls())
+        m_overlap = Overlap::Off;
     QByteArray probe;
     if (m_overlap == Overlap::Probing) {
         // A new connection's first audio (the server's connect burst) may

@@ -84,15 +84,23 @@ protected:
 
     void loadTransportSegments(const QString &folder)
     {
+        // ffmpeg takes each segment's audio out as ADTS; the runs go side by side.
+        std::vector<std::unique_ptr<QProcess>> runs;
+        QStringList outputs;
         for (int i = 0;; ++i) {
             const QString ts = path(QStringLiteral("%1/seg%2.ts").arg(folder).arg(i));
             if (!QFileInfo::exists(ts))
                 break;
             segments.append(readFile(ts));
-            const QString adts = path(QStringLiteral("%1/seg%2.aac").arg(folder).arg(i));
-            const QString errors = ffmpeg({"-i", ts, "-c", "copy", "-f", "adts", adts});
-            ASSERT_TRUE(errors.isEmpty()) << errors.toStdString();
-            audio.append(readFile(adts));
+            outputs.append(path(QStringLiteral("%1/seg%2.aac").arg(folder).arg(i)));
+            runs.push_back(std::make_unique<QProcess>());
+            runs.back()->start(QStringLiteral("ffmpeg"), {"-nostdin", "-v", "error", "-y", "-i", ts, "-c", "copy", "-f",
+                                                          "adts", outputs.back()});
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            ASSERT_TRUE(runs[i]->waitForFinished(60000));
+            ASSERT_EQ(runs[i]->exitCode(), 0) << runs[i]->readAllStandardError().toStdString();
+            audio.append(readFile(outputs.at(qsizetype(i))));
         }
         ASSERT_GE(segments.size(), 10);
     }
@@ -286,4 +294,48 @@ TEST_F(HlsRecording, Id3TitlesMakeAFileForEachSong)
     EXPECT_TRUE(readFile(path("songs/Artist B - Two.aac")) == audioOf({4, 5, 6, 7}));
     for (const QString &file : files)
         EXPECT_EQ(decodeErrors(path("songs/" + file)).toStdString(), "") << file.toStdString();
+}
+
+TEST_F(HlsRecording, ADroppedConnectionGoesOnAfterTheLastSegmentRecorded)
+{
+    makeSegments("drop");
+    loadTransportSegments("drop");
+    // Segment 4 fails once: the capture ends as a broken stream, the
+    // recorder connects again and the playlist's sequence numbers say where
+    // the recording goes on.
+    int segment4 = 0;
+    for (int i = 0; i < segments.size(); ++i) {
+        http.serve(QStringLiteral("/d/seg%1.ts").arg(i), [this, i, &segment4] {
+            if (i == 4 && segment4++ == 0)
+                return HttpAnswer{503, "text/plain", "later", {}};
+            return HttpAnswer{200, "video/mp2t", segments.at(i), {}};
+        });
+    }
+    const QList<std::pair<int, int>> windows = {{0, 2}, {1, 4}, {3, 6}, {5, 8}};
+    int reloads = 0;
+    http.serve("/d/live.m3u8", [&] {
+        const qsizetype n = reloads++;
+        const auto w = windows.at(std::min(n, windows.size() - 1));
+        return HttpAnswer{200, "application/vnd.apple.mpegurl", mediaPlaylist(w.first, w.second, n >= windows.size() - 1), {}};
+    });
+    recorder.setReconnect(true, 30);
+    recorder.setReconnectPauses({200});
+    QList<int> attempts;
+    QObject::connect(&recorder, &Recorder::reconnecting, &recorder, [&](int attempt) { attempts.append(attempt); });
+
+    // The recording is stopped once the last segment is in: an ended
+    // playlist would otherwise be tried again until the give-up time.
+    const QString output = path("drop.aac");
+    recorder.setStreamAddress(http.address("/d/live.m3u8"));
+    recorder.setOutputPath(output);
+    recorder.resetForNewRecording();
+    ASSERT_TRUE(recorder.StartGettingStream());
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() >= audioOf({0, 1, 2, 3, 4, 5, 6, 7, 8}).size(); }, 30000));
+    recorder.StopGettingStream(false);
+    EXPECT_EQ(attempts.value(0), 1);
+    EXPECT_EQ(segment4, 2);
+    for (int i = 0; i <= 8; ++i)
+        EXPECT_EQ(http.count(QStringLiteral("/d/seg%1.ts").arg(i)), i == 4 ? 2 : 1) << i;
+    EXPECT_TRUE(readFile(output) == audioOf({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(decodeErrors(output).toStdString(), "");
 }
