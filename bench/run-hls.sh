@@ -48,9 +48,11 @@ port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); p
 python3 -m http.server --bind 127.0.0.1 --directory "$work/www" "$port" >/dev/null 2>&1 &
 pids+=($!)
 url="http://127.0.0.1:$port/master.m3u8"
-# The playlist needs three segments before a player starts.
+# The playlist needs three segments before a player starts, and the server
+# must be listening.
 for _ in $(seq 1 100); do
-  [ "$(grep -c '^seg' "$work/www/live.m3u8" 2>/dev/null || echo 0)" -ge 3 ] && break
+  [ "$(grep -c '^seg' "$work/www/live.m3u8" 2>/dev/null || echo 0)" -ge 3 ] \
+    && (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break
   sleep 0.2
 done
 
@@ -65,6 +67,9 @@ ticks=$(getconf CLK_TCK)
 cpu_ms() { awk -v t="$ticks" '{ sub(/^.*\) /, ""); print ($12 + $13) * 1000 / t }' "/proc/$1/stat"; }
 
 sleep "$settle"
+for p in "$rec" "$peer"; do
+  [ -d "/proc/$p" ] || { echo "a recorder ended before the window opened" >&2; exit 1; }
+done
 rec0=$(cpu_ms "$rec"); peer0=$(cpu_ms "$peer")
 size_rec0=$(stat -c %s "$work/out/plovet.aac"); size_peer0=$(stat -c %s "$work/out/ffmpeg.aac")
 sleep "$seconds"
