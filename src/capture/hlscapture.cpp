@@ -3,8 +3,8 @@
 #include "streamcapture.h"
 #include "transportstream.h"
 
-#include <QNetworkReply>
-#include <QSslConfiguration>
+#include "httpfetch.h"
+
 #include <cmath>
 
 namespace plovet {
@@ -24,64 +24,34 @@ void HlsCapture::stop()
 {
     m_stopped = true;
     m_reloadTimer.stop();
-    // Replies still running end without calling back.
-    const auto replies = m_network.findChildren<QNetworkReply *>();
-    for (QNetworkReply *reply : replies) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+    // Fetches still running end without calling back.
+    const auto fetches = findChildren<HttpFetch *>(Qt::FindDirectChildrenOnly);
+    for (HttpFetch *fetch : fetches) {
+        fetch->blockSignals(true);
+        fetch->deleteLater();
     }
 }
 
-QNetworkReply *HlsCapture::get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure)
+HttpFetch *HlsCapture::get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure)
 {
-    QNetworkRequest request(address);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(StreamCapture::MaxRedirects);
-    request.setTransferTimeout(m_stallMs);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArrayLiteral("Plovet"));
-    if (!m_extraCa.isEmpty() && address.scheme() == QLatin1String("https")) {
-        QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-        ssl.addCaCertificates(m_extraCa);
-        request.setSslConfiguration(ssl);
-    }
-    QNetworkReply *reply = m_network.get(request);
-    // A body larger than allowed is not read into memory.
-    connect(reply, &QNetworkReply::downloadProgress, this, [reply, maxSize](qint64 received, qint64 total) {
-        if (received > maxSize || total > maxSize)
-            reply->abort();
+    auto *fetch = new HttpFetch(this);
+    fetch->setTimeouts(m_stallMs, m_stallMs);
+    fetch->setExtraCaCertificates(m_extraCa);
+    connect(fetch, &HttpFetch::finished, this, [this, fetch, handler = std::move(handler)](const QByteArray &body) {
+        fetch->deleteLater();
+        if (!m_stopped)
+            handler(body, fetch);
     });
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, maxSize, handler = std::move(handler), onFailure = std::move(onFailure)] {
-                onReplyFinished(reply, maxSize, handler, onFailure);
+    connect(fetch, &HttpFetch::failed, this,
+            [this, fetch, onFailure = std::move(onFailure)](int status, int number, const QString &reason) {
+                fetch->deleteLater();
+                if (m_stopped)
+                    return;
+                if (!onFailure || !onFailure(status, reason))
+                    fail(status, number, reason);
             });
-    return reply;
-}
-
-void HlsCapture::onReplyFinished(QNetworkReply *reply, qint64 maxSize, const Handler &handler,
-                                 const FailureHandler &onFailure)
-{
-    reply->deleteLater();
-    if (m_stopped)
-        return;
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    int failedStatus = 0;
-    QString reason;
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
-        reason = tr("The server sent more than %1 bytes for one part of the stream").arg(maxSize);
-    } else if (status >= 400) {
-        failedStatus = status;
-        const QString text = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        reason = tr("The server answered %1 %2").arg(status).arg(text).trimmed();
-    } else if (reply->error() != QNetworkReply::NoError) {
-        m_networkError = int(reply->error());
-        reason = reply->errorString();
-    } else {
-        handler(reply->readAll(), reply);
-        return;
-    }
-    if (!onFailure || !onFailure(failedStatus, reason))
-        fail(failedStatus, reason);
+    fetch->start(address, maxSize);
+    return fetch;
 }
 
 // A live playlist that cannot be reloaded is tried again after half the
@@ -92,7 +62,7 @@ bool HlsCapture::reloadFailed(int status, const QString &reason)
     m_reloading = false;
     const qint64 stallMs = std::max<qint64>(m_stallMs, qint64(3000 * m_targetDuration));
     if (m_sinceNewSegment.elapsed() > stallMs) {
-        fail(status, reason);
+        fail(status, 0, reason);
         return true;
     }
     emit warning(tr("the playlist could not be reloaded (%1); trying again").arg(reason));
@@ -105,7 +75,7 @@ void HlsCapture::finish()
     if (m_stopped)
         return;
     const HlsSegment segment = m_segmentFetched;
-    QByteArray bytes = m_segmentReply ? m_segmentReply->readAll() : QByteArray();
+    QByteArray bytes = m_segmentReply ? m_segmentReply->bodySoFar() : QByteArray();
     stop();
     if (bytes.isEmpty() || segment.key.method != QLatin1String("NONE") || !segment.initSection.isEmpty())
         return;
@@ -147,9 +117,9 @@ void HlsCapture::takePlaylist(const QUrl &address, const QByteArray &text, bool 
             emit formatChanged();
         }
         m_reloading = true;
-        get(variant->address, MaxFetchedPlaylistSize, [this](const QByteArray &body, QNetworkReply *reply) {
+        get(variant->address, MaxFetchedPlaylistSize, [this](const QByteArray &body, HttpFetch *reply) {
             m_reloading = false;
-            m_mediaAddress = reply->url();
+            m_mediaAddress = reply->address();
             takePlaylist(m_mediaAddress, body, false);
         });
         return;
@@ -215,9 +185,9 @@ void HlsCapture::reload()
     if (m_stopped || m_reloading)
         return;
     m_reloading = true;
-    get(m_mediaAddress, MaxFetchedPlaylistSize, [this](const QByteArray &body, QNetworkReply *reply) {
+    get(m_mediaAddress, MaxFetchedPlaylistSize, [this](const QByteArray &body, HttpFetch *reply) {
         m_reloading = false;
-        const auto playlist = ParseHlsPlaylist(body, reply->url());
+        const auto playlist = ParseHlsPlaylist(body, reply->address());
         if (!playlist || playlist->isMaster) {
             refuse(tr("The address is not an HLS playlist"));
             return;
@@ -245,7 +215,7 @@ void HlsCapture::fetchNext()
         }
         if (!m_keys.contains(key.address)) {
             m_fetching = true;
-            get(key.address, 1024, [this, address = key.address](const QByteArray &body, QNetworkReply *) {
+            get(key.address, 1024, [this, address = key.address](const QByteArray &body, HttpFetch *) {
                 m_fetching = false;
                 if (body.size() != 16) {
                     refuse(tr("The stream's key cannot be used"));
@@ -259,7 +229,7 @@ void HlsCapture::fetchNext()
     }
     if (!segment.initSection.isEmpty() && segment.initSection != m_initSection) {
         m_fetching = true;
-        get(segment.initSection, MaxSegmentSize, [this, address = segment.initSection](const QByteArray &body, QNetworkReply *) {
+        get(segment.initSection, MaxSegmentSize, [this, address = segment.initSection](const QByteArray &body, HttpFetch *) {
             m_fetching = false;
             m_initSection = address;
             if (m_format != SegmentFormat::Mp4) {
@@ -275,7 +245,7 @@ void HlsCapture::fetchNext()
     }
     m_fetching = true;
     m_segmentFetched = segment;
-    m_segmentReply = get(segment.address, MaxSegmentSize, [this, segment](const QByteArray &body, QNetworkReply *) {
+    m_segmentReply = get(segment.address, MaxSegmentSize, [this, segment](const QByteArray &body, HttpFetch *) {
         m_fetching = false;
         m_segmentReply = nullptr;
         takeSegment(segment, body);
@@ -328,12 +298,12 @@ void HlsCapture::takeSegment(const HlsSegment &segment, const QByteArray &bytes)
     fetchNext();
 }
 
-void HlsCapture::fail(int status, const QString &reason)
+void HlsCapture::fail(int status, int number, const QString &reason)
 {
     if (m_stopped)
         return;
     stop();
-    emit failed(status, m_networkError, reason);
+    emit failed(status, number, reason);
 }
 
 void HlsCapture::refuse(const QString &reason)

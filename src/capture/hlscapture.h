@@ -3,15 +3,14 @@
 // playlist reloaded as RFC 8216 says (after the target duration, after half
 // of it when a reload brought nothing new), and each segment fetched once,
 // in media sequence order, its audio handed to the listener as it is (see
-// hlssegment.h). The playlists, keys and segments come over HTTP through
-// QNetworkAccessManager (redirects followed, sizes bounded); nothing waits.
+// hlssegment.h). The playlists, keys and segments come over HTTP, one
+// HttpFetch each (redirects followed, sizes bounded); nothing waits.
 
 #include "hlsplaylist.h"
 #include "hlssegment.h"
 
 #include <QElapsedTimer>
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QSslCertificate>
@@ -19,11 +18,10 @@
 #include <deque>
 #include <functional>
 
-class QNetworkReply;
-
 namespace plovet {
 
 class CaptureListener;
+class HttpFetch;
 
 class HlsCapture : public QObject {
     Q_OBJECT
@@ -62,8 +60,8 @@ public:
     static constexpr int LiveStartSegments = 3;
 
 signals:
-    // A request failed: `status` is the HTTP status, or 0 for a network
-    // error of number `networkError` (QNetworkReply's).
+    // A request failed: `status` is the HTTP status, or 0 for a failed
+    // connection of number `networkError` (the socket's).
     void failed(int status, int networkError, const QString &reason);
     // The stream cannot be recorded (encryption, a form of audio): a
     // sentence without a stop.
@@ -76,28 +74,24 @@ signals:
     void warning(const QString &text);
 
 private:
-    using Handler = std::function<void(const QByteArray &body, QNetworkReply *reply)>;
+    using Handler = std::function<void(const QByteArray &body, HttpFetch *fetch)>;
     // Called instead of failing the capture; true when it took care of it.
     using FailureHandler = std::function<bool(int status, const QString &reason)>;
-    QNetworkReply *get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure = {});
-    void onReplyFinished(QNetworkReply *reply, qint64 maxSize, const Handler &handler,
-                         const FailureHandler &onFailure);
+    HttpFetch *get(const QUrl &address, qint64 maxSize, Handler handler, FailureHandler onFailure = {});
     bool reloadFailed(int status, const QString &reason);
     void takePlaylist(const QUrl &address, const QByteArray &text, bool first);
     void takeMediaPlaylist(const HlsMediaPlaylist &media);
     void reload();
     void fetchNext();
     void takeSegment(const HlsSegment &segment, const QByteArray &bytes);
-    void fail(int status, const QString &reason);
+    void fail(int status, int number, const QString &reason);
     void refuse(const QString &reason);
 
     CaptureListener *m_listener = nullptr;
-    QNetworkAccessManager m_network;
     QList<QSslCertificate> m_extraCa;
     qint64 m_maxBandwidth = 0;
     int m_stallMs = 20000;
     bool m_stopped = false;
-    int m_networkError = 0;
 
     QUrl m_mediaAddress;
     double m_targetDuration = 0;
@@ -108,7 +102,7 @@ private:
     qint64 m_lastQueued = -1;
     qint64 m_lastRecorded = -1;
     bool m_fetching = false;  // a key, an initialisation section or a segment
-    QPointer<QNetworkReply> m_segmentReply; // the segment being fetched
+    QPointer<HttpFetch> m_segmentReply; // the segment being fetched
     HlsSegment m_segmentFetched;
     bool m_reloading = false;
     QHash<QUrl, QByteArray> m_keys;

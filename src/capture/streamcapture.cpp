@@ -5,6 +5,8 @@
 #include "icytext.h"
 #include "streamsocket.h"
 
+#include <QAbstractSocket>
+
 namespace plovet {
 
 StreamCapture::StreamCapture(QObject *parent) : QObject(parent) {}
