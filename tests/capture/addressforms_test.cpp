@@ -179,3 +179,106 @@ TEST(HlsSegmentTest, Aes128RefusesAWrongKey)
     EXPECT_FALSE(DecryptAes128(QByteArray(32, 'x'), QByteArray(16, 'k'), QByteArray(16, '\0'), out));
     EXPECT_FALSE(DecryptAes128(QByteArray(31, 'x'), QByteArray(16, 'k'), QByteArray(16, '\0'), out));
 }
+
+namespace {
+
+// Transport stream packets carrying `payload` on `pid`, the first marked as
+// a unit start; the last is filled up by an adaptation field.
+QByteArray tsPackets(int pid, const QByteArray &payload)
+{
+    QByteArray out;
+    qsizetype at = 0;
+    bool first = true;
+    while (at < payload.size()) {
+        const qsizetype take = std::min<qsizetype>(184, payload.size() - at);
+        QByteArray packet;
+        packet += '\x47';
+        packet += char((first ? 0x40 : 0) | ((pid >> 8) & 0x1f));
+        packet += char(pid & 0xff);
+        if (take == 184) {
+            packet += '\x10';
+        } else {
+            packet += '\x30';
+            const int stuffing = int(184 - take - 1);
+            packet += char(stuffing);
+            if (stuffing > 0)
+                packet += '\x00' + QByteArray(stuffing - 1, '\xff');
+        }
+        packet += payload.mid(at, take);
+        out += packet;
+        at += take;
+        first = false;
+    }
+    return out;
+}
+
+QByteArray pes(int streamId, const QByteArray &data)
+{
+    const int length = int(data.size() + 3);
+    return QByteArray("\0\0\1", 3) + char(streamId) + char(length >> 8) + char(length & 0xff) + QByteArray("\x80\x00\x00", 3) + data;
+}
+
+// A section behind its pointer field (the CRC is not checked: zeros).
+QByteArray section(int tableId, const QByteArray &body)
+{
+    const int length = int(body.size() + 5 + 4);
+    return QByteArray(1, '\0') + char(tableId) + char(0xb0 | (length >> 8)) + char(length & 0xff)
+           + QByteArray("\x00\x01\xc1\x00\x00", 5) + body + QByteArray(4, '\0');
+}
+
+QByteArray adtsFrames(int count, char fill)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i) {
+        const int length = 200;
+        QByteArray frame(length, fill);
+        frame[0] = '\xff';
+        frame[1] = '\xf1';
+        frame[2] = '\x50'; // AAC LC, 44100 Hz
+        frame[3] = char(0x80 | ((length >> 11) & 3));
+        frame[4] = char((length >> 3) & 0xff);
+        frame[5] = char(((length & 7) << 5) | 0x1f);
+        frame[6] = '\xfc';
+        bytes += frame;
+    }
+    return bytes;
+}
+
+} // namespace
+
+TEST(TransportStreamTest, AudioPayloadsUnchangedAndTimedId3InItsPlace)
+{
+    auto frame = [](const char *id, const QByteArray &text) {
+        const QByteArray body = '\x03' + text;
+        return QByteArray(id) + char(0) + char(0) + char(0) + char(body.size()) + QByteArray(2, '\0') + body;
+    };
+    const QByteArray frames = frame("TPE1", "Artist") + frame("TIT2", "Timed");
+    const QByteArray id3 = QByteArray("ID3\x04\0\0\0\0\0", 9) + char(frames.size()) + frames;
+    const QByteArray first = adtsFrames(3, '\x11');
+    const QByteArray second = adtsFrames(4, '\x22');
+    // PAT naming the PMT on 0x1000; the PMT naming ADTS on 0x101 and ID3
+    // metadata on 0x102.
+    const QByteArray pat = tsPackets(0, section(0x00, QByteArray("\x00\x01\xf0\x00", 4)));
+    const QByteArray pmt = tsPackets(0x1000, section(0x02, QByteArray("\xe1\x01\xf0\x00", 4)
+                                                             + QByteArray("\x0f\xe1\x01\xf0\x00", 5)
+                                                             + QByteArray("\x15\xe1\x02\xf0\x00", 5)));
+    const QByteArray ts = pat + pmt + tsPackets(0x101, pes(0xc0, first)) + tsPackets(0x102, pes(0xbd, id3))
+                          + tsPackets(0x101, pes(0xc0, second));
+    const TransportContent content = ReadTransportStream(ts);
+    EXPECT_EQ(content.audio, TransportContent::Audio::Adts);
+    ASSERT_EQ(content.pieces.size(), 3u);
+    EXPECT_TRUE(content.pieces[0].bytes == first);
+    EXPECT_EQ(content.pieces[1].kind, TransportPiece::Id3);
+    EXPECT_TRUE(content.pieces[2].bytes == second);
+
+    const SegmentContent segment = ReadHlsSegment(ts, false);
+    ASSERT_TRUE(segment.error.isEmpty()) << segment.error.toStdString();
+    ASSERT_EQ(segment.pieces.size(), 3u);
+    EXPECT_EQ(segment.pieces[1].title, "Artist - Timed");
+
+    // AC-3 could only be recorded by converting it: refused.
+    const QByteArray ac3Pmt = tsPackets(0x1000, section(0x02, QByteArray("\xe1\x01\xf0\x00", 4)
+                                                                 + QByteArray("\x81\xe1\x01\xf0\x00", 5)));
+    EXPECT_EQ(ReadTransportStream(pat + ac3Pmt).audio, TransportContent::Audio::Unsupported);
+    EXPECT_FALSE(ReadHlsSegment(pat + ac3Pmt, false).error.isEmpty());
+}
