@@ -118,6 +118,21 @@ std::optional<qsizetype> FrameAlignedCut(QByteArrayView bytes, bool final)
     return 0;
 }
 
+FrameCheck FramesConfirmAudio(QByteArrayView bytes)
+{
+    const qsizetype end = std::min(bytes.size(), MaxFrameCutSearch);
+    for (qsizetype i = 0; i < end; ++i) {
+        if (static_cast<unsigned char>(bytes[i]) != 0xff)
+            continue;
+        bool needMore = false;
+        if (confirmedHeader(bytes, i, needMore))
+            return FrameCheck::Confirmed;
+        if (needMore)
+            return FrameCheck::NeedMore;
+    }
+    return bytes.size() < MaxFrameCutSearch ? FrameCheck::NeedMore : FrameCheck::Failed;
+}
+
 std::optional<int> AverageFrameBitRate(QByteArrayView bytes)
 {
     for (qsizetype start = 0; start < bytes.size(); ++start) {

@@ -32,6 +32,11 @@ constexpr qsizetype MaxFrameCutSearch = 8192;
 // (no more bytes will come) there is always an answer.
 std::optional<qsizetype> FrameAlignedCut(QByteArrayView bytes, bool final = false);
 
+// Whether `bytes` begins as MPEG audio or ADTS AAC: a frame header within
+// the first MaxFrameCutSearch bytes that the next header confirms.
+enum class FrameCheck { Confirmed, Failed, NeedMore };
+FrameCheck FramesConfirmAudio(QByteArrayView bytes);
+
 // The average bit rate in kbit/s over the first frames of `bytes` (up to 32
 // chained frames, at least 3), or std::nullopt when no such chain is found.
 std::optional<int> AverageFrameBitRate(QByteArrayView bytes);

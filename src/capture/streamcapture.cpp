@@ -1,8 +1,11 @@
 #include "streamcapture.h"
 
 #include "audioframes.h"
+#include "hlscapture.h"
 #include "icytext.h"
 #include "streamsocket.h"
+
+#include <QAbstractSocket>
 
 namespace plovet {
 
@@ -10,6 +13,7 @@ StreamCapture::StreamCapture(QObject *parent) : QObject(parent) {}
 
 StreamCapture::~StreamCapture()
 {
+    delete m_hls;
     if (m_socket) {
         m_socket->blockSignals(true);
         delete m_socket;
@@ -24,10 +28,17 @@ void StreamCapture::setTimeouts(int connectMs, int stallMs)
 
 int StreamCapture::state() const
 {
+    if (m_hls)
+        return StreamSocket::Connected;
     return m_socket ? m_socket->state() : StreamSocket::Closed;
 }
 
-StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText)
+bool StreamCapture::isHls() const
+{
+    return m_hls != nullptr;
+}
+
+StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText, Continuation continuation)
 {
     const int current = state();
     if (current == StreamSocket::Connecting || current == StreamSocket::ResolvingHost)
@@ -36,19 +47,58 @@ StreamCapture::StartResult StreamCapture::StartStream(const QString &addressText
     // the address's choosing.
     if (addressText.contains(QLatin1Char('\r')) || addressText.contains(QLatin1Char('\n')))
         return StartResult::InvalidAddress;
-    ParseAddress(addressText, m_address);
+    dropHls();
+    if (continuation == Continuation::NewStream)
+        m_hlsResume = -1;
+    m_entries.clear();
+    m_playlistDepth = 0;
+    m_playlistName.clear();
+    openAddress(addressText);
+    return StartResult::Started;
+}
 
+void StreamCapture::openAddress(const QString &address)
+{
+    ParseAddress(address, m_address);
     dropSocket();
+    dropHls();
     ++m_connection;
     m_demuxer.reset();
     m_audioBytes = 0;
     m_redirects = 0;
+    m_refusedStatus = 0;
     m_station = StationInfo(); // nothing of an earlier station carries over
     m_sniffing = false;
     m_sniffed.clear();
+    m_body = Body::Sniffing;
+    m_held.clear();
+    m_contentLength = -1;
     m_phase = Phase::Connecting;
     connectSocket();
-    return StartResult::Started;
+}
+
+// The attempt at the current address failed before any audio: the next
+// address a playlist named is tried. False when none is left (the failure
+// is then told).
+bool StreamCapture::tryNextEntry()
+{
+    if (m_entries.isEmpty() || m_audioBytes > 0)
+        return false;
+    const PlaylistEntry entry = m_entries.takeFirst();
+    openAddress(entry.address);
+    m_playlistName = entry.title;
+    return true;
+}
+
+void StreamCapture::dropHls()
+{
+    if (!m_hls)
+        return;
+    HlsCapture *hls = m_hls;
+    m_hls = nullptr;
+    m_hlsResume = std::max(m_hlsResume, hls->lastSequence());
+    hls->stop();
+    hls->deleteLater();
 }
 
 StreamSocket *StreamCapture::connectSocket()
@@ -90,14 +140,16 @@ void StreamCapture::followRedirect(const QString &location)
     m_demuxer.reset(); // nothing of a redirecting response is audio
     m_refusedStatus = 0;
     if (++m_redirects > MaxRedirects) {
-        emit refused(tr("The server redirected more than %1 times").arg(MaxRedirects));
+        if (!tryNextEntry())
+            emit refused(tr("The server redirected more than %1 times").arg(MaxRedirects));
         return;
     }
     const QUrl target = currentUrl().resolved(QUrl(location));
     const QString scheme = target.scheme().toLower();
     if (location.isEmpty() || !target.isValid() || target.host().isEmpty()
         || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
-        emit refused(tr("The server redirected to an address that cannot be used (%1)").arg(location));
+        if (!tryNextEntry())
+            emit refused(tr("The server redirected to an address that cannot be used (%1)").arg(location));
         return;
     }
 
@@ -112,6 +164,9 @@ void StreamCapture::followRedirect(const QString &location)
         m_address.path = QStringLiteral("/");
     if (target.hasQuery())
         m_address.path += QLatin1Char('?') + target.query(QUrl::FullyEncoded);
+    m_body = Body::Sniffing;
+    m_held.clear();
+    m_contentLength = -1;
     m_phase = Phase::Connecting;
     connectSocket();
 }
@@ -130,6 +185,14 @@ void StreamCapture::onSocketError(int number, const QString &description)
 {
     if (!m_socket || sender() != m_socket)
         return;
+    // A body read to its end closes the connection: what it was is decided
+    // now.
+    if (m_phase == Phase::Streaming && m_body != Body::Audio && number == QAbstractSocket::RemoteHostClosedError) {
+        onClosedByPeer();
+        return;
+    }
+    if (tryNextEntry())
+        return;
     emit connectionError(number, description);
 }
 
@@ -137,11 +200,28 @@ void StreamCapture::onClosedByPeer()
 {
     if (!m_socket || sender() != m_socket)
         return;
+    // A server that kept the connection open and stopped sending is told
+    // apart from one that closed it.
     const QString silence = m_socket->silence();
-    if (silence.isEmpty())
-        emit closedByServer();
-    else
-        emit wentSilent(silence);
+    const auto ended = [this, &silence] {
+        if (silence.isEmpty())
+            emit closedByServer();
+        else
+            emit wentSilent(silence);
+    };
+    if (m_phase == Phase::Streaming && m_body == Body::Sniffing && !m_held.isEmpty()) {
+        decideBody(true);
+        if (m_body == Body::Audio && m_audioBytes > 0)
+            ended();
+        return;
+    }
+    if (m_phase == Phase::Streaming && m_body == Body::Playlist) {
+        playlistArrived();
+        return;
+    }
+    if (tryNextEntry())
+        return;
+    ended();
 }
 
 void StreamCapture::EndStream()
@@ -157,7 +237,26 @@ void StreamCapture::EndStream()
             return;
     }
     const std::vector<IcyEvent> rest = m_demuxer.finish();
-    handle(rest, connection);
+    if (!handle(rest, connection))
+        return;
+    // Audio still being looked at is audio once the stream ends.
+    if (m_body == Body::Sniffing && !m_held.isEmpty()
+        && ClassifyBody(m_station.contentType, m_held, true) == BodyKind::Audio) {
+        const QByteArray held = std::exchange(m_held, QByteArray());
+        m_body = Body::Audio;
+        deliverAudio(held);
+        if (connection != m_connection)
+            return;
+    }
+    // What arrived of the HLS segment being fetched goes to the recording.
+    if (m_hls) {
+        m_hls->finish();
+        if (connection != m_connection)
+            return;
+    }
+    dropHls();
+    m_entries.clear();
+    m_held.clear();
     m_address.host.clear();
     m_address.path.clear();
     m_phase = Phase::Idle;
@@ -206,7 +305,8 @@ bool StreamCapture::handle(const std::vector<IcyEvent> &events, quint64 connecti
                 m_listener->blockReceived();
             break;
         case IcyEvent::NoStream:
-            emit noStream();
+            if (!tryNextEntry())
+                emit noStream();
             return false;
         case IcyEvent::NoMetadata:
             emit warning(tr("the station announces metadata but sends none"));
@@ -231,22 +331,40 @@ bool StreamCapture::handleHeader(QByteArrayView header)
         if (code >= 400) {
             m_demuxer.reset(); // nothing of a refusal is audio
             ++m_connection;
-            m_refusedStatus = code;
-            emit refused(tr("The server answered %1 %2").arg(code).arg(status->text).trimmed());
+            const QString reason = tr("The server answered %1 %2").arg(code).arg(status->text).trimmed();
+            if (!tryNextEntry()) {
+                m_refusedStatus = code;
+                emit refused(reason);
+            }
             return false;
         }
     }
     m_phase = Phase::Streaming;
     m_station.contentType = HeaderField(header, "Content-Type");
+    bool lengthRead = false;
+    m_contentLength = HeaderField(header, "Content-Length").toLongLong(&lengthRead);
+    if (!lengthRead)
+        m_contentLength = -1;
     applyLines(header, false, connection);
     if (connection != m_connection)
         return false;
+    if (m_station.name == QLatin1String("[Unknown]") && !m_playlistName.isEmpty()) {
+        m_station.name = m_playlistName;
+        emit stationChanged();
+        if (connection != m_connection)
+            return false;
+    }
+    // The type alone may tell what the body is; otherwise its first bytes do.
+    m_body = Body::Sniffing;
+    m_held.clear();
+    decideBody(false);
+    if (connection != m_connection || m_body != Body::Audio)
+        return connection == m_connection;
     if (m_station.bitRate == 0) {
         if (const auto rate = BitRateFromAudioInfo(HeaderField(header, "ice-audio-info"))) {
             m_station.bitRate = *rate;
+            m_sniffing = false;
             emit stationChanged();
-        } else {
-            m_sniffing = true; // read it from the first frames
         }
     }
     coalesceReads();
@@ -254,6 +372,163 @@ bool StreamCapture::handleHeader(QByteArrayView header)
 }
 
 void StreamCapture::handAudio(QByteArrayView audio)
+{
+    if (audio.isEmpty())
+        return;
+    if (m_body != Body::Audio) {
+        takeBody(audio);
+        return;
+    }
+    deliverAudio(audio);
+}
+
+// The body before it is known to be audio: held (at most BodySniffSize
+// while looked at; a playlist up to MaxFetchedPlaylistSize).
+void StreamCapture::takeBody(QByteArrayView bytes)
+{
+    m_held.append(bytes);
+    if (m_body == Body::Sniffing) {
+        decideBody(false);
+        return;
+    }
+    if (m_held.size() > MaxFetchedPlaylistSize) {
+        refuseBody(tr("The playlist is larger than %1 bytes").arg(MaxFetchedPlaylistSize));
+        return;
+    }
+    if (m_contentLength >= 0 && m_held.size() >= m_contentLength)
+        playlistArrived();
+}
+
+void StreamCapture::decideBody(bool complete)
+{
+    const quint64 connection = m_connection;
+    switch (ClassifyBody(m_station.contentType, m_held, complete)) {
+    case BodyKind::Undecided:
+        return;
+    case BodyKind::Audio: {
+        m_body = Body::Audio;
+        if (m_station.bitRate == 0)
+            m_sniffing = true; // read it from the first frames
+        coalesceReads();
+        const QByteArray held = std::exchange(m_held, QByteArray());
+        if (!held.isEmpty())
+            deliverAudio(held);
+        return;
+    }
+    case BodyKind::Playlist:
+        m_body = Body::Playlist;
+        if (complete || (m_contentLength >= 0 && m_held.size() >= m_contentLength))
+            playlistArrived();
+        else if (m_held.size() > MaxFetchedPlaylistSize)
+            refuseBody(tr("The playlist is larger than %1 bytes").arg(MaxFetchedPlaylistSize));
+        return;
+    case BodyKind::WebPage:
+    case BodyKind::Other:
+        refuseBody(NotAStreamReason(ClassifyBody(m_station.contentType, m_held, true), m_station.contentType));
+        break;
+    }
+    Q_UNUSED(connection);
+}
+
+void StreamCapture::refuseBody(const QString &reason)
+{
+    m_held.clear();
+    dropSocket();
+    ++m_connection;
+    m_demuxer.reset();
+    if (!tryNextEntry())
+        emit notAStream(reason);
+}
+
+// The whole playlist is here: HLS is recorded from it; the addresses of
+// any other playlist are tried in order, before those still waiting.
+void StreamCapture::playlistArrived()
+{
+    const QByteArray body = std::exchange(m_held, QByteArray());
+    const QUrl base = currentUrl();
+    dropSocket();
+    ++m_connection;
+    m_demuxer.reset();
+    const ParsedPlaylist playlist = ParsePlaylist(body, base);
+    if (playlist.kind == ParsedPlaylist::Kind::Hls) {
+        startHls(body);
+        return;
+    }
+    if (playlist.kind == ParsedPlaylist::Kind::NotAPlaylist || playlist.entries.isEmpty()) {
+        if (!tryNextEntry())
+            emit notAStream(tr("The playlist names no stream"));
+        return;
+    }
+    if (++m_playlistDepth > MaxPlaylistDepth) {
+        if (!tryNextEntry())
+            emit notAStream(tr("The playlist names playlists more than %1 deep").arg(MaxPlaylistDepth));
+        return;
+    }
+    QList<PlaylistEntry> entries = playlist.entries;
+    // The playlist's own title names the station; else each entry's.
+    for (PlaylistEntry &entry : entries) {
+        if (!playlist.title.isEmpty())
+            entry.title = playlist.title;
+    }
+    m_entries = entries + m_entries;
+    tryNextEntry();
+}
+
+void StreamCapture::startHls(const QByteArray &playlist)
+{
+    const QUrl address = currentUrl();
+    auto *hls = new HlsCapture(this);
+    m_hls = hls;
+    m_phase = Phase::Streaming;
+    m_body = Body::Audio;
+    hls->setListener(&m_hlsListener);
+    hls->setMaxBandwidth(m_hlsMaxBandwidth);
+    hls->setStallTimeout(m_stallTimeoutMs);
+    hls->setExtraCaCertificates(m_extraCaCertificates);
+    hls->setResumeAfter(m_hlsResume);
+    connect(hls, &HlsCapture::failed, this, [this, hls](int status, int networkError, const QString &reason) {
+        if (hls != m_hls || tryNextEntry())
+            return;
+        if (status > 0) {
+            m_refusedStatus = status;
+            emit refused(reason);
+        } else {
+            emit connectionError(networkError, reason);
+        }
+    });
+    connect(hls, &HlsCapture::notRecordable, this, [this, hls](const QString &reason) {
+        if (hls == m_hls && !tryNextEntry())
+            emit notAStream(reason);
+    });
+    connect(hls, &HlsCapture::ended, this, [this, hls] {
+        if (hls == m_hls && !tryNextEntry())
+            emit closedByServer();
+    });
+    connect(hls, &HlsCapture::formatChanged, this, [this, hls] {
+        if (hls != m_hls)
+            return;
+        m_station.contentType = hls->contentType();
+        m_station.bitRate = hls->bitRate();
+        emit stationChanged();
+    });
+    connect(hls, &HlsCapture::warning, this, &StreamCapture::warning);
+    hls->start(address, playlist);
+}
+
+void StreamCapture::HlsListener::audioReceived(const char *data, qsizetype size)
+{
+    m_capture.m_audioBytes += size;
+    if (m_capture.m_listener)
+        m_capture.m_listener->audioReceived(data, size);
+}
+
+void StreamCapture::HlsListener::titleReceived(const QString &title)
+{
+    if (m_capture.m_listener)
+        m_capture.m_listener->titleReceived(title);
+}
+
+void StreamCapture::deliverAudio(QByteArrayView audio)
 {
     if (audio.isEmpty())
         return;

@@ -1,13 +1,19 @@
 #pragma once
 // The client side of the ICY protocol for one stream at a time: connects,
 // sends the request, separates what arrives and reads the station's fields
-// and the song titles. A connection goes through plain states (connecting,
+// and the song titles. What the server answers is looked at before any of
+// it is handed on (bodykind.h): audio is the stream; a playlist (.pls,
+// .m3u, .xspf, .asx) gives addresses tried in order until one answers with
+// audio; an HLS playlist is recorded by an HlsCapture that feeds the same
+// listener; anything else (a web page) ends the attempt with notAStream(). A connection goes through plain states (connecting,
 // requesting, streaming); nothing waits. Audio and titles go to a listener
 // in stream order after each arrival has been separated; the listener may
 // end the connection from inside a call, and the rest of that arrival is
 // then dropped.
 
+#include "bodykind.h"
 #include "icydemuxer.h"
+#include "playlistparser.h"
 #include "streamaddress.h"
 #include "streamsocket.h"
 
@@ -18,6 +24,7 @@
 
 namespace plovet {
 
+class HlsCapture;
 
 // What the response header told about the station. Every new stream starts
 // from these values: "[Unknown]" name and genre, no home page, bit rate 0.
@@ -43,6 +50,9 @@ class StreamCapture : public QObject {
     Q_OBJECT
 public:
     enum class StartResult { Started, AlreadyConnecting, InvalidAddress };
+    // SameRecording: a new connection of a recording whose stream dropped;
+    // an HLS stream goes on after the last segment handed on.
+    enum class Continuation { NewStream, SameRecording };
     enum class Phase { Idle, Connecting, Requesting, Streaming };
 
     explicit StreamCapture(QObject *parent = nullptr);
@@ -54,7 +64,7 @@ public:
     // is sent when the connection is up; a failure comes as a signal.
     // AlreadyConnecting: an earlier attempt is still connecting and nothing
     // was done. InvalidAddress: the address holds a line break.
-    StartResult StartStream(const QString &addressText);
+    StartResult StartStream(const QString &addressText, Continuation continuation = Continuation::NewStream);
 
     // Ends the connection: what was received and not yet separated is
     // handed on as far as it is audio; the socket is closed.
@@ -84,6 +94,10 @@ public:
         m_extraCaCertificates = certificates;
     }
 
+    // The highest HLS variant bandwidth (bit/s) to record; 0: the highest.
+    void setHlsMaxBandwidth(qint64 bitsPerSecond) { m_hlsMaxBandwidth = bitsPerSecond; }
+    bool isHls() const;
+
     // How many redirections one start follows.
     static constexpr int MaxRedirects = 5;
     // Audio looked at for frame headers when the server names no bit rate.
@@ -102,6 +116,10 @@ signals:
     // The server refused the request (an HTTP error status) or redirected
     // where it cannot be followed; the reason is a sentence without a stop.
     void refused(const QString &reason);
+    // The address answered with something that is not a stream (a web page,
+    // a document, a playlist naming nothing that could be recorded): a
+    // sentence without a stop.
+    void notAStream(const QString &reason);
     void stationChanged();
     void connectionEnded();
     // Something about the stream the user should know, while it goes on
@@ -109,6 +127,29 @@ signals:
     void warning(const QString &text);
 
 private:
+    // What is known of the answer's body: looked at, audio, or a playlist
+    // being read whole.
+    enum class Body { Sniffing, Audio, Playlist };
+    // Hands an HLS capture's audio and titles on, counting the audio.
+    class HlsListener final : public CaptureListener {
+    public:
+        explicit HlsListener(StreamCapture &capture) : m_capture(capture) {}
+        void audioReceived(const char *data, qsizetype size) override;
+        void titleReceived(const QString &title) override;
+
+    private:
+        StreamCapture &m_capture;
+    };
+
+    void openAddress(const QString &address);
+    bool tryNextEntry();
+    void takeBody(QByteArrayView bytes);
+    void decideBody(bool complete);
+    void playlistArrived();
+    void startHls(const QByteArray &playlist);
+    void dropHls();
+    void refuseBody(const QString &reason);
+    void deliverAudio(QByteArrayView audio);
     StreamSocket *connectSocket();
     void dropSocket();
     void followRedirect(const QString &location);
@@ -140,6 +181,16 @@ private:
     bool m_sniffing = false;  // reading the bit rate from the first frames
     QByteArray m_sniffed;
     QList<QSslCertificate> m_extraCaCertificates;
+    Body m_body = Body::Audio;
+    QByteArray m_held;          // the body while it is looked at or read whole
+    qint64 m_contentLength = -1;
+    QList<PlaylistEntry> m_entries; // addresses a playlist named, still to try
+    int m_playlistDepth = 0;
+    QString m_playlistName;     // names the station when it sends no icy-name
+    QPointer<HlsCapture> m_hls;
+    HlsListener m_hlsListener{*this};
+    qint64 m_hlsResume = -1;
+    qint64 m_hlsMaxBandwidth = 0;
     int m_connectTimeoutMs = StreamSocket::DefaultConnectMs;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
 };

@@ -61,6 +61,7 @@ void ConsoleSession::start()
         m_recorder->setClock(m_clock);
         m_recorder->capture().setTimeouts(m_connectTimeoutMs > 0 ? m_connectTimeoutMs : StreamSocket::DefaultConnectMs,
                                           m_stallTimeoutMs);
+        m_recorder->capture().setHlsMaxBandwidth(m_hlsMaxBandwidth);
         Recorder *r = m_recorder.get();
         connect(r, &Recorder::currentFileChanged, this, [this](const QString &path) {
             if (m_active)
@@ -233,6 +234,10 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
         break;
     case Reason::InvalidAddress:
         message = couldNotConnect + QStringLiteral("the stream address is not valid");
+        break;
+    case Reason::NotAStream:
+        // A web page or a document at the address stays one.
+        message = couldNotConnect + consoleWords(detail);
         break;
     case Reason::ServerClosed:
         // A server that closes before any audio gave no recording (it may be

@@ -53,6 +53,8 @@ public:
     // Only the time without a byte after which a connection counts as dropped.
     void setStallTimeout(int stallMs) { m_stallTimeoutMs = stallMs; }
     void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = seconds; }
+    // bit/s; 0: an HLS stream's highest variant.
+    void setHlsMaxBandwidth(qint64 bitsPerSecond) { m_hlsMaxBandwidth = bitsPerSecond; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -119,6 +121,7 @@ private:
     bool m_failureMayPass = false;
     int m_connectTimeoutMs = 0;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
+    qint64 m_hlsMaxBandwidth = 0;
     double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;

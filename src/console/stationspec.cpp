@@ -87,7 +87,8 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "Records an internet radio stream (SHOUTcast/Icecast) to MP3 files, without a window.\n"
+        "Records an internet radio stream (SHOUTcast/Icecast, a playlist link or HLS) to audio files,\n"
+        "without a window.\n"
         "Exit status: 0 finished, 1 could not connect, 2 bad arguments, 3 could not write,\n"
         "130/143 ended by SIGINT/SIGTERM after closing the files."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
@@ -111,6 +112,10 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                     QStringLiteral("Give up reconnecting after N minutes without audio "
                                                    "(default 10)."),
                                     QStringLiteral("N"));
+    const QCommandLineOption hlsBandwidth(QStringLiteral("hls-bandwidth"),
+                                          QStringLiteral("Of an HLS stream's variants, record the one with the "
+                                                         "highest bandwidth up to N kbit/s (default: the highest)."),
+                                          QStringLiteral("N"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
                                    QStringLiteral("Print nothing but errors."));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per event."));
@@ -122,7 +127,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
                                                   "good, 2 with one line per mistake."),
                                    QStringLiteral("FILE"));
     parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
-                       quiet, json, config, check});
+                       quiet, json, config, check, hlsBandwidth});
     parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
                                  QStringLiteral("URL"));
 
@@ -154,7 +159,8 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return InformationRequest{programName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
                                   + QLatin1Char('\n')};
-    for (const QCommandLineOption *single : {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check}) {
+    for (const QCommandLineOption *single :
+         {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check, &hlsBandwidth}) {
         if (parser.values(*single).size() > 1)
             return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
     }
@@ -205,7 +211,8 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
             return ArgumentError{QStringLiteral("--check only checks a stations file; --listen, --shard and "
                                                 "--shard-from-hostname cannot be given with it.")};
         for (const QCommandLineOption *other :
-             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &quiet, &json, &config}) {
+             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &quiet, &json, &config,
+              &hlsBandwidth}) {
             if (parser.isSet(*other))
                 return ArgumentError{QStringLiteral("--check only checks a stations file; --%1 cannot be given "
                                                     "with it.")
@@ -223,7 +230,7 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
 
     if (parser.isSet(config)) {
         for (const QCommandLineOption *other :
-             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp}) {
+             {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &hlsBandwidth}) {
             if (parser.isSet(*other))
                 return ArgumentError{QStringLiteral("--config takes the stations' settings from its file; "
                                                     "--%1 cannot be given with it.")
@@ -273,6 +280,13 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(megabytes) && !(station.megabytes = positiveNumber(parser.value(megabytes))))
         return ArgumentError{QStringLiteral("--megabytes wants a number greater than 0, not \"%1\".")
                                  .arg(parser.value(megabytes))};
+    if (parser.isSet(hlsBandwidth)) {
+        const auto kbps = positiveNumber(parser.value(hlsBandwidth));
+        if (!kbps)
+            return ArgumentError{QStringLiteral("--hls-bandwidth wants kbit/s, a number greater than 0, not \"%1\".")
+                                     .arg(parser.value(hlsBandwidth))};
+        station.hlsMaxKbps = *kbps;
+    }
     station.tags = !parser.isSet(noTags);
     station.reconnect = !parser.isSet(noReconnect);
     if (parser.isSet(giveUp)) {

@@ -40,6 +40,9 @@ struct StationSpec {
     double stallSeconds = 20;
     // Per song: a song shorter than this stays in the current file.
     double minSongSeconds = 2;
+    // An HLS stream's variant: the highest bandwidth up to this (kbit/s);
+    // 0: the highest there is.
+    double hlsMaxKbps = 0;
     std::optional<DailyWindow> window;
     // The output file's folder is made when it does not exist (a stations
     // file's station; on the command line a missing folder is an error).

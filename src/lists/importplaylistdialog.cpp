@@ -104,7 +104,7 @@ QStringList ImportPlaylistDialog::entries() const
 {
     QStringList result;
     for (int i = 0; i < m_entries->count(); ++i)
-        result.append(m_entries->item(i)->text());
+        result.append(m_entries->item(i)->data(Qt::UserRole).toString());
     return result;
 }
 
@@ -152,7 +152,16 @@ void ImportPlaylistDialog::readPlaylist(const QString &path)
                           MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
-    m_entries->addItems(playlist.entries);
+    // An entry shows its title where the playlist gives one; the address
+    // is what it hands on.
+    for (qsizetype i = 0; i < playlist.entries.size(); ++i) {
+        const QString &address = playlist.entries.at(i);
+        const QString title = playlist.titles.value(i);
+        auto *item = new QListWidgetItem(title.isEmpty() ? address : title + QStringLiteral(" \u2014 ") + address);
+        item->setData(Qt::UserRole, address);
+        item->setToolTip(address.toHtmlEscaped());
+        m_entries->addItem(item);
+    }
     if (m_entries->count() == 0) {
         m_dialogs.message(tr("No Playlist Entries Found!\n\nPlease, make sure that the Playlist "
                              "File is valid."),
@@ -177,7 +186,7 @@ void ImportPlaylistDialog::getStream()
             return;
         m_control.stopRecording();
     }
-    m_control.setStreamAddress(m_entries->item(position)->text());
+    m_control.setStreamAddress(m_entries->item(position)->data(Qt::UserRole).toString());
     // With per-song naming the output names are generated, so nothing is left
     // for the user to fill in.
     if (m_control.makeANewFileForEachSong())

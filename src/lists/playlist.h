@@ -21,6 +21,11 @@ PlaylistKind playlistKindFor(const QString &fileName);
 // MaxOutsideAddress); nothing is trimmed.
 QStringList playlistEntries(const QByteArray &content, PlaylistKind kind);
 
+// The title of each entry playlistEntries() gives, in the same order (empty
+// where it has none): a .pls entry's "TitleN=" for its "FileN=", an .m3u
+// entry's "#EXTINF:" line before it. Cleaned (CleanOutsideText), trimmed.
+QStringList playlistTitles(const QByteArray &content, PlaylistKind kind);
+
 // Larger files are not playlists and are not read into memory.
 inline constexpr qint64 MaxPlaylistSize = 8 * 1024 * 1024;
 
@@ -28,6 +33,7 @@ struct PlaylistFile {
     enum Status { Read, Unreadable, TooLarge };
     Status status = Unreadable;
     QStringList entries;
+    QStringList titles; // one per entry, empty where it has none
 };
 
 // Reads the playlist at `path` (kind decided by the name).

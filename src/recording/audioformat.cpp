@@ -11,6 +11,8 @@ AudioFormat AudioFormatFromContentType(const QString &contentType)
         return AudioFormat::Ogg;
     if (type == QLatin1String("audio/opus"))
         return AudioFormat::Opus;
+    if (type == QLatin1String("audio/mp4"))
+        return AudioFormat::Mp4;
     return AudioFormat::Mpeg;
 }
 
@@ -23,6 +25,8 @@ QString FileExtension(AudioFormat format)
         return QStringLiteral("ogg");
     case AudioFormat::Opus:
         return QStringLiteral("opus");
+    case AudioFormat::Mp4:
+        return QStringLiteral("m4a");
     case AudioFormat::Mpeg:
         break;
     }

@@ -7,18 +7,20 @@
 
 namespace plovet {
 
-enum class AudioFormat { Mpeg, Aac, Ogg, Opus };
+enum class AudioFormat { Mpeg, Aac, Ogg, Opus, Mp4 };
 
 // The format named by a Content-Type value. Parameters ("; charset=...")
 // and letter case do not matter; a missing or unknown type is MPEG, the
 // format nearly every ICY station sends.
 AudioFormat AudioFormatFromContentType(const QString &contentType);
 
-// The file name extension without its dot: "mp3", "aac", "ogg", "opus".
+// The file name extension without its dot: "mp3", "aac", "ogg", "opus",
+// "m4a" (fragmented MP4 from HLS).
 QString FileExtension(AudioFormat format);
 
 // Players and music libraries skip an ID3v2 tag in front of MPEG audio and
-// ADTS AAC; an Ogg file must begin with its own page, so it gets none.
+// ADTS AAC; an Ogg or MP4 file must begin with its own page or box, so it
+// gets none.
 bool TakesId3Tag(AudioFormat format);
 
 } // namespace plovet

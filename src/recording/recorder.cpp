@@ -27,6 +27,11 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
     // followed stays.
     connect(&m_capture, &StreamCapture::noStream, this,
             [this] { connectionLost(StopReason::NoStream, QString(), true); });
+    // An answer that is not audio is a failed attempt like a refusal: at the
+    // first connection it ends the recording, after a drop it is tried
+    // again until the give-up time.
+    connect(&m_capture, &StreamCapture::notAStream, this,
+            [this](const QString &reason) { connectionLost(StopReason::NotAStream, reason, true); });
     connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
         connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
@@ -212,7 +217,7 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
 {
     // Only a recording whose stream has begun reconnects: a first connection
     // that fails has recorded nothing and reports why at once.
-    m_streamed = m_streamed || m_capture.phase() == StreamCapture::Phase::Streaming;
+    m_streamed = m_streamed || m_capture.audioBytesReceived() > 0;
     if (!retryable || !m_reconnect || !m_running || m_stopping || !m_streamed) {
         stopWith(reason, detail);
         return;
@@ -254,7 +259,8 @@ void Recorder::reconnectNow()
     m_overlapProbe.clear();
     m_awaitingBlock = m_makeANewFileForEachSong;
     m_blockHeld.clear();
-    if (m_capture.StartStream(m_recordingAddress) != StreamCapture::StartResult::Started)
+    if (m_capture.StartStream(m_recordingAddress, StreamCapture::Continuation::SameRecording)
+        != StreamCapture::StartResult::Started)
         stopWith(StopReason::InvalidAddress);
 }
 
@@ -332,6 +338,10 @@ void Recorder::audioReceived(const char *data, qsizetype size)
         m_reconnectClock.invalidate();
         m_reconnectAttempt = 0;
     }
+    // An HLS stream says by its sequence numbers which segments are new:
+    // nothing of it repeats what was recorded.
+    if (m_overlap == Overlap::Probing && m_capture.isHls())
+        m_overlap = Overlap::Off;
     QByteArray probe;
     if (m_overlap == Overlap::Probing) {
         // A new connection's first audio (the server's connect burst) may

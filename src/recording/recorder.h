@@ -38,6 +38,7 @@ public:
         WriteFailed,      // detail: the file system's reason
         OpenFailed,       // detail: the file system's reason; nothing was started
         LimitReached,     // the megabyte limit was reached exactly
+        NotAStream,       // detail: what came instead of audio (a web page, ...), a sentence without a stop
     };
     Q_ENUM(StopReason)
 

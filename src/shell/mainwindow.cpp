@@ -240,6 +240,10 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
         ChangeViewMode(ModeGetStream);
         showFailure(unableToConnect + tr("Reason: The stream address is not valid."));
         break;
+    case Reason::NotAStream:
+        endConnectingView();
+        showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
+        break;
     case Reason::ServerClosed:
         endRecordingView();
         showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection.") + tried);
@@ -475,6 +479,7 @@ void MainWindow::btStart_Click()
                             m_preferences.giveUpReconnectingAfterMinutes() * 60);
     m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,
                                      m_preferences.reconnectAfterSilenceSeconds() * 1000);
+    m_recorder.capture().setHlsMaxBandwidth(qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000);
     m_recorder.StartGettingStream();
     if (!m_recorder.isRunning() || m_closed)
         return;

@@ -24,6 +24,10 @@ public:
     int giveUpReconnectingAfterMinutes() const { return m_giveUpMinutes; }
     int reconnectAfterSilenceSeconds() const { return m_silenceSeconds; }
     int shortestSongSeconds() const { return m_shortestSongSeconds; }
+    // The highest HLS variant bandwidth recorded, kbit/s; 0: the highest
+    // there is. Set in Settings.ini only.
+    int hlsMaxBandwidthKbps() const { return m_hlsMaxBandwidthKbps; }
+    void setHlsMaxBandwidthKbps(int kbps) { m_hlsMaxBandwidthKbps = std::max(0, kbps); }
 
     void setRememberLastUsedStreamAddress(bool on);
     void setMakeANewFileForEachSong(bool on);
@@ -77,6 +81,7 @@ private:
     int m_giveUpMinutes = 10;
     int m_silenceSeconds = DefaultSilenceSeconds;
     int m_shortestSongSeconds = DefaultShortestSongSeconds;
+    int m_hlsMaxBandwidthKbps = 0;
 };
 
 } // namespace plovet

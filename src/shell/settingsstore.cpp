@@ -129,11 +129,12 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
     preferences.setShortestSongSeconds(
         readWholeNumber(file, QStringLiteral("ShortestSongSeconds"), Preferences::MinShortestSongSeconds,
                         Preferences::MaxShortestSongSeconds, Preferences::DefaultShortestSongSeconds));
+    preferences.setHlsMaxBandwidthKbps(readWholeNumber(file, QStringLiteral("HlsMaxBandwidthKbps"), 0, 1000000, 0));
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)
 {
-    return {
+    SettingValues values = {
         {Prefs, QStringLiteral("RememberLastUsedStreamAddress"),
          checkBoxText(preferences.rememberLastUsedStreamAddress())},
         {Prefs, QStringLiteral("MakeANewFileForEachSong"), checkBoxText(preferences.makeANewFileForEachSong())},
@@ -150,6 +151,10 @@ SettingValues PreferenceValues(const Preferences &preferences)
          QString::number(preferences.reconnectAfterSilenceSeconds())},
         {Prefs, QStringLiteral("ShortestSongSeconds"), QString::number(preferences.shortestSongSeconds())},
     };
+    // Written only where it was set, so that it stays a setting for those who look for it.
+    if (preferences.hlsMaxBandwidthKbps() > 0)
+        values.push_back({Prefs, QStringLiteral("HlsMaxBandwidthKbps"), QString::number(preferences.hlsMaxBandwidthKbps())});
+    return values;
 }
 
 void SavePreferences(IniFile &file, const Preferences &preferences)

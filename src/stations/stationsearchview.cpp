@@ -453,8 +453,10 @@ void StationSearchView::updateButtons()
 QString StationSearchView::addressToHandOver(const Station &station)
 {
     // HLS stations and stations the directory never checked (their address
-    // is often a .pls or .m3u) hand on a playlist: a playlist resolver
-    // belongs here, where every use of the address passes.
+    // is often a .pls or .m3u) hand on a playlist as it is: the recorder
+    // follows playlists and records HLS wherever an address comes from (the
+    // window, a favourite, a task, plovet-record), and a favourite that keeps
+    // the playlist's address still works after the station moves its stream.
     return station.streamAddress();
 }
 

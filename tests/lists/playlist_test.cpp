@@ -127,6 +127,26 @@ TEST_F(ImportFixture, OpensAndListsAPlaylist)
     EXPECT_EQ(dialog.playlistPath(), dir.filePath(QStringLiteral("radio.m3u")));
 }
 
+TEST(Playlist, EachEntryHasItsTitle)
+{
+    EXPECT_EQ(playlistTitles(Pls, PlaylistKind::Pls), (QStringList{"One", "", ""}));
+    EXPECT_EQ(playlistTitles(M3u, PlaylistKind::M3u), (QStringList{"One", "", "", ""}));
+    // A title may come before its entry.
+    EXPECT_EQ(playlistTitles("[playlist]\nTitle2=Two\nFile1=http://a/\nFile2=http://b/\n", PlaylistKind::Pls),
+              (QStringList{"", "Two"}));
+}
+
+TEST_F(ImportFixture, TheListShowsTheTitlesAndHandsOnTheAddress)
+{
+    dialog.readPlaylist(write("titled.pls", Pls));
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("PlayListEntries"));
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->item(0)->text(), QStringLiteral("One \u2014 http://one.example:8000/"));
+    EXPECT_EQ(list->item(1)->text(), QStringLiteral("http://two.example/?a=b&c=d"));
+    EXPECT_EQ(dialog.entries(), PlsEntries);
+}
+
 TEST_F(ImportFixture, UnreadableAndEmptyPlaylistsAreReported)
 {
     dialog.show();

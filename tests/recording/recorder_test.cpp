@@ -270,9 +270,21 @@ TEST_F(RecorderTest, StreamsWithoutMetadataOrWithoutHeaderEndAreAllAudio)
     ServerScript plain;
     plain.header = icy::header(0);
     plain.body = audio;
+    // A header without CR LF is not read as one: what the server sends is
+    // recorded from its first byte, as it begins with what is audio (MPEG
+    // frames, 128 kbit/s at 44100 Hz).
+    QByteArray frames;
+    for (int i = 0; i < 700; ++i) {
+        QByteArray frame = icy::audio(417, quint32(i + 1));
+        frame[0] = '\xff';
+        frame[1] = '\xfb';
+        frame[2] = '\x90';
+        frame[3] = '\x64';
+        frames += frame;
+    }
     ServerScript headerless;
     headerless.header = "ICY 200 OK\nicy-name:LF only\n\n";
-    headerless.body = audio;
+    headerless.body = frames;
 
     server.setScript(plain);
     ASSERT_TRUE(recordUntilEnd(path("plain.mp3")));
@@ -280,7 +292,7 @@ TEST_F(RecorderTest, StreamsWithoutMetadataOrWithoutHeaderEndAreAllAudio)
 
     server.setScript(headerless);
     ASSERT_TRUE(recordUntilEnd(path("headerless.mp3")));
-    EXPECT_TRUE(readFile(path("headerless.mp3")) == headerless.header + audio);
+    EXPECT_TRUE(readFile(path("headerless.mp3")) == headerless.header + frames);
 }
 
 
@@ -326,12 +338,14 @@ TEST_F(RecorderTest, BitRateFromTheHeaderTheAudioInfoOrTheFrames)
         QByteArray audio;
         qint32 bitRate;
     } cases[] = {
-        {"icy-br", "icy-br:128\r\n", icy::audio(40000, 1), 128},
-        {"ice-audio-info", "ice-audio-info:samplerate=44100;bitrate=96;channels=2\r\n", icy::audio(40000, 2), 96},
+        {"icy-br", "icy-br:128\r\ncontent-type:audio/mpeg\r\n", icy::audio(40000, 1), 128},
+        {"ice-audio-info", "ice-audio-info:samplerate=44100;bitrate=96;channels=2\r\ncontent-type:audio/mpeg\r\n",
+         icy::audio(40000, 2), 96},
+        // Without a Content-Type the frames also show that this is audio.
         {"constant frames", "", frames({9}, 60), 128},
         {"variable frames", "", frames({9, 11}, 30), 160},
         // No bit rate anywhere: nothing of the earlier station is shown.
-        {"nothing", "", icy::audio(40000, 3), 0},
+        {"nothing", "content-type:audio/mpeg\r\n", icy::audio(40000, 3), 0},
     };
     for (const Case &c : cases) {
         ServerScript script;

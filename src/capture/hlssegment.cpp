@@ -1,0 +1,153 @@
+#include "hlssegment.h"
+
+#include "audioframes.h"
+#include "id3frames.h"
+
+#include "transportstream.h"
+
+#include <openssl/evp.h>
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace plovet {
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("plovet::HlsCapture", text);
+}
+
+void appendAudio(SegmentContent &content, const uint8_t *data, int size)
+{
+    if (size <= 0)
+        return;
+    if (content.pieces.empty() || content.pieces.back().kind != SegmentPiece::Audio)
+        content.pieces.push_back({SegmentPiece::Audio, {}, {}});
+    content.pieces.back().audio.append(reinterpret_cast<const char *>(data), size);
+}
+
+void appendTitle(SegmentContent &content, QByteArrayView tag)
+{
+    const QString title = Id3SongTitle(tag);
+    if (!title.isEmpty())
+        content.pieces.push_back({SegmentPiece::Title, {}, title});
+}
+
+// MPEG-TS: the audio elementary stream's PES payloads as they are (ADTS or
+// MPEG frames back to back), and the timed ID3 packets read for titles.
+SegmentContent readTransportStream(const QByteArray &bytes)
+{
+    SegmentContent content;
+    const TransportContent ts = ReadTransportStream(bytes);
+    switch (ts.audio) {
+    case TransportContent::Audio::None:
+        content.error = tr("A segment of the stream holds no audio");
+        return content;
+    case TransportContent::Audio::Unsupported:
+        content.error = tr("The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
+                            .arg(ts.streamType, 2, 16, QLatin1Char('0'));
+        return content;
+    case TransportContent::Audio::Adts:
+        content.format = SegmentFormat::Aac;
+        break;
+    case TransportContent::Audio::Mpeg:
+        content.format = SegmentFormat::Mpeg;
+        break;
+    }
+    for (const TransportPiece &piece : ts.pieces) {
+        if (piece.kind == TransportPiece::Id3)
+            appendTitle(content, piece.bytes);
+        else
+            appendAudio(content, reinterpret_cast<const uint8_t *>(piece.bytes.constData()), int(piece.bytes.size()));
+    }
+    return content;
+}
+
+// Packed audio: ID3 tags in front of ADTS or MPEG frames.
+SegmentContent readPackedAudio(const QByteArray &bytes)
+{
+    SegmentContent content;
+    qsizetype at = 0;
+    while (const qsizetype tag = Id3TagLength(QByteArrayView(bytes).sliced(at))) {
+        appendTitle(content, QByteArrayView(bytes).sliced(at, std::min(tag, bytes.size() - at)));
+        at = std::min(bytes.size(), at + tag);
+    }
+    const QByteArrayView audio = QByteArrayView(bytes).sliced(at);
+    const auto header = ParseAudioFrameHeader(audio);
+    if (!header) {
+        content.error = tr("A segment of the stream is not audio");
+        return content;
+    }
+    content.format = header->kind == AudioFrameHeader::Adts ? SegmentFormat::Aac : SegmentFormat::Mpeg;
+    appendAudio(content, reinterpret_cast<const uint8_t *>(audio.data()), int(audio.size()));
+    return content;
+}
+
+} // namespace
+
+SegmentContent ReadHlsSegment(const QByteArray &bytes, bool fragmentedMp4)
+{
+    if (fragmentedMp4) {
+        SegmentContent content;
+        content.format = SegmentFormat::Mp4;
+        appendAudio(content, reinterpret_cast<const uint8_t *>(bytes.constData()), int(bytes.size()));
+        return content;
+    }
+    if (bytes.size() >= 188 && bytes[0] == 0x47)
+        return readTransportStream(bytes);
+    return readPackedAudio(bytes);
+}
+
+bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteArray &iv, QByteArray &out)
+{
+    if (key.size() != 16 || iv.size() != 16 || bytes.isEmpty() || bytes.size() % 16 != 0)
+        return false;
+    struct CipherFree {
+        void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+    };
+    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(EVP_CIPHER_CTX_new());
+    const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
+    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, k, v) != 1)
+        return false;
+    out.resize(bytes.size() + 16);
+    int written = 0;
+    int last = 0;
+    auto *o = reinterpret_cast<unsigned char *>(out.data());
+    // The padding is checked and taken off by the final step.
+    if (EVP_DecryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                          int(bytes.size())) != 1
+        || EVP_DecryptFinal_ex(context.get(), o + written, &last) != 1) {
+        out.clear();
+        return false;
+    }
+    out.resize(written + last);
+    return true;
+}
+
+QByteArray SequenceIv(qint64 sequence)
+{
+    QByteArray iv(16, '\0');
+    for (int i = 0; i < 8; ++i)
+        iv[15 - i] = char((quint64(sequence) >> (8 * i)) & 0xff);
+    return iv;
+}
+
+QString ContentTypeOf(SegmentFormat format)
+{
+    switch (format) {
+    case SegmentFormat::Aac:
+        return QStringLiteral("audio/aac");
+    case SegmentFormat::Mpeg:
+        return QStringLiteral("audio/mpeg");
+    case SegmentFormat::Mp4:
+        return QStringLiteral("audio/mp4");
+    case SegmentFormat::Unknown:
+        break;
+    }
+    return QString();
+}
+
+} // namespace plovet
