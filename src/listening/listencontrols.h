@@ -4,6 +4,8 @@
 // starts again at "now". When nothing can be played the label beside the
 // button says why.
 
+#include "audiooutput.h"
+
 #include <QWidget>
 #include <functional>
 #include <memory>
@@ -14,7 +16,6 @@ class QSlider;
 
 namespace plovet {
 
-class AudioOutput;
 class Listener;
 class Recorder;
 
