@@ -38,8 +38,13 @@ public:
     {
         m_timer.setInterval(20);
         m_timer.setTimerType(Qt::PreciseTimer);
+        // As a device does: what the time since the start asks for, however
+        // late the timer fires.
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            const qint64 want = qint64(m_rate) * 20 / 1000 * 2 * m_channels;
+            const qint64 due = m_clock.elapsed() * m_rate / 1000 * 2 * m_channels;
+            const qint64 want = due - read - (due - read) % (2 * m_channels);
+            if (want <= 0)
+                return;
             QByteArray buffer(want, Qt::Uninitialized);
             read += m_source->read(buffer.data(), want);
         });
@@ -50,6 +55,7 @@ public:
         m_rate = rate;
         m_channels = channels;
         m_source = source;
+        m_clock.start();
         m_timer.start();
         return QString();
     }
@@ -59,6 +65,7 @@ public:
 
 private:
     QTimer m_timer;
+    QElapsedTimer m_clock;
     QIODevice *m_source = nullptr;
     int m_rate = 44100;
     int m_channels = 2;

@@ -131,14 +131,18 @@ qint64 PcmQueue::readData(char *data, qint64 maxSize)
             if (m_fadeInNext)
                 fade(data, std::min(size, fadeBytes), true);
         } else {
-            // Running dry: what is left goes out, its end faded, then silence
-            // until the queue holds StartBufferMs again.
-            done = queuedLocked();
+            // Running dry: what fits goes out, its end faded, then silence
+            // until the queue holds StartBufferMs again. The few
+            // milliseconds left over would start the next sound in the
+            // middle of this one's fade: they go.
+            done = std::min(queuedLocked(), size);
             take(data, done);
             if (m_fadeInNext)
                 fade(data, std::min(done, fadeBytes), true);
             const qsizetype tail = std::min(done, fadeBytes);
             fade(data + done - tail, tail, false);
+            m_dropped += queuedLocked();
+            m_readAt = m_data.size();
             m_dry = true;
             ++m_gaps;
         }

@@ -35,10 +35,14 @@ public:
     qint64 silenceBytesRead() const;
     // Times the audio ran dry after it had started.
     int gaps() const;
-    // Audio bytes dropped because more than MaxBufferMs was waiting.
+    // Audio bytes dropped: more than MaxBufferMs waiting, or the few left
+    // over where the queue ran dry.
     qint64 droppedBytes() const;
     bool isPlayingAudio() const;
 
+    // Always unbuffered: QIODevice's read-ahead would take silence before
+    // the audio comes and hold it in front of the audio.
+    bool open(OpenMode mode) override { return QIODevice::open(mode | QIODevice::Unbuffered); }
     bool isSequential() const override { return true; }
     qint64 bytesAvailable() const override;
 

@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -49,6 +50,8 @@ std::optional<StreamDecoder::Codec> StreamDecoder::codecFor(const QString &conte
 
 StreamDecoder::StreamDecoder(Codec codec) : m_ctx(std::make_unique<Context>())
 {
+    // A damaged frame is skipped and counted: nothing for the terminal.
+    av_log_set_level(AV_LOG_QUIET);
     const AVCodecID id = codec == Codec::Mp3 ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC;
     m_ctx->codec = avcodec_find_decoder(id);
     m_ctx->parser = av_parser_init(id);
