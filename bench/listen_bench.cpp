@@ -1,9 +1,9 @@
 // Records one stream for a number of seconds, with or without listening,
 // and prints the CPU time it took: `bench_listen ADDRESS OUTPUT_FILE
-// SECONDS [--listen]`. The listening side plays into a null output that
-// reads the PCM at a sound device's pace (a fiftieth of a second every 20
-// ms) and throws it away, so that the figure is the decoding and the
-// queue, not a sound server.
+// SECONDS [--listen [PERIOD_MS]]`. The listening side plays into a null
+// output that reads the PCM at a sound device's pace (what the clock asks
+// for, every PERIOD_MS, 20 unless told) and throws it away, so that the
+// figure is the decoding and the queue, not a sound server.
 
 #include "audiooutput.h"
 #include "dialogs.h"
@@ -34,9 +34,9 @@ struct YesDialogs : plovet::Dialogs {
 
 class NullOutput : public plovet::AudioOutput {
 public:
-    NullOutput()
+    explicit NullOutput(int periodMs)
     {
-        m_timer.setInterval(20);
+        m_timer.setInterval(periodMs);
         m_timer.setTimerType(Qt::PreciseTimer);
         // As a device does: what the time since the start asks for, however
         // late the timer fires.
@@ -85,7 +85,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: bench_listen ADDRESS OUTPUT_FILE SECONDS [--listen]\n");
+        std::fprintf(stderr, "usage: bench_listen ADDRESS OUTPUT_FILE SECONDS [--listen [PERIOD_MS]]\n");
         return 2;
     }
     const bool listen = argc > 4 && QByteArray(argv[4]) == "--listen";
@@ -93,7 +93,8 @@ int main(int argc, char **argv)
     plovet::Recorder recorder(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), dialogs);
     recorder.setStreamAddress(QString::fromLocal8Bit(argv[1]));
     recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
-    auto output = std::make_unique<NullOutput>();
+    const int periodMs = argc > 5 ? std::max(1, QByteArray(argv[5]).toInt()) : 20;
+    auto output = std::make_unique<NullOutput>(periodMs);
     NullOutput *null = output.get();
     plovet::Listener listener(std::move(output));
     listener.follow(recorder);
@@ -113,8 +114,8 @@ int main(int argc, char **argv)
         app.quit();
     });
     const int rc = app.exec();
-    std::printf("%s cpu %.3f s audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
-                listen ? "listening" : "recording-only", cpuSeconds(),
+    std::printf("%s cpu %.3f s period %d ms audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
+                listen ? "listening" : "recording-only", cpuSeconds(), listen ? periodMs : 0,
                 static_cast<long long>(recorder.totalAudioBytes()), static_cast<long long>(null->read),
                 listener.queue().gaps(), static_cast<long long>(listener.queue().droppedBytes()));
     return rc;

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What listening costs: one station at 16,000 B/s (real MP3, 128 kbit/s)
-# recorded for SECONDS_TO_RECORD (60) by two recorders at once, one with
-# listening on (decoded, queued and read by a null output at a sound
-# device's pace), one without. Prints each one's CPU time, the ratio, and
-# whether both files are byte-exact.
+# recorded for SECONDS_TO_RECORD (60) by three recorders at once: one
+# without listening, two listening (decoded, queued and read by a null
+# output at a sound device's pace, every 20 ms and every 100 ms). Prints
+# each one's CPU time, the ratios, and whether the files are byte-exact.
 # Usage: bench/run-listen.sh [BUILD_DIR]
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -33,17 +33,22 @@ for _ in $(seq 50); do grep -q listening "$work/pacer.log" 2>/dev/null && break;
 
 "$listen" "http://127.0.0.1:$port/off" "$work/off.mp3" "$seconds" > "$work/off.log" &
 off=$!
-"$listen" "http://127.0.0.1:$port/on" "$work/on.mp3" "$seconds" --listen > "$work/on.log" &
+"$listen" "http://127.0.0.1:$port/on" "$work/on.mp3" "$seconds" --listen 20 > "$work/on.log" &
 on=$!
+"$listen" "http://127.0.0.1:$port/on100" "$work/on100.mp3" "$seconds" --listen 100 > "$work/on100.log" &
+on100=$!
 wait "$off"
 wait "$on"
+wait "$on100"
 
 exact() { cmp -s -n "$(stat -c %s "$1")" "$1" "$work/reference.mp3" && echo yes || echo no; }
-cat "$work/off.log" "$work/on.log"
+cat "$work/off.log" "$work/on.log" "$work/on100.log"
+echo "byte-exact: without listening $(exact "$work/off.mp3"), listening $(exact "$work/on.mp3") and $(exact "$work/on100.mp3")"
 off_cpu=$(awk '{ print $3 }' "$work/off.log")
-on_cpu=$(awk '{ print $3 }' "$work/on.log")
-echo "byte-exact: without listening $(exact "$work/off.mp3"), with listening $(exact "$work/on.mp3")"
-awk -v off="$off_cpu" -v on="$on_cpu" -v secs="$seconds" 'BEGIN {
-  printf "CPU for %d s at 16000 B/s: %.3f s without listening, %.3f s with (ratio %.2f; goal <= 2: %s)\n",
-         secs, off, on, (off > 0 ? on / off : 0), (on <= 2 * off ? "met" : "MISSED")
-}'
+for run in on on100; do
+  awk -v off="$off_cpu" -v on="$(awk '{ print $3 }' "$work/$run.log")" -v period="$(awk '{ print $6 }' "$work/$run.log")" \
+      -v secs="$seconds" 'BEGIN {
+    printf "CPU for %d s at 16000 B/s: %.3f s without listening, %.3f s listening (output read every %d ms): ratio %.2f; goal <= 2: %s\n",
+           secs, off, on, period, (off > 0 ? on / off : 0), (on <= 2 * off ? "met" : "MISSED")
+  }'
+done

@@ -17,7 +17,9 @@ namespace plovet {
 class PcmQueue : public QIODevice {
     Q_OBJECT
 public:
-    static constexpr int StartBufferMs = 1000;
+    // The socket hands the stream over about a second at a time: half a
+    // second more keeps the device fed while the next second comes.
+    static constexpr int StartBufferMs = 1500;
     static constexpr int MaxBufferMs = 2000;
     static constexpr int FadeMs = 15;
 

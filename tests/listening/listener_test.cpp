@@ -103,9 +103,9 @@ TEST_F(ListenerTest, TheOutputHearsTheRecordedStreamAcrossATitleChangeAndAReconn
     EXPECT_EQ(listener.bytesDropped(), 0);
     const qsizetype fadeBytes = 44100 * PcmQueue::FadeMs / 1000 * 4;
     ASSERT_GT(fake->played.size(), fadeBytes);
-    // At most the last second (the queue's start buffer) is still waiting
-    // when the recording ends.
-    EXPECT_GE(fake->played.size(), expected.size() - 44100 * 4 * (PcmQueue::StartBufferMs / 1000 + 1));
+    // At most the queue's start buffer and the last piece are still
+    // waiting when the recording ends.
+    EXPECT_GE(fake->played.size(), expected.size() - qsizetype(PcmQueue::StartBufferMs + 1000) * 44100 / 1000 * 4);
     EXPECT_TRUE(fake->played.mid(fadeBytes) == expected.mid(fadeBytes, fake->played.size() - fadeBytes));
     // The start is faded in, not cut in.
     EXPECT_FALSE(fake->played.left(fadeBytes) == expected.left(fadeBytes));
