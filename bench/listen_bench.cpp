@@ -103,7 +103,11 @@ int main(int argc, char **argv)
                          std::fprintf(stderr, "stopped early: %s\n", qPrintable(detail));
                          app.exit(1);
                      });
+    // The programs' start (loading Qt and FFmpeg) is the same either way
+    // and not at the station's pace: counted apart.
+    double startup = 0;
     QTimer::singleShot(0, &app, [&] {
+        startup = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);
         if (listen && !listener.start().isEmpty())
@@ -114,8 +118,8 @@ int main(int argc, char **argv)
         app.quit();
     });
     const int rc = app.exec();
-    std::printf("%s cpu %.3f s period %d ms audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
-                listen ? "listening" : "recording-only", cpuSeconds(), listen ? periodMs : 0,
+    std::printf("%s cpu %.3f s period %d ms startup %.3f s audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
+                listen ? "listening" : "recording-only", cpuSeconds() - startup, listen ? periodMs : 0, startup,
                 static_cast<long long>(recorder.totalAudioBytes()), static_cast<long long>(null->read),
                 listener.queue().gaps(), static_cast<long long>(listener.queue().droppedBytes()));
     return rc;

@@ -3,7 +3,9 @@
 # recorded for SECONDS_TO_RECORD (60) by three recorders at once: one
 # without listening, two listening (decoded, queued and read by a null
 # output at a sound device's pace, every 20 ms and every 100 ms). Prints
-# each one's CPU time, the ratios, and whether the files are byte-exact.
+# each one's CPU time from the recording's start to its end (the program's
+# start, loading Qt and FFmpeg, is printed apart), the ratios, and whether
+# the files are byte-exact.
 # Usage: bench/run-listen.sh [BUILD_DIR]
 set -euo pipefail
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -48,7 +50,7 @@ off_cpu=$(awk '{ print $3 }' "$work/off.log")
 for run in on on100; do
   awk -v off="$off_cpu" -v on="$(awk '{ print $3 }' "$work/$run.log")" -v period="$(awk '{ print $6 }' "$work/$run.log")" \
       -v secs="$seconds" 'BEGIN {
-    printf "CPU for %d s at 16000 B/s: %.3f s without listening, %.3f s listening (output read every %d ms): ratio %.2f; goal <= 2: %s\n",
+    printf "CPU for %d s at 16000 B/s (start excluded): %.3f s without listening, %.3f s listening (output read every %d ms): ratio %.2f; goal <= 2: %s\n",
            secs, off, on, period, (off > 0 ? on / off : 0), (on <= 2 * off ? "met" : "MISSED")
   }'
 done

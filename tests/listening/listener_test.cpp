@@ -99,16 +99,25 @@ TEST_F(ListenerTest, TheOutputHearsTheRecordedStreamAcrossATitleChangeAndAReconn
     EXPECT_EQ(fake->sampleRate, 44100);
     EXPECT_EQ(fake->channels, 2);
     EXPECT_EQ(listener.queue().gaps(), 0);
-    EXPECT_EQ(listener.queue().droppedBytes(), 0);
     EXPECT_EQ(listener.bytesDropped(), 0);
-    const qsizetype fadeBytes = 44100 * PcmQueue::FadeMs / 1000 * 4;
-    ASSERT_GT(fake->played.size(), fadeBytes);
-    // At most the queue's start buffer and the last piece are still
-    // waiting when the recording ends.
-    EXPECT_GE(fake->played.size(), expected.size() - qsizetype(PcmQueue::StartBufferMs + 1000) * 44100 / 1000 * 4);
-    EXPECT_TRUE(fake->played.mid(fadeBytes) == expected.mid(fadeBytes, fake->played.size() - fadeBytes));
+    // The played audio is one unbroken piece of what the recording decodes
+    // to. Before it started, pieces arriving faster than the stream's pace
+    // may have pushed the oldest out of the queue (it keeps near "now");
+    // after it, nothing is lost or heard twice.
+    const qsizetype bytesPerSecond = 44100 * 4;
+    const qsizetype fadeBytes = qsizetype(PcmQueue::FadeMs) * bytesPerSecond / 1000;
+    ASSERT_GT(fake->played.size(), bytesPerSecond);
+    const QByteArray afterFade = fake->played.mid(fadeBytes);
+    const qsizetype at = expected.indexOf(afterFade.left(bytesPerSecond / 10));
+    ASSERT_GE(at, fadeBytes) << "the played audio is not in the recording";
+    EXPECT_TRUE(expected.mid(at, afterFade.size()) == afterFade) << "the played audio is broken somewhere";
+    const qsizetype slack = qsizetype(PcmQueue::MaxBufferMs + 1000) * bytesPerSecond / 1000;
+    // It begins before the reconnection and the title change (halfway)
+    // and runs to near the end.
+    EXPECT_LE(at, slack);
+    EXPECT_GE(at + afterFade.size(), expected.size() - slack);
     // The start is faded in, not cut in.
-    EXPECT_FALSE(fake->played.left(fadeBytes) == expected.left(fadeBytes));
+    EXPECT_FALSE(fake->played.left(fadeBytes) == expected.mid(at - fadeBytes, fadeBytes));
 
     // The recording's end ends the listening.
     EXPECT_TRUE(waitUntil([&] { return !listener.isListening(); }));
