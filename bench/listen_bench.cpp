@@ -1,13 +1,16 @@
 // Records one stream for a number of seconds, with or without listening,
 // and prints the CPU time it took: `bench_listen ADDRESS OUTPUT_FILE
-// SECONDS [--listen [PERIOD_MS]]`. The listening side plays into a null
-// output that reads the PCM at a sound device's pace (what the clock asks
-// for, every PERIOD_MS, 20 unless told) and throws it away, so that the
-// figure is the decoding and the queue, not a sound server.
+// SECONDS [--listen [PERIOD_MS | device]]`. The listening side plays into
+// a null output that reads the PCM at a sound device's pace (what the clock
+// asks for, every PERIOD_MS, 20 unless told) and throws it away, so that
+// the figure is the decoding and the queue, not a sound server; or, with
+// "device", into the real output (QAudioSink) and whatever sound server
+// PULSE_SERVER names.
 
 #include "audiooutput.h"
 #include "dialogs.h"
 #include "listener.h"
+#include "qtaudiooutput.h"
 #include "recorder.h"
 
 #include <QCoreApplication>
@@ -93,9 +96,17 @@ int main(int argc, char **argv)
     plovet::Recorder recorder(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), dialogs);
     recorder.setStreamAddress(QString::fromLocal8Bit(argv[1]));
     recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
-    const int periodMs = argc > 5 ? std::max(1, QByteArray(argv[5]).toInt()) : 20;
-    auto output = std::make_unique<NullOutput>(periodMs);
-    NullOutput *null = output.get();
+    const bool device = argc > 5 && QByteArray(argv[5]) == "device";
+    const int periodMs = argc > 5 && !device ? std::max(1, QByteArray(argv[5]).toInt()) : 20;
+    NullOutput *null = nullptr;
+    std::unique_ptr<plovet::AudioOutput> output;
+    if (device) {
+        output = std::make_unique<plovet::QtAudioOutput>();
+    } else {
+        auto nullOutput = std::make_unique<NullOutput>(periodMs);
+        null = nullOutput.get();
+        output = std::move(nullOutput);
+    }
     plovet::Listener listener(std::move(output));
     listener.follow(recorder);
     QObject::connect(&recorder, &plovet::Recorder::stopped, &app,
@@ -110,8 +121,12 @@ int main(int argc, char **argv)
         startup = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);
-        if (listen && !listener.start().isEmpty())
-            app.exit(1);
+        if (listen) {
+            if (const QString reason = listener.start(); !reason.isEmpty()) {
+                std::fprintf(stderr, "cannot listen: %s\n", qPrintable(reason));
+                app.exit(1);
+            }
+        }
     });
     QTimer::singleShot(QByteArray(argv[3]).toInt() * 1000, &app, [&] {
         recorder.StopGettingStream(false);
@@ -119,8 +134,9 @@ int main(int argc, char **argv)
     });
     const int rc = app.exec();
     std::printf("%s cpu %.3f s period %d ms startup %.3f s audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
-                listen ? "listening" : "recording-only", cpuSeconds() - startup, listen ? periodMs : 0, startup,
-                static_cast<long long>(recorder.totalAudioBytes()), static_cast<long long>(null->read),
+                !listen ? "recording-only" : device ? "listening-device" : "listening", cpuSeconds() - startup,
+                listen && !device ? periodMs : 0, startup, static_cast<long long>(recorder.totalAudioBytes()),
+                static_cast<long long>(null ? null->read : listener.queue().audioBytesRead()),
                 listener.queue().gaps(), static_cast<long long>(listener.queue().droppedBytes()));
     return rc;
 }
