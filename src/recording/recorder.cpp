@@ -377,6 +377,7 @@ void Recorder::takeAudio(const char *data, qsizetype size)
 {
     if (size <= 0)
         return;
+    emit audioTaken(data, size);
     if (m_awaitingBlock) {
         // After a reconnection, per song: held until the first block says
         // which song this audio belongs to (a stream without blocks, or one

@@ -169,6 +169,10 @@ signals:
     // Something the user should know while the recording goes on: a
     // sentence without a stop.
     void warning(const QString &text);
+    // Audio of the stream as it goes on towards the file (a new
+    // connection's repeated start already skipped). For a listener that
+    // copies it and returns at once; direct connections only.
+    void audioTaken(const char *data, qsizetype size);
 
 private:
     bool CheckIfOutputFileExists();

@@ -4,6 +4,7 @@
 #include "elidedlabel.h"
 #include "headerband.h"
 #include "limitchooser.h"
+#include "listencontrols.h"
 #include "linklabel.h"
 #include "mainwindow.h"
 #include "shellservices.h"
@@ -199,6 +200,7 @@ QFrame *MainWindow::buildRecordingView()
     file->addWidget(m_lbStore, 1, 1);
 
     auto *buttons = new QHBoxLayout;
+    buttons->addWidget(new ListenControls(m_recorder, view));
     buttons->addStretch();
     buttons->addWidget(m_listenNow);
     buttons->addWidget(m_btStop);

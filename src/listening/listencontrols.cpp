@@ -1,0 +1,86 @@
+#include "listencontrols.h"
+
+#include "listener.h"
+#include "qtaudiooutput.h"
+
+#include <QAudio>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+
+namespace plovet {
+
+ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_ptr<AudioOutput> output)
+    : QWidget(parent)
+{
+    if (!output)
+        output = std::make_unique<QtAudioOutput>();
+    m_listener = new Listener(std::move(output), this);
+    m_listener->follow(recorder);
+
+    m_play = new QPushButton(QStringLiteral("Play"), this);
+    m_play->setObjectName(QStringLiteral("PlayButton"));
+    m_play->setToolTip(QStringLiteral("Play the stream being recorded, from now on"));
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("VolumeSlider"));
+    m_volume->setRange(0, 100);
+    m_volume->setValue(80);
+    m_volume->setFixedWidth(90);
+    m_volume->setToolTip(QStringLiteral("Volume"));
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(QStringLiteral("ListenProblem"));
+    m_problem->setTextFormat(Qt::PlainText);
+    m_problem->setVisible(false);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_play);
+    layout->addWidget(m_volume);
+    layout->addWidget(m_problem);
+
+    auto applyVolume = [this](int value) {
+        // The slider moves as the ear hears; the device takes a linear gain.
+        m_listener->setVolume(QAudio::convertVolume(value / 100.0, QAudio::LogarithmicVolumeScale,
+                                                    QAudio::LinearVolumeScale));
+    };
+    applyVolume(m_volume->value());
+    connect(m_volume, &QSlider::valueChanged, this, applyVolume);
+    connect(m_play, &QPushButton::clicked, this, &ListenControls::togglePlay);
+    connect(m_listener, &Listener::listeningChanged, this, &ListenControls::showState);
+    connect(m_listener, &Listener::failed, this, &ListenControls::showProblem);
+}
+
+ListenControls::~ListenControls() = default;
+
+void ListenControls::togglePlay()
+{
+    if (m_listener->isListening()) {
+        m_listener->stop();
+        return;
+    }
+    const QString reason = m_listener->start();
+    if (!reason.isEmpty())
+        showProblem(reason);
+}
+
+void ListenControls::showState(bool listening)
+{
+    m_play->setText(listening ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    if (listening) {
+        m_problem->clear();
+        m_problem->setVisible(false);
+        m_play->setToolTip(QStringLiteral("Stop listening; the recording goes on"));
+    } else if (m_problem->text().isEmpty()) {
+        m_play->setToolTip(QStringLiteral("Play the stream being recorded, from now on"));
+    }
+}
+
+void ListenControls::showProblem(const QString &reason)
+{
+    m_problem->setText(reason);
+    m_problem->setVisible(true);
+    m_play->setToolTip(reason);
+}
+
+} // namespace plovet

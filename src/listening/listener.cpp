@@ -1,0 +1,143 @@
+#include "listener.h"
+
+#include "recorder.h"
+
+namespace plovet {
+
+Listener::Listener(std::unique_ptr<AudioOutput> output, QObject *parent)
+    : QObject(parent), m_output(std::move(output))
+{
+    m_decodeStep.setSingleShot(true);
+    m_decodeStep.setInterval(0);
+    connect(&m_decodeStep, &QTimer::timeout, this, &Listener::decodePending);
+    // The output reports from inside its own signal: act after it returns.
+    connect(m_output.get(), &AudioOutput::failed, this, &Listener::fail, Qt::QueuedConnection);
+    // A recording stopped by the user emits nothing: looked at once a second
+    // while listening.
+    m_watch.setInterval(1000);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        if (m_recorder && !m_recorder->isRunning())
+            stop();
+    });
+}
+
+Listener::~Listener()
+{
+    m_output->stop();
+}
+
+void Listener::follow(Recorder &recorder)
+{
+    m_recorder = &recorder;
+    connect(&recorder, &Recorder::audioTaken, this, &Listener::take, Qt::DirectConnection);
+    connect(&recorder, &Recorder::stationChanged, this,
+            [this] { setContentType(m_recorder ? m_recorder->station().contentType : QString()); });
+    connect(&recorder, &Recorder::stopped, this, &Listener::stop, Qt::QueuedConnection);
+}
+
+void Listener::take(const char *data, qsizetype size)
+{
+    if (!m_listening || size <= 0)
+        return;
+    if (m_pending.size() + size > MaxPendingBytes) {
+        // The decoder is that far behind: the listener loses the oldest
+        // bytes, the parser finds the next frame.
+        const qsizetype drop = std::min(m_pending.size(), m_pending.size() + size - MaxPendingBytes);
+        m_pending.remove(0, drop);
+        m_bytesDropped += drop;
+        if (size > MaxPendingBytes) {
+            m_bytesDropped += size - MaxPendingBytes;
+            data += size - MaxPendingBytes;
+            size = MaxPendingBytes;
+        }
+    }
+    m_pending.append(data, size);
+    if (!m_decodeStep.isActive())
+        m_decodeStep.start();
+}
+
+QString Listener::start()
+{
+    if (m_listening)
+        return QString();
+    const QString reason = m_output->unavailableReason();
+    if (!reason.isEmpty())
+        return reason;
+    m_listening = true;
+    m_outputStarted = false;
+    m_pending.clear();
+    m_queue.clear();
+    m_watch.start();
+    emit listeningChanged(true);
+    return QString();
+}
+
+void Listener::stop()
+{
+    if (!m_listening)
+        return;
+    m_listening = false;
+    m_decodeStep.stop();
+    m_watch.stop();
+    m_output->stop();
+    m_queue.close();
+    m_queue.clear();
+    m_decoder.reset();
+    m_pending = QByteArray();
+    m_pcm = QByteArray();
+    m_outputStarted = false;
+    emit listeningChanged(false);
+}
+
+void Listener::fail(const QString &reason)
+{
+    if (!m_listening)
+        return;
+    stop();
+    emit failed(reason);
+}
+
+void Listener::setVolume(double volume)
+{
+    m_volume = std::clamp(volume, 0.0, 1.0);
+    m_output->setVolume(m_volume);
+}
+
+void Listener::decodePending()
+{
+    if (!m_listening || m_pending.isEmpty())
+        return;
+    if (!m_decoder) {
+        const auto codec = StreamDecoder::codecFor(m_contentType);
+        if (!codec) {
+            fail(QStringLiteral("Plovet cannot play streams of the type %1").arg(m_contentType));
+            return;
+        }
+        m_decoder = std::make_unique<StreamDecoder>(*codec);
+        if (!m_decoder->errorString().isEmpty()) {
+            fail(m_decoder->errorString());
+            return;
+        }
+    }
+    const QByteArray bytes = std::exchange(m_pending, QByteArray());
+    m_bytesDecoded += bytes.size();
+    m_pcm.clear();
+    m_decoder->decode(bytes.constData(), bytes.size(), m_pcm);
+    if (m_pcm.isEmpty())
+        return;
+    if (!m_outputStarted) {
+        // The first PCM fixes the output's format.
+        m_queue.setFormat(m_decoder->sampleRate(), m_decoder->channels());
+        m_queue.open(QIODevice::ReadOnly);
+        m_output->setVolume(m_volume);
+        const QString reason = m_output->start(m_decoder->sampleRate(), m_decoder->channels(), &m_queue);
+        if (!reason.isEmpty()) {
+            fail(reason);
+            return;
+        }
+        m_outputStarted = true;
+    }
+    m_queue.append(m_pcm);
+}
+
+} // namespace plovet

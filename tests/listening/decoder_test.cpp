@@ -1,0 +1,92 @@
+#include "ffmpegaudio.h"
+#include "streamdecoder.h"
+
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace plovet::test {
+namespace {
+
+struct DecodeCase {
+    const char *name;
+    Encoding encoding;
+    const char *contentType;
+    int sampleRate;
+    // An encoder adds its delay and pads the last frame: at most this many
+    // samples more than the tone's length.
+    int extraSamples;
+};
+
+class DecoderTest : public ::testing::TestWithParam<DecodeCase> {};
+
+// Pieces of the sizes a socket hands over: from single bytes to a second's worth.
+QByteArray decodeInPieces(StreamDecoder &decoder, const QByteArray &stream, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray pcm;
+    qsizetype at = 0;
+    while (at < stream.size()) {
+        const qsizetype piece = std::min<qsizetype>(stream.size() - at, 1 + random.bounded(20000));
+        decoder.decode(stream.constData() + at, piece, pcm);
+        at += piece;
+    }
+    return pcm;
+}
+
+TEST_P(DecoderTest, TheStreamsBytesBecomePcmOfItsLength)
+{
+    const DecodeCase c = GetParam();
+    const int seconds = 3;
+    const QByteArray stream = ffmpegStream(c.encoding, seconds, c.sampleRate);
+    ASSERT_FALSE(stream.isEmpty()) << "ffmpeg made no stream";
+    const auto codec = StreamDecoder::codecFor(QString::fromLatin1(c.contentType));
+    ASSERT_TRUE(codec.has_value());
+
+    StreamDecoder decoder(*codec);
+    ASSERT_TRUE(decoder.errorString().isEmpty()) << decoder.errorString().toStdString();
+    const QByteArray pcm = decodeInPieces(decoder, stream, 7);
+    EXPECT_EQ(decoder.sampleRate(), c.sampleRate);
+    EXPECT_EQ(decoder.channels(), 2);
+    const qint64 samples = pcm.size() / 4;
+    EXPECT_GE(samples, qint64(seconds) * c.sampleRate);
+    EXPECT_LE(samples, qint64(seconds) * c.sampleRate + c.extraSamples);
+
+    // The pieces' sizes change nothing: the same PCM as in one piece.
+    StreamDecoder whole(*codec);
+    QByteArray once;
+    whole.decode(stream.constData(), stream.size(), once);
+    EXPECT_TRUE(once == pcm);
+}
+
+TEST_P(DecoderTest, ForeignBytesAndACutFrameAreSkipped)
+{
+    // A reconnection may join in the middle of a frame, and a stream may
+    // begin with bytes that are no audio.
+    const DecodeCase c = GetParam();
+    const QByteArray stream = ffmpegStream(c.encoding, 3, c.sampleRate);
+    ASSERT_FALSE(stream.isEmpty());
+    QByteArray damaged = QByteArray(3000, '\x5a') + stream.left(stream.size() / 2);
+    damaged += stream.mid(stream.size() / 2 + 777); // a frame cut in two
+    StreamDecoder decoder(*StreamDecoder::codecFor(QString::fromLatin1(c.contentType)));
+    const QByteArray pcm = decodeInPieces(decoder, damaged, 9);
+    // Nearly everything is heard: at most a few frames around the cut are lost.
+    EXPECT_GE(pcm.size() / 4, qint64(3) * c.sampleRate - 4 * 1152);
+    EXPECT_EQ(decoder.channels(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, DecoderTest,
+                         ::testing::Values(DecodeCase{"Mp3", Encoding::Mp3, "audio/mpeg", 44100, 3 * 1152},
+                                           DecodeCase{"Aac", Encoding::Aac, "audio/aacp", 48000, 3 * 1024}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(DecoderCodecs, ContentTypesChooseTheDecoder)
+{
+    EXPECT_EQ(StreamDecoder::codecFor("audio/mpeg"), StreamDecoder::Codec::Mp3);
+    EXPECT_EQ(StreamDecoder::codecFor(""), StreamDecoder::Codec::Mp3);
+    EXPECT_EQ(StreamDecoder::codecFor("Audio/AAC; charset=x"), StreamDecoder::Codec::Aac);
+    EXPECT_EQ(StreamDecoder::codecFor("audio/aacp"), StreamDecoder::Codec::Aac);
+    EXPECT_FALSE(StreamDecoder::codecFor("application/ogg").has_value());
+}
+
+} // namespace
+} // namespace plovet::test

@@ -1,0 +1,236 @@
+#include "../recording/recordertest.h"
+#include "fakeaudiooutput.h"
+#include "ffmpegaudio.h"
+#include "listencontrols.h"
+#include "listener.h"
+#include "qtaudiooutput.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+
+namespace plovet::test {
+namespace {
+
+ServerScript redirectingAway()
+{
+    ServerScript s;
+    s.header = "HTTP/1.1 302 Found\r\nLocation: ftp://elsewhere/\r\n\r\n";
+    return s;
+}
+
+QByteArray headerOfType(const QByteArray &contentType)
+{
+    QByteArray h = icy::header(8192);
+    h.replace("content-type:audio/mpeg", "content-type:" + contentType);
+    return h;
+}
+
+class ListenerTest : public RecorderFixture {
+protected:
+    void SetUp() override
+    {
+        RecorderFixture::SetUp();
+        recorder.setReconnect(true, 600);
+        recorder.setReconnectPauses({200});
+        recorder.setWriteTags(false);
+    }
+
+    bool start(const QString &output)
+    {
+        recorder.setStreamAddress(server.address(QStringLiteral("/live")));
+        recorder.setOutputPath(output);
+        recorder.resetForNewRecording();
+        return recorder.StartGettingStream();
+    }
+
+    // The live broadcast of a real MP3 stream at four times its pace, with
+    // a title change halfway; the first connection drops after a second and
+    // the next one starts with icecast's burst of the last 64 KiB.
+    QByteArray broadcastWithDropAndTitles(bool drop)
+    {
+        const QByteArray mp3 = ffmpegStream(Encoding::Mp3, 8, 44100);
+        server.setBroadcast(mp3, {{0, "Artist - One"}, {mp3.size() / 2, "Artist - Two"}}, 64000, 65536);
+        ServerScript live;
+        live.header = icy::header(8192);
+        live.live = true;
+        live.endlessMetaInterval = 8192;
+        live.pauseMs = 50;
+        ServerScript dropping = live;
+        dropping.closeWhenDone = false;
+        dropping.dropAfterMs = 1000;
+        if (drop)
+            server.setScripts({dropping, live, redirectingAway()});
+        else
+            server.setScripts({live, redirectingAway()});
+        return mp3;
+    }
+};
+
+TEST_F(ListenerTest, TheOutputHearsTheRecordedStreamAcrossATitleChangeAndAReconnect)
+{
+    const QByteArray mp3 = broadcastWithDropAndTitles(true);
+    ASSERT_FALSE(mp3.isEmpty());
+    auto output = std::make_unique<FakeAudioOutput>();
+    FakeAudioOutput *fake = output.get();
+    Listener listener(std::move(output));
+    listener.follow(recorder);
+    QSignalSpy titles(&recorder, &Recorder::titleChanged);
+    QSignalSpy reconnects(&recorder, &Recorder::reconnecting);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+
+    const QString file = path("heard.mp3");
+    ASSERT_TRUE(start(file));
+    ASSERT_TRUE(listener.start().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 30000));
+    EXPECT_GE(titles.size(), 3) << "the reset, and both titles";
+    EXPECT_GE(reconnects.size(), 1);
+    ASSERT_GE(server.liveJoins.size(), 2);
+    const QByteArray recorded = readFile(file);
+    EXPECT_TRUE(recorded == mp3.mid(server.liveJoins[0])) << "the recording is exact";
+
+    // What was played is what the recording decodes to, in one piece:
+    // nothing lost, nothing heard twice, one output started once.
+    StreamDecoder reference(StreamDecoder::Codec::Mp3);
+    QByteArray expected;
+    reference.decode(recorded.constData(), recorded.size(), expected);
+    EXPECT_EQ(fake->starts, 1);
+    EXPECT_EQ(fake->sampleRate, 44100);
+    EXPECT_EQ(fake->channels, 2);
+    EXPECT_EQ(listener.queue().gaps(), 0);
+    EXPECT_EQ(listener.bytesDropped(), 0);
+    // The played audio is one unbroken piece of what the recording decodes
+    // to. Before it started, pieces arriving faster than the stream's pace
+    // may have pushed the oldest out of the queue (it keeps near "now");
+    // after it, nothing is lost or heard twice.
+    const qsizetype bytesPerSecond = 44100 * 4;
+    const qsizetype fadeBytes = qsizetype(PcmQueue::FadeMs) * bytesPerSecond / 1000;
+    ASSERT_GT(fake->played.size(), bytesPerSecond);
+    const QByteArray afterFade = fake->played.mid(fadeBytes);
+    const qsizetype at = expected.indexOf(afterFade.left(bytesPerSecond / 10));
+    ASSERT_GE(at, fadeBytes) << "the played audio is not in the recording";
+    EXPECT_TRUE(expected.mid(at, afterFade.size()) == afterFade) << "the played audio is broken somewhere";
+    const qsizetype slack = qsizetype(PcmQueue::MaxBufferMs + 1000) * bytesPerSecond / 1000;
+    // It begins before the reconnection and the title change (halfway)
+    // and runs to near the end.
+    EXPECT_LE(at, slack);
+    EXPECT_GE(at + afterFade.size(), expected.size() - slack);
+    // The start is faded in, not cut in.
+    EXPECT_FALSE(fake->played.left(fadeBytes) == expected.mid(at - fadeBytes, fadeBytes));
+
+    // The recording's end ends the listening.
+    EXPECT_TRUE(waitUntil([&] { return !listener.isListening(); }));
+}
+
+struct ListeningFault {
+    const char *name;
+    FakeAudioOutput::Pull pull;
+    const char *startFailure;
+    const char *contentType;
+    bool garbage;       // the audio is random bytes, no frame in them
+    bool expectFailure; // listening ends by itself
+};
+
+class ListeningFaultTest : public ListenerTest, public ::testing::WithParamInterface<ListeningFault> {};
+
+TEST_P(ListeningFaultTest, TheRecordingStaysExact)
+{
+    const ListeningFault f = GetParam();
+    const QByteArray audio = f.garbage ? icy::audio(120000, 5) : ffmpegStream(Encoding::Mp3, 8, 44100);
+    ASSERT_FALSE(audio.isEmpty());
+    server.setBroadcast(audio, {{0, "Artist - One"}, {audio.size() / 2, "Artist - Two"}}, 64000, 65536);
+    ServerScript live;
+    live.header = headerOfType(f.contentType);
+    live.live = true;
+    live.endlessMetaInterval = 8192;
+    live.pauseMs = 50;
+    server.setScripts({live, redirectingAway()});
+
+    auto output = std::make_unique<FakeAudioOutput>(f.pull, QString(), QString::fromLatin1(f.startFailure));
+    Listener listener(std::move(output));
+    listener.follow(recorder);
+    QSignalSpy failed(&listener, &Listener::failed);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    const QString file = path("exact.mp3");
+    ASSERT_TRUE(start(file));
+    ASSERT_TRUE(listener.start().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 30000));
+    EXPECT_TRUE(readFile(file) == audio.mid(server.liveJoins.value(0)));
+    EXPECT_EQ(failed.isEmpty(), !f.expectFailure);
+    if (f.pull == FakeAudioOutput::Pull::Never)
+        EXPECT_GT(listener.queue().droppedBytes(), 0) << "the listener lost what the device did not take";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, ListeningFaultTest,
+    ::testing::Values(ListeningFault{"DeviceKeepsUp", FakeAudioOutput::Pull::KeepUp, "", "audio/mpeg", false, false},
+                      ListeningFault{"DeviceStalls", FakeAudioOutput::Pull::Never, "", "audio/mpeg", false, false},
+                      ListeningFault{"DeviceCannotOpen", FakeAudioOutput::Pull::KeepUp,
+                                     "The sound device could not be opened", "audio/mpeg", false, true},
+                      ListeningFault{"NoFramesInTheStream", FakeAudioOutput::Pull::KeepUp, "", "audio/mpeg", true,
+                                     false},
+                      ListeningFault{"TypeNotPlayable", FakeAudioOutput::Pull::KeepUp, "", "application/ogg", false,
+                                     true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ListenerTest, NothingIsDecodedWhileNobodyListensAndAPauseStopsTheDecoding)
+{
+    broadcastWithDropAndTitles(false);
+    auto output = std::make_unique<FakeAudioOutput>();
+    FakeAudioOutput *fake = output.get();
+    ListenControls controls(recorder, nullptr, std::move(output));
+    auto *play = controls.findChild<QPushButton *>("PlayButton");
+    auto *volume = controls.findChild<QSlider *>("VolumeSlider");
+    ASSERT_TRUE(play && volume);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    ASSERT_TRUE(start(path("paused.mp3")));
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() > 20000; }));
+    EXPECT_EQ(controls.listener().bytesDecoded(), 0);
+    EXPECT_EQ(fake->starts, 0);
+
+    play->click();
+    EXPECT_EQ(play->text(), "Pause");
+    ASSERT_TRUE(waitUntil([&] { return !fake->played.isEmpty(); }));
+    volume->setValue(0);
+    EXPECT_EQ(fake->volume, 0.0);
+    volume->setValue(100);
+    EXPECT_EQ(fake->volume, 1.0);
+
+    play->click();
+    EXPECT_EQ(play->text(), "Play");
+    const qint64 decoded = controls.listener().bytesDecoded();
+    const qint64 recordedAtPause = recorder.totalAudioBytes();
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() > recordedAtPause + 20000; }));
+    EXPECT_EQ(controls.listener().bytesDecoded(), decoded);
+    recorder.StopGettingStream(false);
+}
+
+TEST_F(ListenerTest, WithoutASoundDeviceThePlayButtonSaysWhy)
+{
+    ListenControls controls(recorder, nullptr,
+                            std::make_unique<FakeAudioOutput>(FakeAudioOutput::Pull::KeepUp,
+                                                              QStringLiteral("No sound device was found")));
+    auto *play = controls.findChild<QPushButton *>("PlayButton");
+    auto *problem = controls.findChild<QLabel *>("ListenProblem");
+    ASSERT_TRUE(play && problem);
+    play->click();
+    EXPECT_FALSE(controls.listener().isListening());
+    EXPECT_EQ(play->text(), "Play");
+    EXPECT_EQ(problem->text(), "No sound device was found");
+    EXPECT_FALSE(problem->isHidden());
+    EXPECT_EQ(play->toolTip(), "No sound device was found");
+}
+
+TEST_F(ListenerTest, TheSoundSystemWithoutAServerReportsNoDevice)
+{
+    // The real output, its sound server out of reach.
+    qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-server").toUtf8());
+    QtAudioOutput output;
+    EXPECT_EQ(output.unavailableReason(), "No sound device was found");
+    EXPECT_EQ(output.start(44100, 2, nullptr), "No sound device was found");
+    qunsetenv("PULSE_SERVER");
+}
+
+} // namespace
+} // namespace plovet::test
