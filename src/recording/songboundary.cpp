@@ -24,6 +24,7 @@ struct Frame {
     qsizetype offset = 0;
     int length = 0;
     int samples = 0;     // PCM samples per channel it stands for
+    int borrowed = 0;    // bytes of audio data taken from the frames before it
     bool clean = true;   // borrows no bits from the frames before it
     qsizetype start = 0; // its first sample in the decoded timeline
     bool decoded = false;
@@ -93,7 +94,8 @@ std::vector<Frame> frameChain(QByteArrayView audio, AVCodecID &codec)
         f.offset = at;
         f.length = header->length;
         f.samples = samplesPerFrame(b, header->kind);
-        f.clean = header->kind == AudioFrameHeader::Adts || mainDataBegin(b, header->length) == 0;
+        f.borrowed = header->kind == AudioFrameHeader::Adts ? 0 : mainDataBegin(b, header->length);
+        f.clean = f.borrowed == 0;
         frames.push_back(f);
         format = header->format;
         at += header->length;
@@ -178,7 +180,13 @@ int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, 
         f.decoded = pcm.size() > before;
         if (!f.decoded)
             pcm.resize(before + f.samples, 0.0f);
-        valid.resize(pcm.size(), f.decoded ? 1 : 0);
+        // The first frames miss what came before the window: the bits they
+        // borrow and the decoder's overlap with the frame before. Their
+        // samples count as not known.
+        const size_t index = &f - frames.data();
+        const qsizetype before_window = f.offset - frames.front().offset - 36 * qsizetype(index);
+        const bool whole = index >= 2 && (f.borrowed == 0 || f.borrowed <= before_window);
+        valid.resize(pcm.size(), f.decoded && whole ? 1 : 0);
     }
     return sampleRate;
 }
