@@ -548,8 +548,10 @@ std::optional<qsizetype> Recorder::songCut(bool final) const
     // The previous metadata point; for the title that names the song
     // playing when the recording began, the connection's first audio.
     const qint64 point = m_cutFromStart ? 0 : block - m_cutInterval;
-    const qint64 earliest = m_cutFromStart ? 0 : point - tenth;
-    const qint64 from = std::clamp<qint64>(earliest - tenth, 0, held);
+    // (A change heard in a connection's first tenths is the decoder
+    // starting, not the song.)
+    const qint64 earliest = m_cutFromStart ? 2 * tenth : point - tenth;
+    const qint64 from = std::clamp<qint64>(earliest - qint64(DecoderStartSeconds * perSecond), 0, held);
     const qint64 to = std::clamp<qint64>(block + qint64(BoundaryLookAfterSeconds * perSecond), 0, held);
     if (m_findSongBoundaries && m_cutBlockAt > 0 && to > from) {
         auto inWindow = [&](qint64 at) { return static_cast<qsizetype>(std::clamp<qint64>(at, from, to) - from); };

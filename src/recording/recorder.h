@@ -73,8 +73,10 @@ public:
     // more is held back before it is written, so that at a title change the
     // cut can move back to where the song really changed (SongBoundary),
     // anywhere from the previous metadata point less a tenth of a second to
-    // the block. Held audio is written on every way a recording ends.
-    static constexpr double PrerollSeconds = 0.2;
+    // the block (the rest is where the decoder starts). Held audio is written on every way a recording ends.
+    static constexpr double PrerollSeconds = 0.25;
+    // Audio decoded before the earliest cut, for the decoder to settle.
+    static constexpr double DecoderStartSeconds = 0.15;
     // The audio after the block decoded with it (for the window's median).
     static constexpr double BoundaryLookAfterSeconds = 1.5;
     // A station whose titles run early (positive) or late (negative) by a

@@ -185,7 +185,7 @@ int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, 
         // samples count as not known.
         const size_t index = &f - frames.data();
         const qsizetype before_window = f.offset - frames.front().offset - 36 * qsizetype(index);
-        const bool whole = index >= 2 && (f.borrowed == 0 || f.borrowed <= before_window);
+        const bool whole = index >= 3 && (f.borrowed == 0 || f.borrowed <= before_window);
         valid.resize(pcm.size(), f.decoded && whole ? 1 : 0);
     }
     return sampleRate;
@@ -269,8 +269,9 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     std::vector<double> energy(count, 0.0);
     std::vector<double> flux(count, 0.0);
     std::vector<char> usable(count, 0);
-    std::vector<float> previous(bins, 0.0f), magnitude(bins, 0.0f);
-    bool havePrevious = false;
+    // The spectrum of each frame; the change at a frame's start compares it
+    // with the frame that ends there (two hops before).
+    std::vector<float> spectra(size_t(count) * bins, 0.0f);
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype from = k * hop;
         usable[k] = std::all_of(valid.begin() + from, valid.begin() + from + size, [](char v) { return v != 0; });
@@ -286,16 +287,19 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         }
         energy[k] = sum / size;
         transform(tx.get(), out, in, sizeof(AVComplexFloat));
+        float *magnitude = spectra.data() + size_t(k) * bins;
+        for (int b = 0; b < bins; ++b)
+            magnitude[b] = std::hypot(out[b].re, out[b].im);
+        if (k < 2 || !usable[k] || !usable[k - 2])
+            continue;
+        const float *before = spectra.data() + size_t(k - 2) * bins;
         double rise = 0, total = 0;
         for (int b = 0; b < bins; ++b) {
-            magnitude[b] = std::hypot(out[b].re, out[b].im);
-            rise += std::max(0.0f, magnitude[b] - previous[b]);
-            total += magnitude[b] + previous[b];
+            rise += std::max(0.0f, magnitude[b] - before[b]);
+            total += magnitude[b] + before[b];
         }
         // How much of the spectrum is new, whatever the loudness.
-        flux[k] = havePrevious && usable[k] && total > 0 ? rise / total : 0;
-        std::swap(previous, magnitude);
-        havePrevious = usable[k];
+        flux[k] = total > 0 ? rise / total : 0;
     }
 
     std::vector<double> energies, fluxes;
@@ -310,10 +314,7 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     const qsizetype first = sampleAt(earliest);
     const qsizetype last = sampleAt(latest);
     // A frame's cut position: where its new content begins.
-    auto candidate = [&](qsizetype k) {
-        const qsizetype at = k * hop + hop;
-        return k > 0 && usable[k] && at >= first && at <= last;
-    };
+    auto candidate = [&](qsizetype k, qsizetype at) { return k > 0 && usable[k] && at >= first && at <= last; };
 
     // A silence: the latest end of at least 40 ms of it before the block.
     constexpr int MinSilentFrames = 3;
@@ -322,7 +323,7 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         qsizetype silenceEnd = -1;
         for (qsizetype k = 0; k < count; ++k) {
             const bool quiet = usable[k] && energy[k] < silent;
-            if (!quiet && run >= MinSilentFrames && candidate(k))
+            if (!quiet && run >= MinSilentFrames && candidate(k, k * hop + hop))
                 silenceEnd = k * hop + hop; // the sound starts in the part new to this frame
             run = quiet ? run + 1 : 0;
             if (quiet && run >= MinSilentFrames && k * hop + size >= last && k * hop <= last) {
@@ -338,11 +339,11 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     const double usualFlux = median(fluxes);
     qsizetype strongest = -1;
     for (qsizetype k = 0; k < count; ++k)
-        if (candidate(k) && (strongest < 0 || flux[k] > flux[strongest]))
+        if (candidate(k, k * hop) && (strongest < 0 || flux[k] > flux[strongest]))
             strongest = k;
     constexpr double MinFlux = 0.1;
     if (strongest >= 0 && flux[strongest] >= MinFlux && flux[strongest] > 3 * usualFlux)
-        return Cut{frameFor(strongest * hop + size / 4), Found::SpectralChange};
+        return Cut{frameFor(strongest * hop), Found::SpectralChange};
 
     return Cut{frameFor(sampleAt(metadataPoint)), Found::MetadataPoint};
 }

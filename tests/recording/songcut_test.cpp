@@ -1,0 +1,116 @@
+// Whole recordings of a live station playing real MP3 (made by ffmpeg):
+// each song file holds its own song, from where it begins to where it ends,
+// whatever the moment the title came.
+
+#include "madesongs.h"
+#include "recordertest.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+
+namespace plovet::test {
+namespace {
+
+class SongCutTest : public RecorderFixture {};
+
+struct Variant {
+    const char *name;
+    bool silentEnds;
+    int kbits;
+    bool mpd; // mpd's interval (8192) and blank padding; else icecast's 16000 and zero padding
+};
+
+// The song lengths in seconds; the recording joins in the first.
+const std::vector<double> Lengths = {9.0, 5.3, 6.4, 4.7, 5.9, 6.6};
+// How much faster than a station the broadcast runs.
+constexpr int Speed = 16;
+
+TEST_F(SongCutTest, EachSongFileHoldsItsOwnSongWithinATenthOfASecond)
+{
+    if (ffmpegProgram().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    const std::vector<Variant> variants = {
+        {"hard cuts, 128 kbit/s, icecast", false, 128, false},
+        {"hard cuts, 128 kbit/s, mpd", false, 128, true},
+        {"hard cuts, 64 kbit/s, icecast", false, 64, false},
+        {"hard cuts, 64 kbit/s, mpd", false, 64, true},
+        {"ending in silence, 128 kbit/s, icecast", true, 128, false},
+        {"ending in silence, 128 kbit/s, mpd", true, 128, true},
+        {"ending in silence, 64 kbit/s, icecast", true, 64, false},
+        {"ending in silence, 64 kbit/s, mpd", true, 64, true},
+    };
+    recorder.setMinimumSongSeconds(Recorder::DefaultMinimumSongSeconds);
+    recorder.setMakeANewFileForEachSong(true);
+    std::map<std::pair<bool, int>, MadeSongs> made;
+    for (const Variant &v : variants) {
+        SCOPED_TRACE(v.name);
+        MadeSongs &songs = made[{v.silentEnds, v.kbits}];
+        if (songs.audio.isEmpty()) {
+            QString error;
+            songs = makeSongs(dir.path(), Lengths, v.silentEnds, v.kbits, "mp3", &error);
+            ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
+        }
+        // A title is due where the frame holding the song's first sound
+        // starts; the server tells it at each listener's next metadata point.
+        std::map<qint64, QByteArray> titles;
+        for (size_t i = 0; i < Lengths.size(); ++i)
+            titles[songs.frames.at(static_cast<size_t>(songs.startFrame(i)))] = "Artist - Song " + QByteArray::number(int(i));
+        const int interval = v.mpd ? 8192 : 16000;
+        const int rate = v.kbits * 1000 / 8;
+        const qint64 burst = 65536;
+        server.setBroadcast(songs.audio, titles, rate * Speed, burst);
+        server.liveJoins.clear();
+        // Join in the middle of the first song.
+        QThread::msleep((burst + qint64(Lengths[0] / 2 * rate)) * 1000 / (rate * Speed));
+        ServerScript script;
+        script.header = icy::header(interval, QStringLiteral("Test Radio"), QStringLiteral("Jazz"),
+                                    QStringLiteral("http://radio.example/"), v.kbits);
+        script.live = true;
+        script.endlessMetaInterval = interval;
+        script.pauseMs = 5;
+        script.blankPadding = v.mpd;
+        server.setScript(script);
+        const QString folder = path(QString::fromLatin1(v.name).replace(',', ' ').simplified());
+        recorder.setLocationForOutputFiles(folder);
+        ASSERT_TRUE(recordUntilEnd(Recorder::automaticallyGenerated()));
+        ASSERT_EQ(server.liveJoins.size(), 1);
+        const qint64 join = server.liveJoins[0];
+        ASSERT_LT(join, titles.begin()->first + qint64(Lengths[0] * rate) - 16000) << "joined too late";
+
+        // Laid end to end, the files are the broadcast from the join on.
+        QByteArray recorded = readFile(recorder.bufferFilePath());
+        const qint64 buffered = recorded.size();
+        std::vector<qint64> fileStarts;
+        for (size_t i = 0; i < Lengths.size(); ++i) {
+            const QString name = folder + QStringLiteral("/Artist - Song %1.mp3").arg(i);
+            ASSERT_TRUE(QFileInfo::exists(name)) << name.toStdString();
+            fileStarts.push_back(join + recorded.size());
+            recorded += readFile(name);
+        }
+        ASSERT_EQ(recorded.size(), songs.audio.size() - join);
+        EXPECT_TRUE(recorded == songs.audio.mid(join));
+        // The song playing at the join is saved from the connect burst on.
+        EXPECT_EQ(buffered, 0);
+        EXPECT_FALSE(QFileInfo::exists(recorder.bufferFilePath()));
+
+        // Every later file begins at its song's start, within 0.1 s either
+        // way: no more of the song before, no less of its own.
+        std::vector<double> errors;
+        for (size_t i = 1; i < Lengths.size(); ++i) {
+            const qsizetype frame = songs.frameAt(fileStarts[i]);
+            ASSERT_GE(frame, 0) << "song " << i << " does not begin with a frame";
+            const double error = songs.cutError(frame, i);
+            EXPECT_LE(std::abs(error), 0.1) << "song " << i << " begins " << error << " s from its start";
+            errors.push_back(std::abs(error));
+        }
+        std::sort(errors.begin(), errors.end());
+        std::printf("split error, %s: median %.3f s, worst %.3f s over %zu changes\n", v.name,
+                    errors[errors.size() / 2], errors.back(), errors.size());
+    }
+}
+
+} // namespace
+} // namespace plovet::test
