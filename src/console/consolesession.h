@@ -52,6 +52,7 @@ public:
     // Only the time without a byte after which a connection counts as dropped.
     void setStallTimeout(int stallMs) { m_stallTimeoutMs = stallMs; }
     void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = seconds; }
+    void setCutAdjustSeconds(double seconds) { m_cutAdjustSeconds = seconds; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -109,6 +110,7 @@ private:
     int m_connectTimeoutMs = 0;
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
     double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;
+    double m_cutAdjustSeconds = 0;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;
     QString m_reportedTitle;

@@ -37,6 +37,9 @@ struct StationSpec {
     double stallSeconds = 20;
     // Per song: a song shorter than this stays in the current file.
     double minSongSeconds = 2;
+    // Per song: seconds the cuts move by, for titles that come early
+    // (positive) or late (negative).
+    double cutAdjustSeconds = 0;
     std::optional<DailyWindow> window;
     // The output file's folder is made when it does not exist (a stations
     // file's station; on the command line a missing folder is an error).
