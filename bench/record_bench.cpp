@@ -1,5 +1,9 @@
 // Records one stream headless and prints throughput, CPU time and peak
-// resident memory: `bench_record ADDRESS OUTPUT_FILE`.
+// resident memory: `bench_record ADDRESS OUTPUT_FILE [MODE [SECONDS]]`.
+// MODE "per-song" writes a file per song into the folder OUTPUT_FILE names
+// (cut where each song changed); "per-song-at-title" cuts at the titles
+// without holding audio back or decoding (the cost before the boundary
+// search). SECONDS: stop after so long instead of at the stream's end.
 
 #include "dialogs.h"
 #include "recorder.h"
@@ -41,13 +45,29 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_record ADDRESS OUTPUT_FILE\n");
+        std::fprintf(stderr, "usage: bench_record ADDRESS OUTPUT_FILE [per-song|per-song-at-title [SECONDS]]\n");
         return 2;
     }
+    const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    const int stopAfterSeconds = argc > 4 ? QByteArray(argv[4]).toInt() : 0;
     YesDialogs dialogs;
-    plovet::Recorder recorder(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), dialogs);
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    plovet::Recorder recorder(QFileInfo(output).absolutePath(), dialogs);
     recorder.setStreamAddress(QString::fromLocal8Bit(argv[1]));
-    recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
+    if (mode.startsWith("per-song")) {
+        recorder.setMakeANewFileForEachSong(true);
+        recorder.setLocationForOutputFiles(output);
+        recorder.setOutputPath(plovet::Recorder::automaticallyGenerated());
+        recorder.setFindSongBoundaries(mode == "per-song");
+    } else {
+        recorder.setOutputPath(output);
+    }
+    if (stopAfterSeconds > 0) {
+        QTimer::singleShot(stopAfterSeconds * 1000, &app, [&] {
+            recorder.StopGettingStream(false);
+            app.quit();
+        });
+    }
     QElapsedTimer clock;
     clock.start();
     QObject::connect(&recorder, &plovet::Recorder::stopped, &app,

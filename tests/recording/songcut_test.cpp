@@ -6,6 +6,7 @@
 #include "recordertest.h"
 
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
@@ -109,6 +110,86 @@ TEST_F(SongCutTest, EachSongFileHoldsItsOwnSongWithinATenthOfASecond)
         std::sort(errors.begin(), errors.end());
         std::printf("split error, %s: median %.3f s, worst %.3f s over %zu changes\n", v.name,
                     errors[errors.size() / 2], errors.back(), errors.size());
+    }
+}
+
+// Per song, audio is held back before it is written: a stop, the limit and
+// a reconnection still leave the files, laid end to end, equal to what
+// arrived.
+TEST_F(SongCutTest, HeldAudioReachesTheFilesOnEveryWayOut)
+{
+    if (ffmpegProgram().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QString error;
+    const MadeSongs songs = makeSongs(dir.path(), {4.0, 4.0, 4.0, 4.0}, false, 128, "mp3", &error);
+    ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
+    std::map<qint64, QByteArray> titles;
+    for (size_t i = 0; i < 4; ++i)
+        titles[songs.frames.at(static_cast<size_t>(songs.startFrame(i)))] = "Artist - Song " + QByteArray::number(int(i));
+    const int rate = 16000;
+    recorder.setMinimumSongSeconds(Recorder::DefaultMinimumSongSeconds);
+    recorder.setMakeANewFileForEachSong(true);
+    recorder.setReconnect(true, 600);
+    recorder.setReconnectPauses({100});
+    ServerScript live;
+    live.header = icy::header(16000);
+    live.live = true;
+    live.endlessMetaInterval = 16000;
+    live.pauseMs = 5;
+    ServerScript dropping = live;
+    dropping.closeWhenDone = false;
+    dropping.dropAfterMs = 350; // in the second song
+    ServerScript away;
+    away.header = "HTTP/1.1 302 Found\r\nLocation: ftp://elsewhere/\r\n\r\n";
+
+    enum class Way { Stop, Limit, Reconnect };
+    // The reconnection first: the server's scripts count its connections.
+    for (const Way way : {Way::Reconnect, Way::Stop, Way::Limit}) {
+        SCOPED_TRACE(int(way));
+        const QString folder = path(QStringLiteral("held %1").arg(int(way)));
+        recorder.setLocationForOutputFiles(folder);
+        recorder.setAudioByteLimit(way == Way::Limit ? qint64(9.3 * rate) : 0);
+        server.setBroadcast(songs.audio, titles, rate * Speed, 65536);
+        server.liveJoins.clear();
+        if (way == Way::Reconnect)
+            server.setScripts({dropping, live, away});
+        else
+            server.setScript(live);
+        QSignalSpy stopped(&recorder, &Recorder::stopped);
+        recorder.setStreamAddress(server.address(QStringLiteral("/live")));
+        recorder.setOutputPath(Recorder::automaticallyGenerated());
+        recorder.resetForNewRecording();
+        ASSERT_TRUE(recorder.StartGettingStream());
+        if (way == Way::Stop) {
+            // In the third song, while its start is still held.
+            ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() >= qint64(8.5 * rate); }, 30000));
+            recorder.StopGettingStream(false);
+        } else {
+            ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }, 60000));
+            ASSERT_EQ(stopped.size(), 1);
+            EXPECT_EQ(stopped[0][0].value<Recorder::StopReason>(),
+                      way == Way::Limit ? Recorder::StopReason::LimitReached : Recorder::StopReason::Refused);
+        }
+        ASSERT_GE(server.liveJoins.size(), 1);
+        const qint64 join = server.liveJoins[0];
+        QByteArray recorded = readFile(recorder.bufferFilePath());
+        int files = 0;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = folder + QStringLiteral("/Artist - Song %1.mp3").arg(i);
+            if (QFileInfo::exists(name)) {
+                recorded += readFile(name);
+                ++files;
+            }
+        }
+        EXPECT_GE(files, 2);
+        EXPECT_EQ(recorded.size(), recorder.totalAudioBytes());
+        if (way == Way::Limit)
+            EXPECT_EQ(recorded.size(), qint64(9.3 * rate));
+        if (way == Way::Reconnect) {
+            EXPECT_GE(server.liveJoins.size(), 2);
+            EXPECT_EQ(recorded.size(), songs.audio.size() - join);
+        }
+        EXPECT_TRUE(recorded == songs.audio.mid(join, recorded.size()));
     }
 }
 
