@@ -39,6 +39,13 @@ long residentKB()
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+// User and system time of this process so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -79,8 +86,10 @@ int main(int argc, char **argv)
                          std::fprintf(stderr, "stopped (%d) %s\n", static_cast<int>(reason), qPrintable(detail));
                          app.exit(1);
                      });
+    double cpuAtStart = 0;
     QTimer::singleShot(0, &app, [&] {
         std::printf("idle RSS %ld KB\n", residentKB());
+        cpuAtStart = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);
     });
@@ -88,12 +97,13 @@ int main(int argc, char **argv)
     const double seconds = clock.elapsed() / 1000.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-                       + usage.ru_stime.tv_usec / 1e6;
+    const double cpu = cpuSeconds();
     const double gb = recorder.totalAudioBytes() / 1e9;
     std::printf("audio bytes %lld  wall %.2f s  throughput %.0f MB/s  cpu %.2f s (%.2f s per GB)  peak RSS %ld KB\n",
                 static_cast<long long>(recorder.totalAudioBytes()), seconds,
                 recorder.totalAudioBytes() / 1e6 / seconds, cpu, gb > 0 ? cpu / gb : 0.0,
                 usage.ru_maxrss);
+    // Without the program's start: what the recording itself cost.
+    std::printf("recording cpu %.3f s\n", cpu - cpuAtStart);
     return rc;
 }

@@ -5,8 +5,10 @@
 # twice at the same time from the same server by bench_record: cutting where
 # each song changed (holding one interval back, decoding around each change)
 # and cutting at the titles (nothing held back, nothing decoded). Prints the
-# CPU time of each (user + system, from getrusage) and their ratio; the goal
-# is at most 1.1.
+# CPU time of each recording (user + system from getrusage, from the start
+# of the recording to its end: the program's own start left out) and their
+# ratio; the goal is at most 1.1. bench_songboundary gives the cost of one
+# search alone.
 #
 # Usage: bench/run-songcut.sh [BUILD_DIR]
 #   SECONDS_TO_RECORD=120  how long each records
@@ -20,7 +22,7 @@ seconds=${SECONDS_TO_RECORD:-120}
 title_blocks=${TITLE_BLOCKS:-20}
 
 install_packages ffmpeg
-[ "${BUILD:-1}" = 1 ] && build_release "$src" "$build" bench_icy_pacer bench_record
+[ "${BUILD:-1}" = 1 ] && build_release "$src" "$build" bench_icy_pacer bench_record bench_songboundary
 
 work=$(mktemp -d)
 pacer_pid=
@@ -47,7 +49,7 @@ found_pid=$!
 title_pid=$!
 wait "$found_pid" "$title_pid"
 
-cpu() { sed -n 's/.*cpu \([0-9.]*\) s.*/\1/p' "$1"; }
+cpu() { sed -n 's/^recording cpu \([0-9.]*\) s.*/\1/p' "$1"; }
 found=$(cpu "$work/found.log")
 at_title=$(cpu "$work/at-title.log")
 files_found=$(ls "$work/found" | wc -l)
@@ -56,3 +58,4 @@ echo "per-song at a station's pace, ${seconds} s, a title every ${title_blocks} 
 echo "  cut where the song changed: cpu ${found} s (${files_found} files)"
 echo "  cut at the title:           cpu ${at_title} s (${files_title} files)"
 python3 -c "r=$found/$at_title if $at_title>0 else float('nan'); print(f'  ratio {r:.3f} (goal at most 1.1)')"
+"$build/bench/bench_songboundary" "$work/station.mp3" 2>/dev/null | grep BM_ || true

@@ -163,6 +163,11 @@ int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, 
     if (!context || !packet || !frame || avcodec_open2(context.get(), codec, nullptr) < 0)
         return 0;
     int sampleRate = 0;
+    size_t expected = 0;
+    for (const Frame &f : frames)
+        expected += f.samples;
+    pcm.reserve(expected + 4096);
+    valid.reserve(expected + 4096);
     for (Frame &f : frames) {
         f.start = static_cast<qsizetype>(pcm.size());
         if (av_new_packet(packet.get(), f.length) < 0)
@@ -245,69 +250,23 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         return (nearestClean ? nearestClean : nearest)->offset;
     };
 
-    // 20 ms frames every 10 ms: energy and magnitude spectrum.
+    // 20 ms frames every 10 ms: their energy first, for the silence.
     const int size = std::max(8, sampleRate / 50);
     const int hop = size / 2;
-    int fftSize = 1;
-    while (fftSize < size)
-        fftSize *= 2;
-    AVTXContext *txRaw = nullptr;
-    av_tx_fn transform = nullptr;
-    const float scale = 1.0f;
-    if (av_tx_init(&txRaw, &transform, AV_TX_FLOAT_RDFT, 0, fftSize, &scale, 0) < 0)
-        return std::nullopt;
-    std::unique_ptr<AVTXContext, TxFree> tx(txRaw);
-    const int bins = fftSize / 2 + 1;
-    float *in = static_cast<float *>(av_malloc(sizeof(float) * (fftSize + 2)));
-    AVComplexFloat *out = static_cast<AVComplexFloat *>(av_malloc(sizeof(AVComplexFloat) * (bins + 1)));
-    std::unique_ptr<float, decltype(&av_free)> inOwner(in, &av_free);
-    std::unique_ptr<AVComplexFloat, decltype(&av_free)> outOwner(out, &av_free);
-    if (!in || !out)
-        return std::nullopt;
-
     const qsizetype count = pcm.size() >= size_t(size) ? (qsizetype(pcm.size()) - size) / hop + 1 : 0;
     std::vector<double> energy(count, 0.0);
-    std::vector<double> flux(count, 0.0);
     std::vector<char> usable(count, 0);
-    // The spectrum of each frame; the change at a frame's start compares it
-    // with the frame that ends there (two hops before).
-    std::vector<float> spectra(size_t(count) * bins, 0.0f);
+    std::vector<double> energies;
+    energies.reserve(count);
     for (qsizetype k = 0; k < count; ++k) {
         const qsizetype from = k * hop;
         usable[k] = std::all_of(valid.begin() + from, valid.begin() + from + size, [](char v) { return v != 0; });
         double sum = 0;
-        for (int i = 0; i < fftSize; ++i) {
-            const float v = i < size ? pcm[from + i] : 0.0f;
-            if (i < size) {
-                sum += double(v) * v;
-                in[i] = v * float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
-            } else {
-                in[i] = 0.0f;
-            }
-        }
+        for (int i = 0; i < size; ++i)
+            sum += double(pcm[from + i]) * pcm[from + i];
         energy[k] = sum / size;
-        transform(tx.get(), out, in, sizeof(AVComplexFloat));
-        float *magnitude = spectra.data() + size_t(k) * bins;
-        for (int b = 0; b < bins; ++b)
-            magnitude[b] = std::hypot(out[b].re, out[b].im);
-        if (k < 2 || !usable[k] || !usable[k - 2])
-            continue;
-        const float *before = spectra.data() + size_t(k - 2) * bins;
-        double rise = 0, total = 0;
-        for (int b = 0; b < bins; ++b) {
-            rise += std::max(0.0f, magnitude[b] - before[b]);
-            total += magnitude[b] + before[b];
-        }
-        // How much of the spectrum is new, whatever the loudness.
-        flux[k] = total > 0 ? rise / total : 0;
-    }
-
-    std::vector<double> energies, fluxes;
-    for (qsizetype k = 0; k < count; ++k) {
-        if (usable[k]) {
+        if (usable[k])
             energies.push_back(energy[k]);
-            fluxes.push_back(flux[k]);
-        }
     }
     const double typical = median(energies);
     const double silent = typical * 1e-3; // 30 dB below
@@ -335,11 +294,59 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
             return Cut{frameFor(silenceEnd), Found::Silence};
     }
 
+    // The magnitude spectra of the frames where a cut may be (and the two
+    // before): the change at a frame's start compares it with the frame
+    // that ends there.
+    const qsizetype firstFrame = std::clamp<qsizetype>(first / hop - 2, 0, count);
+    const qsizetype endFrame = std::clamp<qsizetype>(last / hop + 1, firstFrame, count);
+    int fftSize = 1;
+    while (fftSize < size)
+        fftSize *= 2;
+    AVTXContext *txRaw = nullptr;
+    av_tx_fn transform = nullptr;
+    const float scale = 1.0f;
+    if (av_tx_init(&txRaw, &transform, AV_TX_FLOAT_RDFT, 0, fftSize, &scale, 0) < 0)
+        return std::nullopt;
+    std::unique_ptr<AVTXContext, TxFree> tx(txRaw);
+    const int bins = fftSize / 2 + 1;
+    float *in = static_cast<float *>(av_mallocz(sizeof(float) * (fftSize + 2)));
+    AVComplexFloat *out = static_cast<AVComplexFloat *>(av_malloc(sizeof(AVComplexFloat) * (bins + 1)));
+    std::unique_ptr<float, decltype(&av_free)> inOwner(in, &av_free);
+    std::unique_ptr<AVComplexFloat, decltype(&av_free)> outOwner(out, &av_free);
+    if (!in || !out)
+        return std::nullopt;
+    std::vector<float> window(size);
+    for (int i = 0; i < size; ++i)
+        window[i] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
+    std::vector<float> spectra(size_t(endFrame - firstFrame) * bins);
+    std::vector<double> flux(count, 0.0);
+    std::vector<double> fluxes;
+    for (qsizetype k = firstFrame; k < endFrame; ++k) {
+        const qsizetype from = k * hop;
+        for (int i = 0; i < size; ++i)
+            in[i] = pcm[from + i] * window[i];
+        transform(tx.get(), out, in, sizeof(AVComplexFloat));
+        float *magnitude = spectra.data() + size_t(k - firstFrame) * bins;
+        for (int b = 0; b < bins; ++b)
+            magnitude[b] = std::sqrt(out[b].re * out[b].re + out[b].im * out[b].im);
+        if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
+            continue;
+        const float *before = magnitude - 2 * size_t(bins);
+        double rise = 0, total = 0;
+        for (int b = 0; b < bins; ++b) {
+            rise += std::max(0.0f, magnitude[b] - before[b]);
+            total += magnitude[b] + before[b];
+        }
+        // How much of the spectrum is new, whatever the loudness.
+        flux[k] = total > 0 ? rise / total : 0;
+        fluxes.push_back(flux[k]);
+    }
+
     // The strongest change of the spectrum, when it stands out.
     const double usualFlux = median(fluxes);
     qsizetype strongest = -1;
-    for (qsizetype k = 0; k < count; ++k)
-        if (candidate(k, k * hop) && (strongest < 0 || flux[k] > flux[strongest]))
+    for (qsizetype k = firstFrame; k < endFrame; ++k)
+        if (flux[k] > 0 && candidate(k, k * hop) && (strongest < 0 || flux[k] > flux[strongest]))
             strongest = k;
     constexpr double MinFlux = 0.1;
     if (strongest >= 0 && flux[strongest] >= MinFlux && flux[strongest] > 3 * usualFlux)
