@@ -1,5 +1,9 @@
 // Records one stream headless and prints throughput, CPU time and peak
-// resident memory: `bench_record ADDRESS OUTPUT_FILE`.
+// resident memory: `bench_record ADDRESS OUTPUT_FILE [MODE [SECONDS]]`.
+// MODE "per-song" writes a file per song into the folder OUTPUT_FILE names
+// (cut where each song changed); "per-song-at-title" cuts at the titles
+// without holding audio back or decoding (the cost before the boundary
+// search). SECONDS: stop after so long instead of at the stream's end.
 
 #include "dialogs.h"
 #include "recorder.h"
@@ -35,19 +39,42 @@ long residentKB()
     }
     return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
+// User and system time of this process so far.
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_record ADDRESS OUTPUT_FILE\n");
+        std::fprintf(stderr, "usage: bench_record ADDRESS OUTPUT_FILE [per-song|per-song-at-title [SECONDS]]\n");
         return 2;
     }
+    const QByteArray mode = argc > 3 ? QByteArray(argv[3]) : QByteArray();
+    const int stopAfterSeconds = argc > 4 ? QByteArray(argv[4]).toInt() : 0;
     YesDialogs dialogs;
-    plovet::Recorder recorder(QFileInfo(QString::fromLocal8Bit(argv[2])).absolutePath(), dialogs);
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    plovet::Recorder recorder(QFileInfo(output).absolutePath(), dialogs);
     recorder.setStreamAddress(QString::fromLocal8Bit(argv[1]));
-    recorder.setOutputPath(QString::fromLocal8Bit(argv[2]));
+    if (mode.startsWith("per-song")) {
+        recorder.setMakeANewFileForEachSong(true);
+        recorder.setLocationForOutputFiles(output);
+        recorder.setOutputPath(plovet::Recorder::automaticallyGenerated());
+        recorder.setFindSongBoundaries(mode == "per-song");
+    } else {
+        recorder.setOutputPath(output);
+    }
+    if (stopAfterSeconds > 0) {
+        QTimer::singleShot(stopAfterSeconds * 1000, &app, [&] {
+            recorder.StopGettingStream(false);
+            app.quit();
+        });
+    }
     QElapsedTimer clock;
     clock.start();
     QObject::connect(&recorder, &plovet::Recorder::stopped, &app,
@@ -59,8 +86,10 @@ int main(int argc, char **argv)
                          std::fprintf(stderr, "stopped (%d) %s\n", static_cast<int>(reason), qPrintable(detail));
                          app.exit(1);
                      });
+    double cpuAtStart = 0;
     QTimer::singleShot(0, &app, [&] {
         std::printf("idle RSS %ld KB\n", residentKB());
+        cpuAtStart = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);
     });
@@ -68,12 +97,13 @@ int main(int argc, char **argv)
     const double seconds = clock.elapsed() / 1000.0;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const double cpu = usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec
-                       + usage.ru_stime.tv_usec / 1e6;
+    const double cpu = cpuSeconds();
     const double gb = recorder.totalAudioBytes() / 1e9;
     std::printf("audio bytes %lld  wall %.2f s  throughput %.0f MB/s  cpu %.2f s (%.2f s per GB)  peak RSS %ld KB\n",
                 static_cast<long long>(recorder.totalAudioBytes()), seconds,
                 recorder.totalAudioBytes() / 1e6 / seconds, cpu, gb > 0 ? cpu / gb : 0.0,
                 usage.ru_maxrss);
+    // Without the program's start: what the recording itself cost.
+    std::printf("recording cpu %.3f s\n", cpu - cpuAtStart);
     return rc;
 }

@@ -91,6 +91,7 @@ void ConsoleSession::start()
     m_recorder->setAudioByteLimit(m_audioByteLimit);
     m_recorder->setReconnect(m_reconnect, m_giveUpSeconds);
     m_recorder->setMinimumSongSeconds(m_minimumSongSeconds);
+    m_recorder->setCutAdjustSeconds(m_cutAdjustSeconds);
     if (!m_reconnectPauses.empty())
         m_recorder->setReconnectPauses(m_reconnectPauses);
     m_reconnectAttempts = 0;

@@ -55,6 +55,7 @@ public:
     void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = seconds; }
     // bit/s; 0: an HLS stream's highest variant.
     void setHlsMaxBandwidth(qint64 bitsPerSecond) { m_hlsMaxBandwidth = bitsPerSecond; }
+    void setCutAdjustSeconds(double seconds) { m_cutAdjustSeconds = seconds; }
 
     // Opens the file and connects. The outcome comes as signals, which may
     // arrive before start() returns (a refused connection); `ended` comes
@@ -123,6 +124,7 @@ private:
     int m_stallTimeoutMs = StreamSocket::DefaultStallMs;
     qint64 m_hlsMaxBandwidth = 0;
     double m_minimumSongSeconds = Recorder::DefaultMinimumSongSeconds;
+    double m_cutAdjustSeconds = 0;
     QString m_createdFile; // the file this start created, if it did
     QString m_reportedStation;
     QString m_reportedTitle;

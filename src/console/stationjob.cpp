@@ -35,6 +35,7 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     m_session.setStallTimeout(int(spec.stallSeconds * 1000));
     m_session.setMinimumSongSeconds(spec.minSongSeconds);
     m_session.setHlsMaxBandwidth(qint64(spec.hlsMaxKbps * 1000));
+    m_session.setCutAdjustSeconds(spec.cutAdjustSeconds);
     if (spec.megabytes)
         m_session.setAudioByteLimit(qint64(*spec.megabytes * 1024 * 1024));
     m_minuteLimit.setSingleShot(true);

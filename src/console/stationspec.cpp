@@ -5,6 +5,7 @@
 #include "outsidetext.h"
 #include "timedfilename.h"
 
+#include <cmath>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -532,7 +533,8 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         QStringLiteral("url"),     QStringLiteral("file"), QStringLiteral("per-song"),
         QStringLiteral("minutes"), QStringLiteral("megabytes"), QStringLiteral("at"),
         QStringLiteral("for"),     QStringLiteral("tags"), QStringLiteral("reconnect"),
-        QStringLiteral("give-up"), QStringLiteral("stall"), QStringLiteral("min-song")};
+        QStringLiteral("give-up"), QStringLiteral("stall"), QStringLiteral("min-song"),
+        QStringLiteral("cut-adjust")};
 
     QList<StationSpec> stations;
     QSet<QString> outputs;
@@ -578,6 +580,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const QString giveUp = text(QStringLiteral("give-up")).trimmed();
         const QString stall = text(QStringLiteral("stall")).trimmed();
         const QString minSong = text(QStringLiteral("min-song")).trimmed();
+        const QString cutAdjust = text(QStringLiteral("cut-adjust")).trimmed();
         ini.endGroup();
 
         if (s.address.isEmpty())
@@ -648,6 +651,12 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             if (!seconds || *seconds > 3600)
                 return fail(section, QStringLiteral("min-song= wants seconds, 0 or more and at most 3600."));
             s.minSongSeconds = *seconds;
+        }
+        if (!cutAdjust.isEmpty()) {
+            const auto seconds = parseNumber(cutAdjust);
+            if (!seconds || !(std::abs(*seconds) <= 30))
+                return fail(section, QStringLiteral("cut-adjust= wants seconds, from -30 to 30."));
+            s.cutAdjustSeconds = *seconds;
         }
         stations.append(s);
     }

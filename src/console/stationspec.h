@@ -43,6 +43,9 @@ struct StationSpec {
     // An HLS stream's variant: the highest bandwidth up to this (kbit/s);
     // 0: the highest there is.
     double hlsMaxKbps = 0;
+    // Per song: seconds the cuts move by, for titles that come early
+    // (positive) or late (negative).
+    double cutAdjustSeconds = 0;
     std::optional<DailyWindow> window;
     // The output file's folder is made when it does not exist (a stations
     // file's station; on the command line a missing folder is an error).

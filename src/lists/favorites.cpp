@@ -1,6 +1,7 @@
 #include "favorites.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace plovet {
 
@@ -34,6 +35,12 @@ ListRows ApplyFavoriteChanges(ListRows rows, const QList<FavoriteChange> &change
                 rows.insert(after + 1, change.row);
             break;
         }
+        case Kind::Edited: {
+            const qsizetype at = indexOfRow(rows, change.neighbour);
+            if (at >= 0)
+                rows[at] = change.row;
+            break;
+        }
         case Kind::Removed: {
             const qsizetype at = indexOfRow(rows, change.row);
             if (at >= 0)
@@ -56,8 +63,10 @@ ListRows ApplyFavoriteChanges(ListRows rows, const QList<FavoriteChange> &change
 }
 
 FavoritesModel::FavoritesModel(QObject *parent)
-    : ListModel({QStringLiteral("Name"), QStringLiteral("Address")}, parent)
+    : ListModel({QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Cut Adjust")}, parent)
 {
+    // A list without cut adjusts is written as it was before they existed.
+    setColumnsAlwaysWritten(2);
     // The journal follows the model's own notifications, so every way of
     // changing the list is recorded; a reset (loading) starts it anew.
     connect(this, &QAbstractItemModel::rowsInserted, this,
@@ -76,6 +85,34 @@ FavoritesModel::FavoritesModel(QObject *parent)
 void FavoritesModel::addFavorite(const QString &name, const QString &address)
 {
     appendRow({name, address});
+}
+
+double FavoritesModel::cutAdjust(int position) const
+{
+    bool ok = false;
+    const double seconds = row(position).value(2).trimmed().toDouble(&ok);
+    return ok && std::isfinite(seconds) ? seconds : 0;
+}
+
+void FavoritesModel::setCutAdjust(int position, double seconds)
+{
+    if (position < 0 || position >= rowCount())
+        return;
+    const QStringList before = row(position);
+    QStringList after = before;
+    after[2] = seconds == 0 ? QString() : QString::number(seconds);
+    if (after == before)
+        return;
+    replaceRow(position, after);
+    m_changes.append({FavoriteChange::Kind::Edited, after, before});
+}
+
+double FavoritesModel::cutAdjustFor(const QString &address) const
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (this->address(i) == address)
+            return cutAdjust(i);
+    return 0;
 }
 
 void FavoritesModel::recordInserted(int first, int last)
@@ -115,7 +152,7 @@ bool FavoritesModel::saveMerged(const QString &path)
         if (LoadListFile(onDisk, columnCount(), path))
             merged = ApplyFavoriteChanges(onDisk, m_changes);
     }
-    if (!SaveListFile(merged, columnCount(), path))
+    if (!SaveListFile(merged, columnCount(), path, columnsAlwaysWritten()))
         return false;
     setRows(merged);
     return true;

@@ -1,7 +1,10 @@
 #pragma once
-// The user's favourite stations: rows of name and address, kept in
-// "Favorites.plv" in the data folder, read when the main window loads and
-// written when it closes.
+// The user's favourite stations: rows of name, address and cut adjust, kept
+// in "Favorites.plv" in the data folder, read when the main window loads and
+// written when it closes. The cut adjust (seconds, empty for none) moves
+// where song files are cut for a station whose titles run early (positive)
+// or late (negative); lists written before it had two fields a row and read
+// as having none.
 //
 // Several Plovet windows may run at once, each with the list it loaded. So
 // that one does not write its stale list over the other's change, the model
@@ -24,6 +27,7 @@ struct FavoriteChange {
         Removed,     // `row` was taken out
         MovedBefore, // `row` now stands directly before `neighbour`
         MovedAfter,  // `row` now stands directly after `neighbour`
+        Edited,      // `neighbour` now reads `row`
     };
     Kind kind;
     QStringList row;
@@ -44,6 +48,11 @@ public:
     void addFavorite(const QString &name, const QString &address);
     QString name(int position) const { return row(position).value(0); }
     QString address(int position) const { return row(position).value(1); }
+    // Seconds; 0 when none is set or the text is not a number.
+    double cutAdjust(int position) const;
+    void setCutAdjust(int position, double seconds);
+    // The cut adjust of the first favourite with this address, 0 for none.
+    double cutAdjustFor(const QString &address) const;
 
     // This process's changes since the list was loaded (or last saved).
     const QList<FavoriteChange> &changes() const { return m_changes; }

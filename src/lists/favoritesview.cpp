@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace plovet {
 
@@ -44,6 +45,8 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     auto *down = pictureButton(this, "DownButton", tr("Move Item Down"), QStyle::SP_ArrowDown);
     auto *remove = pictureButton(this, "DeleteButton", tr("Remove Item"), QStyle::SP_TrashIcon);
     auto *get = pictureButton(this, "GetStreamButton", tr("Get Stream"), QStyle::SP_MediaPlay);
+    auto *cutAdjust = pictureButton(this, "CutAdjustButton", tr("Cut Adjust"), QStyle::SP_MediaSeekBackward);
+    connect(cutAdjust, &QToolButton::clicked, this, &FavoritesView::editCutAdjust);
     connect(up, &QToolButton::clicked, this, &FavoritesView::moveUp);
     connect(down, &QToolButton::clicked, this, &FavoritesView::moveDown);
     connect(remove, &QToolButton::clicked, this, &FavoritesView::removeItem);
@@ -54,6 +57,7 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     buttons->addWidget(down);
     buttons->addWidget(remove);
     buttons->addWidget(get);
+    buttons->addWidget(cutAdjust);
     buttons->addStretch();
 
     auto *row = new QHBoxLayout;
@@ -144,6 +148,27 @@ void FavoritesView::removeItem()
     const int position = selectedRow();
     if (position >= 0)
         m_model.removeRowAt(position);
+}
+
+void FavoritesView::editCutAdjust()
+{
+    const int position = selectedRow();
+    if (position < 0)
+        return;
+    const std::optional<QString> answer = m_dialogs.input(
+        tr("Seconds to move this station's song cuts by (titles that come early: positive; late: "
+           "negative; 0: none):"),
+        tr("Cut Adjust"), QString::number(m_model.cutAdjust(position)));
+    if (!answer)
+        return;
+    bool ok = false;
+    const double seconds = answer->trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(seconds)) {
+        m_dialogs.message(tr("Unable to set the cut adjust!\n\nPlease, enter a number of seconds."),
+                          MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
+    m_model.setCutAdjust(position, seconds);
 }
 
 void FavoritesView::getStream()

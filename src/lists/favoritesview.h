@@ -37,6 +37,8 @@ public slots:
     void moveUp();     // UpButton
     void moveDown();   // DownButton
     void removeItem(); // DeleteButton
+    // Asks for the selected station's cut adjust (CutAdjustButton).
+    void editCutAdjust();
     // GetStreamButton: puts the selected address into the address field and
     // shows the address view; refused while a recording runs.
     void getStream();

@@ -71,12 +71,15 @@ bool LoadListFile(ListRows &rows, int columnCount, const QString &path)
     return true;
 }
 
-bool SaveListFile(const ListRows &rows, int columnCount, const QString &path)
+bool SaveListFile(const ListRows &rows, int columnCount, const QString &path, int alwaysWritten)
 {
     QByteArray content(ListFileHeader);
     content.append('\n');
     for (const QStringList &row : rows) {
-        content.append(fitToColumns(row, columnCount).join(QLatin1Char('|')).toUtf8());
+        QStringList fields = fitToColumns(row, columnCount);
+        while (alwaysWritten >= 0 && fields.size() > alwaysWritten && fields.last().isEmpty())
+            fields.removeLast();
+        content.append(fields.join(QLatin1Char('|')).toUtf8());
         content.append('\n');
     }
     return saveAtomically(path, content).isEmpty();

@@ -33,7 +33,10 @@ bool LoadListFile(ListRows &rows, int columnCount, const QString &path);
 // fields) to `path`, replacing it atomically: a new file is written and
 // renamed over the old one, so a reader never sees half a list. Returns
 // false when it could not be written; the old file is then untouched.
-bool SaveListFile(const ListRows &rows, int columnCount, const QString &path);
+// Fields after the first `alwaysWritten` that are empty at a row's end are
+// left out (-1: every field is written), so that a column added later
+// changes nothing in a file until it is used.
+bool SaveListFile(const ListRows &rows, int columnCount, const QString &path, int alwaysWritten = -1);
 
 // What reading makes of a whole file's bytes.
 struct ParsedListFile {

@@ -81,6 +81,14 @@ void ListModel::appendRow(const QStringList &row)
     endInsertRows();
 }
 
+void ListModel::replaceRow(int position, const QStringList &row)
+{
+    if (position < 0 || position >= m_rows.size())
+        return;
+    m_rows[position] = fitted(row);
+    emit dataChanged(index(position, 0), index(position, columnCount() - 1));
+}
+
 void ListModel::removeRowAt(int position)
 {
     if (position < 0 || position >= m_rows.size())
@@ -122,7 +130,7 @@ bool ListModel::load(const QString &path)
 
 bool ListModel::save(const QString &path) const
 {
-    return SaveListFile(m_rows, int(m_headers.size()), path);
+    return SaveListFile(m_rows, int(m_headers.size()), path, m_alwaysWritten);
 }
 
 bool loadListFileOrWarn(ListModel &model, const QString &path, Dialogs &dialogs)

@@ -33,6 +33,8 @@ public:
     void setRows(const ListRows &rows);
     void appendRow(const QStringList &row);
     // Positions outside the list are ignored.
+    void replaceRow(int position, const QStringList &row);
+    // Positions outside the list are ignored.
     void removeRowAt(int position);
     // Swap a row with its neighbour; false (and no change) at the ends.
     bool moveRowUp(int position);
@@ -41,12 +43,17 @@ public:
     // The list-file procedures on this list (see listfile.h).
     bool load(const QString &path);
     bool save(const QString &path) const;
+    // The columns written for every row; later ones only when they hold
+    // text (see SaveListFile). All of them unless told.
+    void setColumnsAlwaysWritten(int columns) { m_alwaysWritten = columns; }
+    int columnsAlwaysWritten() const { return m_alwaysWritten; }
 
 private:
     QStringList fitted(const QStringList &row) const;
 
     QStringList m_headers;
     ListRows m_rows;
+    int m_alwaysWritten = -1;
 };
 
 // Loads `path` into `model`; when that fails, the recorder tells the user

@@ -1,11 +1,13 @@
 #include "recorder.h"
 
 #include "audioframes.h"
+#include "songboundary.h"
 #include "dialogs.h"
 #include "programfolder.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 namespace plovet {
 
@@ -50,6 +52,13 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
 Recorder::~Recorder()
 {
     m_capture.setListener(nullptr);
+    // What is held still goes to the file it belongs to.
+    m_stopping = true;
+    if (m_running) {
+        const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+        writeAudio(held.constData(), held.size());
+        writePreroll(0);
+    }
     m_file->close();
     m_nextFile->close();
 }
@@ -80,7 +89,7 @@ void Recorder::resetForNewRecording()
 
 qint64 Recorder::totalAudioBytes() const
 {
-    return m_bytesReceivedSoFar + m_fileBytes + m_cutHeld.size();
+    return m_bytesReceivedSoFar + m_fileBytes + m_cutHeld.size() + m_preroll.size();
 }
 
 std::vector<int> Recorder::defaultReconnectPauses()
@@ -149,12 +158,17 @@ void Recorder::StopGettingStream(bool keepRunning)
     releaseConnectionHolds();
     if (m_cutPending)
         settleCut(true);
+    writePreroll(0);
     closeCurrentFile();
     m_nextFile->close();
     // An ended recording is on the disk, the earlier songs' files too.
     m_syncTimer.stop();
     m_pendingSyncs.syncAll();
-    if (!keepRunning && m_songFiles.dropBufferFile())
+    // The buffer file goes when it holds only the skipped first song, or
+    // nothing (the first song's file began with the connection's audio).
+    if (!keepRunning
+        && (m_songFiles.dropBufferFile()
+            || (m_songFiles.songFilesOpened() > 0 && QFileInfo(bufferFilePath()).size() == 0)))
         QFile::remove(bufferFilePath());
     m_stopping = wasStopping;
     m_running = keepRunning;
@@ -233,6 +247,8 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
     m_capture.EndStream();
     if (m_running)
         releaseConnectionHolds();
+    if (m_running && !m_cutPending)
+        writePreroll(0);
     if (!m_running)
         return; // the limit was reached or the file failed meanwhile
     m_file->flush();
@@ -270,7 +286,8 @@ void Recorder::reconnectNow()
 QByteArray Recorder::recordedTail()
 {
     QByteArray tail;
-    const qint64 fromFile = OverlapTail - std::min<qint64>(m_cutHeld.size(), OverlapTail);
+    const QByteArray held = m_preroll + m_cutHeld;
+    const qint64 fromFile = OverlapTail - std::min<qint64>(held.size(), OverlapTail);
     if (fromFile > 0 && m_file->isOpen() && m_file->flush()) {
         QFile file(m_currentFilePath);
         if (file.open(QIODevice::ReadOnly)) {
@@ -280,7 +297,7 @@ QByteArray Recorder::recordedTail()
         }
     }
     countUnwritten();
-    tail.append(m_cutHeld.right(OverlapTail - tail.size()));
+    tail.append(held.right(OverlapTail - tail.size()));
     return tail;
 }
 
@@ -315,6 +332,7 @@ bool Recorder::OpenFile()
     m_fileBytes = 0;
     m_cutPending = false;
     m_cutHeld.clear();
+    m_preroll.clear();
     if (!m_file->open(path)) {
         emit stopped(StopReason::OpenFailed, m_file->errorString());
         return false;
@@ -432,8 +450,13 @@ void Recorder::deliverAudio(const char *data, qsizetype size)
     if (m_cutPending) {
         m_cutHeld.append(data, size);
         settleCut(false);
-    } else if (!writeAudio(data, size)) {
-        return;
+    } else if (m_preroll.isEmpty() && prerollCapacity() == 0) {
+        if (!writeAudio(data, size))
+            return;
+    } else {
+        m_preroll.append(data, size);
+        if (!writePreroll(prerollCapacity()))
+            return;
     }
     if (m_byteLimit > 0 && totalAudioBytes() >= m_byteLimit && !m_stopping && m_running)
         stopWith(StopReason::LimitReached);
@@ -479,21 +502,48 @@ qsizetype Recorder::minimumSongBytes() const
     return static_cast<qsizetype>(std::min<double>(m_minimumSongSeconds * kbits * 1000 / 8, 64.0 * 1024 * 1024));
 }
 
+qint64 Recorder::bytesPerSecond() const
+{
+    return (station().bitRate > 0 ? station().bitRate : 128) * 1000 / 8;
+}
+
+qsizetype Recorder::prerollCapacity() const
+{
+    const qint64 interval = m_capture.metaInterval();
+    if (!m_makeANewFileForEachSong || !m_findSongBoundaries || interval <= 0)
+        return 0;
+    const double seconds = PrerollSeconds + std::max(0.0, -m_cutAdjustSeconds);
+    return static_cast<qsizetype>(std::min<qint64>(interval, MaxBlockWait) + seconds * bytesPerSecond());
+}
+
+bool Recorder::writePreroll(qsizetype keep)
+{
+    // Written in pieces of some size, so that the held audio is not moved
+    // for every packet.
+    constexpr qsizetype Slack = 32 * 1024;
+    if (m_preroll.size() <= keep || (keep > 0 && m_preroll.size() < keep + Slack))
+        return true;
+    // Taken out before writing: a failed write stops the recording, which
+    // writes the rest.
+    const QByteArray front = m_preroll.first(m_preroll.size() - keep);
+    m_preroll.remove(0, front.size());
+    return writeAudio(front.constData(), front.size());
+}
+
 void Recorder::settleCut(bool final)
 {
     // A song that ends before it is long enough (a title storm, a stop)
     // gets no file of its own: its audio stays in the current file.
-    if (m_cutHeld.size() < minimumSongBytes()) {
+    if (m_cutHeld.size() - m_cutBlockAt < minimumSongBytes()) {
         if (!final)
             return;
-        const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+        QByteArray held = std::exchange(m_cutHeld, QByteArray());
         m_cutPending = false;
-        writeAudio(held.constData(), held.size());
+        m_preroll = std::move(held);
+        writePreroll(0);
         return;
     }
-    // The next song starts at the first frame after its title, so that both
-    // files end and begin with whole frames.
-    const auto cut = FrameAlignedCut(m_cutHeld, final);
+    const auto cut = songCut(final);
     if (!cut)
         return;
     const QByteArray held = std::exchange(m_cutHeld, QByteArray());
@@ -507,7 +557,47 @@ void Recorder::settleCut(bool final)
     m_songFiles.fileOpened(SongFiles::FileKind::Song, m_nextTitle);
     m_currentFilePath = m_nextFilePath;
     emit currentFileChanged(m_currentFilePath);
-    writeAudio(held.constData() + *cut, held.size() - *cut);
+    // The new song's audio is held back again for the next change.
+    m_preroll = held.mid(*cut);
+    writePreroll(final ? 0 : prerollCapacity());
+}
+
+// Where the held audio is cut: both files end and begin with whole frames.
+// std::nullopt while more audio is needed to tell.
+std::optional<qsizetype> Recorder::songCut(bool final) const
+{
+    // The first frame after the title: where songs were cut before the
+    // boundary was looked for, and still where audio that does not decode
+    // is cut.
+    const auto atBlock = FrameAlignedCut(QByteArrayView(m_cutHeld).sliced(m_cutBlockAt), final);
+    if (!atBlock)
+        return std::nullopt;
+    const qint64 perSecond = bytesPerSecond();
+    const qint64 tenth = perSecond / 10;
+    const qint64 adjust = std::llround(m_cutAdjustSeconds * perSecond);
+    const qint64 held = m_cutHeld.size();
+    const qint64 block = m_cutBlockAt + adjust;
+    // The previous metadata point; for the title that names the song
+    // playing when the recording began, the connection's first audio.
+    const qint64 point = m_cutFromStart ? 0 : block - m_cutInterval;
+    // (A change heard in a connection's first tenths is the decoder
+    // starting, not the song.)
+    const qint64 earliest = m_cutFromStart ? 2 * tenth : point - tenth;
+    const qint64 from = std::clamp<qint64>(earliest - qint64(DecoderStartSeconds * perSecond), 0, held);
+    const qint64 to = std::clamp<qint64>(block + qint64(BoundaryLookAfterSeconds * perSecond), 0, held);
+    if (m_findSongBoundaries && m_cutBlockAt > 0 && to > from) {
+        auto inWindow = [&](qint64 at) { return static_cast<qsizetype>(std::clamp<qint64>(at, from, to) - from); };
+        const auto found = SongBoundary::find(QByteArrayView(m_cutHeld).sliced(from, to - from),
+                                              AudioFormatFromContentType(station().contentType),
+                                              inWindow(earliest), inWindow(point), inWindow(block));
+        // Where no change is heard in the connect burst, it is the start of
+        // the song playing when the recording began.
+        if (found && m_cutFromStart && found->found == SongBoundary::Found::MetadataPoint)
+            return 0;
+        if (found)
+            return from + found->offset;
+    }
+    return m_cutBlockAt + *atBlock;
 }
 
 void Recorder::titleReceived(const QString &title)
@@ -528,15 +618,25 @@ void Recorder::MakeANewFileForEachSong()
     // current file, the audio after it starts the next one once it is
     // long enough to be a song. An earlier title still waiting for that was
     // a song too short for a file: its audio stays in the current file.
+    // The pre-roll (the audio before the title, up to one interval and a
+    // little more) is where the song may have changed: it waits with the
+    // audio after the title until the cut is found.
+    QByteArray held;
     if (m_cutPending) {
-        const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+        held = std::exchange(m_cutHeld, QByteArray());
         m_cutPending = false;
-        if (!writeAudio(held.constData(), held.size()))
-            return;
     }
+    held += std::exchange(m_preroll, QByteArray());
+    const qsizetype keep = std::min(held.size(), prerollCapacity());
+    if (!writeAudio(held.constData(), held.size() - keep))
+        return;
+    m_cutFromStart = m_songFiles.songFilesOpened() == 0 && m_fileBytes == 0 && keep > 0
+                     && m_currentFilePath == bufferFilePath();
     m_nextTitle = m_titles.current;
     m_cutPending = true;
-    m_cutHeld.clear();
+    m_cutHeld = held.right(keep);
+    m_cutBlockAt = keep;
+    m_cutInterval = m_capture.metaInterval();
 }
 
 bool Recorder::openNextSongFile()

@@ -15,8 +15,10 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace plovet {
@@ -68,6 +70,28 @@ public:
     void setMinimumSongSeconds(double seconds) { m_minimumSongSeconds = std::max(0.0, seconds); }
     double minimumSongSeconds() const { return m_minimumSongSeconds; }
     static constexpr double DefaultMinimumSongSeconds = 2;
+
+    // Per-song files: the audio of one metadata interval and PrerollSeconds
+    // more is held back before it is written, so that at a title change the
+    // cut can move back to where the song really changed (SongBoundary),
+    // anywhere from the previous metadata point less a tenth of a second to
+    // the block (the rest is where the decoder starts). Held audio is written on every way a recording ends.
+    static constexpr double PrerollSeconds = 0.25;
+    // Audio decoded before the earliest cut, for the decoder to settle.
+    static constexpr double DecoderStartSeconds = 0.15;
+    // The audio after the block decoded with it (for the window's median).
+    static constexpr double BoundaryLookAfterSeconds = 1.5;
+    // A station whose titles run early (positive) or late (negative) by a
+    // known amount: the window searched moves by that much.
+    void setCutAdjustSeconds(double seconds)
+    {
+        m_cutAdjustSeconds = std::clamp(seconds, -MaxCutAdjustSeconds, MaxCutAdjustSeconds);
+    }
+    double cutAdjustSeconds() const { return m_cutAdjustSeconds; }
+    static constexpr double MaxCutAdjustSeconds = 30;
+    // Off: the cut stays at the first frame after the title, nothing is
+    // held back (for comparing the cost).
+    void setFindSongBoundaries(bool on) { m_findSongBoundaries = on; }
 
     // After a reconnection the new connection's first audio is matched
     // against the last OverlapTail bytes recorded; from a match of at least
@@ -139,7 +163,7 @@ public:
     StreamSocket::State socketState() const { return StreamSocket::State(m_capture.state()); }
     // Audio bytes of the current (or last) file: the current song file when
     // per-song files are on.
-    qint64 audioBytesReceived() const { return m_fileBytes + m_cutHeld.size(); }
+    qint64 audioBytesReceived() const { return m_fileBytes + m_cutHeld.size() + m_preroll.size(); }
     // Audio bytes of the whole recording across its files.
     qint64 totalAudioBytes() const;
     // Audio bytes of the files finished so far in this recording.
@@ -187,7 +211,13 @@ private:
     void releaseConnectionHolds();
     bool writeAudio(const char *data, qsizetype size);
     qsizetype minimumSongBytes() const;
+    qint64 bytesPerSecond() const;
+    qsizetype prerollCapacity() const;
+    // Writes the held audio beyond `keep` bytes; false when the recording
+    // stopped meanwhile.
+    bool writePreroll(qsizetype keep);
     void settleCut(bool final);
+    std::optional<qsizetype> songCut(bool final) const;
     bool openNextSongFile();
     QByteArray recordedTail();
     // A song change leaves the closed file's sync to the sync timer.
@@ -210,6 +240,13 @@ private:
     QString m_nextTitle; // the title the next file is named and tagged after
     bool m_cutPending = false;
     QByteArray m_cutHeld;
+    qsizetype m_cutBlockAt = 0;  // where in m_cutHeld the title's block came
+    qint64 m_cutInterval = 0;    // the metadata interval then
+    bool m_cutFromStart = false; // the first song starts with the connection's first audio
+    // Audio of the current file not written yet (per song: the pre-roll).
+    QByteArray m_preroll;
+    double m_cutAdjustSeconds = 0;
+    bool m_findSongBoundaries = true;
     double m_minimumSongSeconds = DefaultMinimumSongSeconds;
     // The connect burst of a new connection: the recorded tail (only while
     // the new connection's start is matched), and how far the new audio has

@@ -57,6 +57,7 @@ public:
     // partial first song and goes. Kept when no song file followed, since it
     // is then the whole recording.
     bool dropBufferFile() const { return m_skipPartialFirstSong && m_songFilesOpened > 0; }
+    int songFilesOpened() const { return m_songFilesOpened; }
 
 private:
     std::function<QDateTime()> m_clock;

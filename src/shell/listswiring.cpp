@@ -53,6 +53,7 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         dialog.exec();
     };
     hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
+    hooks.cutAdjustFor = [this](const QString &address) { return m_favorites.cutAdjustFor(address); };
     hooks.keepScheduledRun = [dataFolder](const RecordingRequest &request, const QDateTime &startedAt,
                                           const QString &status) {
         KeepScheduledRun(joinPath(dataFolder, QLatin1String(ScheduledTasksFileName)), request, startedAt, status);

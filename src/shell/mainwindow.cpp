@@ -475,6 +475,7 @@ void MainWindow::btStart_Click()
     m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
     m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
     m_recorder.setMinimumSongSeconds(m_preferences.shortestSongSeconds());
+    m_recorder.setCutAdjustSeconds(m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0);
     m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
                             m_preferences.giveUpReconnectingAfterMinutes() * 60);
     m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,

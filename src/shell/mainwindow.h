@@ -68,6 +68,8 @@ struct ListsHooks {
     std::function<void()> addToFavorites;       // Edit > Add to Favorites
     std::function<void()> importPlaylist;       // File > Import PlayList
     std::function<void()> reloadScheduledTasks; // before the scheduler view shows
+    // The cut adjust of the favourite with this address (0 for none).
+    std::function<double(const QString &address)> cutAdjustFor;
     // A run the scheduler started (its command line, the moment it was
     // started) failed: the task is kept in the list with this status.
     // Also one that a termination signal interrupted within its minutes,

@@ -256,7 +256,9 @@ TEST_F(IcecastTest, RecordsAFileForEachSong)
     ASSERT_TRUE(waitUntil([&] { return sizeOf(two) > 40000; }, 60000)) << recorder.readAll().toStdString();
     endRecorder();
 
-    EXPECT_GT(sizeOf(folder + "/Buffer.tmp"), 0); // the audio before the first title
+    // The song playing at the start is saved from the connect burst on: the
+    // buffer file held nothing and is gone.
+    EXPECT_FALSE(QFileInfo::exists(folder + "/Buffer.tmp"));
     EXPECT_EQ(QDir(songs).entryList(QDir::Files), QStringList({"Artist - One.mp3", "Artist - Two.mp3"}));
     EXPECT_EQ(decodeErrors(ffmpeg, one), QString());
     EXPECT_EQ(decodeErrors(ffmpeg, two), QString());

@@ -115,6 +115,7 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
                                "give-up=2.5\n"
                                "stall=7.5\n"
                                "min-song=0\n"
+                               "cut-adjust=-0.8\n"
                                "\n"
                                "[Comma]\n"
                                "url=http://127.0.0.1:8002/a\n"
@@ -147,6 +148,8 @@ TEST_F(StationsFile, ListsEveryStationWithPathsFromTheFilesFolder)
     EXPECT_EQ(jazz.stallSeconds, 20.0);
     EXPECT_EQ(talk.minSongSeconds, 0.0);
     EXPECT_EQ(jazz.minSongSeconds, 2.0);
+    EXPECT_EQ(talk.cutAdjustSeconds, -0.8);
+    EXPECT_EQ(jazz.cutAdjustSeconds, 0.0);
     EXPECT_EQ(byName("Comma").file, QFileInfo(path).dir().filePath("Artist, Song.mp3"));
 }
 
@@ -171,6 +174,8 @@ TEST_F(StationsFile, MistakesNameTheStation)
         {"[A]\nurl=http://a/\nfile=a.mp3\ngive-up=soon\n", "[A]: give-up="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nstall=0\n", "[A]: stall="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nmin-song=-1\n", "[A]: min-song="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\ncut-adjust=40\n", "[A]: cut-adjust="},
+        {"[A]\nurl=http://a/\nfile=a.mp3\ncut-adjust=late\n", "[A]: cut-adjust="},
         {"[A]\nurl=http://a/\nfile=a.mp3\nfiel=b.mp3\n", "[A]: unknown key \"fiel\""},
         {"[Talk/Night]\nurl=http://a/\nfile=a.mp3\n", "[Talk/Night]: a station name must not contain \"/\""},
         {"[A]\nurl=ftp://a/\nfile=a.mp3\n", "[A]: url= wants an http:// or https:// address, not \"ftp://a/\""},

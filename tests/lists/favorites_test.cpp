@@ -55,7 +55,7 @@ TEST_F(FavoritesFixture, AddsTheAddressUnderTheTypedName)
     EXPECT_EQ(dialogs.inputPrompts[0].title, QStringLiteral("Add To Favorites"));
     EXPECT_EQ(dialogs.inputPrompts[0].proposed, QString());
     ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.row(0), QStringList({" Jazz ", "http://jazz.example:8000/"}));
+    EXPECT_EQ(model.row(0), QStringList({" Jazz ", "http://jazz.example:8000/", ""}));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("\" Jazz \" has been added to your favorites!"));
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Information);
@@ -77,7 +77,7 @@ TEST_F(FavoritesFixture, WhileRecordingProposesTheStationEvenWithAnEmptyAddress)
     ASSERT_EQ(dialogs.inputPrompts.size(), 1);
     EXPECT_EQ(dialogs.inputPrompts[0].proposed, QStringLiteral("Smooth FM"));
     ASSERT_EQ(model.rowCount(), 1);
-    EXPECT_EQ(model.row(0), QStringList({"Smooth FM", ""}));
+    EXPECT_EQ(model.row(0), QStringList({"Smooth FM", "", ""}));
 }
 
 TEST_F(FavoritesFixture, RefusalsAddNothing)
@@ -256,8 +256,8 @@ TEST(Favorites, SurviveARestartThroughTheirFile)
         ScriptedDialogs dialogs;
         EXPECT_TRUE(loadListFileOrWarn(model, path, dialogs));
         EXPECT_TRUE(dialogs.messages.isEmpty());
-        EXPECT_EQ(model.rows(), ListRows({{"Three", "http://Three.example/"},
-                                          {"Two", "http://Two.example/"}}));
+        EXPECT_EQ(model.rows(), ListRows({{"Three", "http://Three.example/", ""},
+                                          {"Two", "http://Two.example/", ""}}));
     }
 }
 
@@ -291,7 +291,7 @@ ListRows rowsOf(const QStringList &names)
 {
     ListRows rows;
     for (const QString &n : names)
-        rows.append({n, QStringLiteral("http://%1/").arg(n)});
+        rows.append({n, QStringLiteral("http://%1/").arg(n), QString()});
     return rows;
 }
 
@@ -337,6 +337,8 @@ TEST(FavoritesMerge, OwnChangesAreAppliedToTheListOnDisk)
              m.removeRowAt(0);
          },
          {"A", "B", "C", "Y"}, {"D", "B", "C", "Y"}},
+        {"a cut adjust set here", {"A", "B"}, [](FavoritesModel &m) { m.setCutAdjust(1, -0.5); },
+         {"X", "A", "B"}, {"X", "A", "B"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -374,4 +376,37 @@ TEST(FavoritesMerge, SavingMergesLeavesAnUnchangedFileAndCreatesAMissingOne)
     EXPECT_EQ(plovet::test::readFile(path), "PLV File v2\nA|http://A/\nB|http://B/\nC|http://C/\n");
     EXPECT_EQ(namesOf(mine.rows()), (QStringList{"A", "B", "C"}));
     EXPECT_FALSE(mine.hasChanges());
+}
+
+// A station's cut adjust is asked for by its button, written as a third
+// field only where one is set, and read from lists written before it.
+TEST(Favorites, CutAdjustIsAskedStoredAndReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QLatin1String(FavoritesFileName));
+    ASSERT_TRUE(plovet::test::writeFile(path, "PLV File v2\nA|http://A/\nB|http://B/\n"));
+    {
+        FavoritesModel model;
+        FakeRecordingControl control;
+        ScriptedDialogs dialogs;
+        FavoritesView view(model, control, dialogs);
+        ASSERT_TRUE(loadListFileOrWarn(model, path, dialogs));
+        EXPECT_EQ(model.cutAdjust(0), 0.0);
+        EXPECT_EQ(model.cutAdjustFor("http://B/"), 0.0);
+        view.selectRow(1);
+        dialogs.inputs.push_back(QStringLiteral("soon"));
+        view.findChild<QToolButton *>(QStringLiteral("CutAdjustButton"))->click();
+        ASSERT_EQ(dialogs.messages.size(), 1); // not a number: refused
+        EXPECT_FALSE(model.hasChanges());
+        dialogs.inputs.push_back(QStringLiteral("-1.5"));
+        view.findChild<QToolButton *>(QStringLiteral("CutAdjustButton"))->click();
+        EXPECT_EQ(model.cutAdjustFor("http://B/"), -1.5);
+        ASSERT_TRUE(model.saveMerged(path));
+    }
+    EXPECT_EQ(plovet::test::readFile(path), "PLV File v2\nA|http://A/\nB|http://B/|-1.5\n");
+    FavoritesModel again;
+    ASSERT_TRUE(again.load(path));
+    EXPECT_EQ(again.cutAdjustFor("http://B/"), -1.5);
+    EXPECT_EQ(again.cutAdjustFor("http://A/"), 0.0);
+    EXPECT_EQ(again.cutAdjustFor("http://elsewhere/"), 0.0);
 }

@@ -39,6 +39,13 @@ QByteArray titleBlock(const QByteArray &title)
     return char(blocks) + text;
 }
 
+QByteArray blankPaddedTitleBlock(const QByteArray &title)
+{
+    const QByteArray text = "StreamTitle='" + title + "';StreamUrl='';" + QByteArray(15, ' ');
+    const int units = static_cast<int>(text.size() / 16);
+    return char(units) + text.left(units * 16);
+}
+
 QByteArray audio(qsizetype size, quint32 seed)
 {
     QByteArray bytes(size, Qt::Uninitialized);
@@ -273,7 +280,7 @@ void FakeIcyServer::sendLive(Client *c)
             QByteArray title = song == m_broadcastTitles.begin() ? QByteArray() : std::prev(song)->second;
             if (!title.isEmpty() && title != c->liveTitle) {
                 c->liveTitle = title;
-                out += icy::titleBlock(title);
+                out += s.blankPadding ? icy::blankPaddedTitleBlock(title) : icy::titleBlock(title);
             } else {
                 out += '\0';
             }

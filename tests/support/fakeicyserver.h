@@ -30,6 +30,9 @@ QByteArray header(int metaInterval, const QString &name = QStringLiteral("Test R
                   const QByteArray &statusLine = "ICY 200 OK");
 // A length byte and a zero-padded block holding StreamTitle='title';.
 QByteArray titleBlock(const QByteArray &title);
+// The block as mpd builds it: the fields, 15 blanks, and the length in
+// 16-byte units rounded down, so that blanks pad the last unit.
+QByteArray blankPaddedTitleBlock(const QByteArray &title);
 // Pseudo-random audio bytes, the same for the same seed.
 QByteArray audio(qsizetype size, quint32 seed = 1);
 // Audio with a block after every `metaInterval` bytes: `blocks` gives the
@@ -66,6 +69,9 @@ struct ServerScript {
     // `randomPackets` each send is a random 1..20000 bytes.
     bool live = false;
     bool randomPackets = false;
+    // Live blocks padded with blanks, as mpd pads them (else zero bytes, as
+    // icecast does).
+    bool blankPadding = false;
     // Closes the connection (cleanly) this long after it was accepted; -1
     // never.
     int dropAfterMs = -1;

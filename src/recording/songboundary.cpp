@@ -1,0 +1,358 @@
+#include "songboundary.h"
+
+#include "audioframes.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavutil/log.h>
+#include <libavutil/mem.h>
+#include <libavutil/tx.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace plovet {
+
+namespace {
+
+struct Frame {
+    qsizetype offset = 0;
+    int length = 0;
+    int samples = 0;     // PCM samples per channel it stands for
+    int borrowed = 0;    // bytes of audio data taken from the frames before it
+    bool clean = true;   // borrows no bits from the frames before it
+    qsizetype start = 0; // its first sample in the decoded timeline
+    bool decoded = false;
+};
+
+// An MP3 frame's main_data_begin: how far back its audio data starts.
+int mainDataBegin(const unsigned char *b, int length)
+{
+    const int layer = (b[1] >> 1) & 3;
+    if (layer != 1)
+        return 0; // layers I and II have no bit reservoir
+    const bool mpeg1 = ((b[1] >> 3) & 3) == 3;
+    const int sideInfo = (b[1] & 1) ? 4 : 6; // a CRC follows the header when the bit is 0
+    if (length < sideInfo + 2)
+        return 0;
+    const unsigned char *s = b + sideInfo;
+    return mpeg1 ? (s[0] << 1) | (s[1] >> 7) : s[0];
+}
+
+int samplesPerFrame(const unsigned char *b, AudioFrameHeader::Kind kind)
+{
+    if (kind == AudioFrameHeader::Adts)
+        return 1024 * ((b[6] & 3) + 1);
+    const int layer = (b[1] >> 1) & 3;
+    const bool mpeg1 = ((b[1] >> 3) & 3) == 3;
+    if (layer == 3)
+        return 384;
+    if (layer == 2 || mpeg1)
+        return 1152;
+    return 576;
+}
+
+// The chain of whole frames in `audio`: a header counts where the frame
+// before it ends, or where the next header confirms it.
+std::vector<Frame> frameChain(QByteArrayView audio, AVCodecID &codec)
+{
+    std::vector<Frame> frames;
+    int format = -1;
+    qsizetype at = 0;
+    while (at + 7 <= audio.size()) {
+        const auto header = ParseAudioFrameHeader(audio.sliced(at));
+        bool take = false;
+        if (header && at + header->length <= audio.size()) {
+            const bool chained = !frames.empty() && frames.back().offset + frames.back().length == at
+                                 && header->format == format;
+            if (chained) {
+                take = true;
+            } else if (at + header->length + 7 <= audio.size()) {
+                const auto next = ParseAudioFrameHeader(audio.sliced(at + header->length));
+                take = next && next->format == header->format;
+            }
+        }
+        if (!take) {
+            ++at;
+            continue;
+        }
+        const auto *b = reinterpret_cast<const unsigned char *>(audio.data() + at);
+        if (frames.empty()) {
+            if (header->kind == AudioFrameHeader::Adts)
+                codec = AV_CODEC_ID_AAC;
+            else
+                codec = ((b[1] >> 1) & 3) == 1 ? AV_CODEC_ID_MP3
+                        : ((b[1] >> 1) & 3) == 2 ? AV_CODEC_ID_MP2
+                                                 : AV_CODEC_ID_MP1;
+        }
+        Frame f;
+        f.offset = at;
+        f.length = header->length;
+        f.samples = samplesPerFrame(b, header->kind);
+        f.borrowed = header->kind == AudioFrameHeader::Adts ? 0 : mainDataBegin(b, header->length);
+        f.clean = f.borrowed == 0;
+        frames.push_back(f);
+        format = header->format;
+        at += header->length;
+    }
+    return frames;
+}
+
+struct CodecContextFree {
+    void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
+};
+struct PacketFree {
+    void operator()(AVPacket *p) const { av_packet_free(&p); }
+};
+struct FrameFree {
+    void operator()(AVFrame *f) const { av_frame_free(&f); }
+};
+struct TxFree {
+    void operator()(AVTXContext *t) const { av_tx_uninit(&t); }
+};
+
+// Appends the frame's samples, mixed to one channel.
+void appendMono(const AVFrame *frame, std::vector<float> &pcm)
+{
+    const int channels = std::max(1, frame->ch_layout.nb_channels);
+    const int n = frame->nb_samples;
+    const size_t base = pcm.size();
+    pcm.resize(base + n, 0.0f);
+    const auto format = static_cast<AVSampleFormat>(frame->format);
+    for (int c = 0; c < channels; ++c) {
+        for (int i = 0; i < n; ++i) {
+            float v = 0;
+            switch (format) {
+            case AV_SAMPLE_FMT_FLTP: v = reinterpret_cast<const float *>(frame->extended_data[c])[i]; break;
+            case AV_SAMPLE_FMT_FLT: v = reinterpret_cast<const float *>(frame->extended_data[0])[i * channels + c]; break;
+            case AV_SAMPLE_FMT_S16P: v = reinterpret_cast<const int16_t *>(frame->extended_data[c])[i] / 32768.0f; break;
+            case AV_SAMPLE_FMT_S16:
+                v = reinterpret_cast<const int16_t *>(frame->extended_data[0])[i * channels + c] / 32768.0f;
+                break;
+            case AV_SAMPLE_FMT_S32P:
+                v = float(reinterpret_cast<const int32_t *>(frame->extended_data[c])[i] / 2147483648.0);
+                break;
+            default: break;
+            }
+            pcm[base + i] += v / channels;
+        }
+    }
+}
+
+// Decodes every frame, one packet each, so that each frame's first sample
+// is known. A frame that does not decode keeps its place in the timeline
+// (as samples marked not valid). Returns the sample rate, 0 on failure.
+int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, std::vector<float> &pcm,
+           std::vector<char> &valid)
+{
+    static std::once_flag quiet;
+    // The frames at the start of a window miss the bits they borrow: the
+    // decoder's complaints about them are expected.
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    const AVCodec *codec = avcodec_find_decoder(codecId);
+    if (!codec)
+        return 0;
+    std::unique_ptr<AVCodecContext, CodecContextFree> context(avcodec_alloc_context3(codec));
+    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
+    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
+    if (!context || !packet || !frame || avcodec_open2(context.get(), codec, nullptr) < 0)
+        return 0;
+    int sampleRate = 0;
+    size_t expected = 0;
+    for (const Frame &f : frames)
+        expected += f.samples;
+    pcm.reserve(expected + 4096);
+    valid.reserve(expected + 4096);
+    for (Frame &f : frames) {
+        f.start = static_cast<qsizetype>(pcm.size());
+        if (av_new_packet(packet.get(), f.length) < 0)
+            return 0;
+        std::memcpy(packet->data, audio.data() + f.offset, f.length);
+        const size_t before = pcm.size();
+        if (avcodec_send_packet(context.get(), packet.get()) >= 0) {
+            while (avcodec_receive_frame(context.get(), frame.get()) >= 0) {
+                sampleRate = frame->sample_rate;
+                appendMono(frame.get(), pcm);
+                av_frame_unref(frame.get());
+            }
+        }
+        av_packet_unref(packet.get());
+        f.decoded = pcm.size() > before;
+        if (!f.decoded)
+            pcm.resize(before + f.samples, 0.0f);
+        // The first frames miss what came before the window: the bits they
+        // borrow and the decoder's overlap with the frame before. Their
+        // samples count as not known.
+        const size_t index = &f - frames.data();
+        const qsizetype before_window = f.offset - frames.front().offset - 36 * qsizetype(index);
+        const bool whole = index >= 3 && (f.borrowed == 0 || f.borrowed <= before_window);
+        valid.resize(pcm.size(), f.decoded && whole ? 1 : 0);
+    }
+    return sampleRate;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+} // namespace
+
+std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioFormat format, qsizetype earliest,
+                                                     qsizetype metadataPoint, qsizetype latest)
+{
+    if (format != AudioFormat::Mpeg && format != AudioFormat::Aac)
+        return std::nullopt;
+    AVCodecID codec = AV_CODEC_ID_NONE;
+    std::vector<Frame> frames = frameChain(audio, codec);
+    if (frames.size() < 8)
+        return std::nullopt;
+    std::vector<float> pcm;
+    std::vector<char> valid;
+    const int sampleRate = decode(audio, codec, frames, pcm, valid);
+    const auto decoded = std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.decoded; });
+    if (sampleRate <= 0 || decoded < MinDecodedShare * double(frames.size()))
+        return std::nullopt;
+
+    // Byte offsets to the decoded timeline and back.
+    auto sampleAt = [&](qsizetype byte) -> qsizetype {
+        auto f = std::upper_bound(frames.begin(), frames.end(), byte,
+                                  [](qsizetype b, const Frame &fr) { return b < fr.offset; });
+        if (f == frames.begin())
+            return 0;
+        --f;
+        const qsizetype into = std::min<qsizetype>(byte - f->offset, f->length);
+        return f->start + into * f->samples / std::max(1, f->length);
+    };
+    // The frame to cut at for a sample: the nearest frame start, or the
+    // nearest clean one within reach.
+    auto frameFor = [&](qsizetype sample) -> qsizetype {
+        const qsizetype reach = static_cast<qsizetype>(CleanFrameReach * sampleRate);
+        const Frame *nearest = nullptr;
+        const Frame *nearestClean = nullptr;
+        for (size_t i = 1; i < frames.size(); ++i) {
+            const Frame &f = frames[i];
+            const qsizetype distance = std::abs(f.start - sample);
+            if (!nearest || distance < std::abs(nearest->start - sample))
+                nearest = &f;
+            if (f.clean && distance <= reach && (!nearestClean || distance < std::abs(nearestClean->start - sample)))
+                nearestClean = &f;
+        }
+        return (nearestClean ? nearestClean : nearest)->offset;
+    };
+
+    // 20 ms frames every 10 ms: their energy first, for the silence.
+    const int size = std::max(8, sampleRate / 50);
+    const int hop = size / 2;
+    const qsizetype count = pcm.size() >= size_t(size) ? (qsizetype(pcm.size()) - size) / hop + 1 : 0;
+    std::vector<double> energy(count, 0.0);
+    std::vector<char> usable(count, 0);
+    std::vector<double> energies;
+    energies.reserve(count);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype from = k * hop;
+        usable[k] = std::all_of(valid.begin() + from, valid.begin() + from + size, [](char v) { return v != 0; });
+        double sum = 0;
+        for (int i = 0; i < size; ++i)
+            sum += double(pcm[from + i]) * pcm[from + i];
+        energy[k] = sum / size;
+        if (usable[k])
+            energies.push_back(energy[k]);
+    }
+    const double typical = median(energies);
+    const double silent = typical * 1e-3; // 30 dB below
+    const qsizetype first = sampleAt(earliest);
+    const qsizetype last = sampleAt(latest);
+    // A frame's cut position: where its new content begins.
+    auto candidate = [&](qsizetype k, qsizetype at) { return k > 0 && usable[k] && at >= first && at <= last; };
+
+    // A silence: the latest end of at least 40 ms of it before the block.
+    constexpr int MinSilentFrames = 3;
+    if (typical > 0) {
+        int run = 0;
+        qsizetype silenceEnd = -1;
+        for (qsizetype k = 0; k < count; ++k) {
+            const bool quiet = usable[k] && energy[k] < silent;
+            if (!quiet && run >= MinSilentFrames && candidate(k, k * hop + hop))
+                silenceEnd = k * hop + hop; // the sound starts in the part new to this frame
+            run = quiet ? run + 1 : 0;
+            if (quiet && run >= MinSilentFrames && k * hop + size >= last && k * hop <= last) {
+                silenceEnd = std::max(silenceEnd, last); // silent up to the block
+                break;
+            }
+        }
+        if (silenceEnd >= 0)
+            return Cut{frameFor(silenceEnd), Found::Silence};
+    }
+
+    // The magnitude spectra of the frames where a cut may be (and the two
+    // before): the change at a frame's start compares it with the frame
+    // that ends there.
+    const qsizetype firstFrame = std::clamp<qsizetype>(first / hop - 2, 0, count);
+    const qsizetype endFrame = std::clamp<qsizetype>(last / hop + 1, firstFrame, count);
+    int fftSize = 1;
+    while (fftSize < size)
+        fftSize *= 2;
+    AVTXContext *txRaw = nullptr;
+    av_tx_fn transform = nullptr;
+    const float scale = 1.0f;
+    if (av_tx_init(&txRaw, &transform, AV_TX_FLOAT_RDFT, 0, fftSize, &scale, 0) < 0)
+        return std::nullopt;
+    std::unique_ptr<AVTXContext, TxFree> tx(txRaw);
+    const int bins = fftSize / 2 + 1;
+    float *in = static_cast<float *>(av_mallocz(sizeof(float) * (fftSize + 2)));
+    AVComplexFloat *out = static_cast<AVComplexFloat *>(av_malloc(sizeof(AVComplexFloat) * (bins + 1)));
+    std::unique_ptr<float, decltype(&av_free)> inOwner(in, &av_free);
+    std::unique_ptr<AVComplexFloat, decltype(&av_free)> outOwner(out, &av_free);
+    if (!in || !out)
+        return std::nullopt;
+    std::vector<float> window(size);
+    for (int i = 0; i < size; ++i)
+        window[i] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
+    std::vector<float> spectra(size_t(endFrame - firstFrame) * bins);
+    std::vector<double> flux(count, 0.0);
+    std::vector<double> fluxes;
+    for (qsizetype k = firstFrame; k < endFrame; ++k) {
+        const qsizetype from = k * hop;
+        for (int i = 0; i < size; ++i)
+            in[i] = pcm[from + i] * window[i];
+        transform(tx.get(), out, in, sizeof(AVComplexFloat));
+        float *magnitude = spectra.data() + size_t(k - firstFrame) * bins;
+        for (int b = 0; b < bins; ++b)
+            magnitude[b] = std::sqrt(out[b].re * out[b].re + out[b].im * out[b].im);
+        if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
+            continue;
+        const float *before = magnitude - 2 * size_t(bins);
+        double rise = 0, total = 0;
+        for (int b = 0; b < bins; ++b) {
+            rise += std::max(0.0f, magnitude[b] - before[b]);
+            total += magnitude[b] + before[b];
+        }
+        // How much of the spectrum is new, whatever the loudness.
+        flux[k] = total > 0 ? rise / total : 0;
+        fluxes.push_back(flux[k]);
+    }
+
+    // The strongest change of the spectrum, when it stands out.
+    const double usualFlux = median(fluxes);
+    qsizetype strongest = -1;
+    for (qsizetype k = firstFrame; k < endFrame; ++k)
+        if (flux[k] > 0 && candidate(k, k * hop) && (strongest < 0 || flux[k] > flux[strongest]))
+            strongest = k;
+    constexpr double MinFlux = 0.1;
+    if (strongest >= 0 && flux[strongest] >= MinFlux && flux[strongest] > 3 * usualFlux)
+        return Cut{frameFor(strongest * hop), Found::SpectralChange};
+
+    return Cut{frameFor(sampleAt(metadataPoint)), Found::MetadataPoint};
+}
+
+} // namespace plovet

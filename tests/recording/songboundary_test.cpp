@@ -1,0 +1,91 @@
+#include "madesongs.h"
+#include "songboundary.h"
+
+#include "fakeicyserver.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace plovet::test {
+namespace {
+
+using Found = SongBoundary::Found;
+
+struct Case {
+    const char *name;
+    QString codec;
+    int kbits;
+    bool silentEnds;
+    std::vector<double> lengths; // the change, if any, at the end of the first
+    Found expected;
+};
+
+// The byte offset of the frame playing at `seconds` of the input.
+qsizetype offsetAt(const MadeSongs &songs, double seconds)
+{
+    const auto frame = static_cast<size_t>((seconds * songs.sampleRate + songs.delay) / songs.samplesPerFrame);
+    return songs.frames.at(std::min(frame, songs.frames.size() - 1));
+}
+
+TEST(SongBoundaryTest, FindsTheChangeBetweenThePreviousMetadataPointAndTheBlock)
+{
+    if (ffmpegProgram().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    const std::vector<Case> cases = {
+        {"hard cut, MP3 128", "mp3", 128, false, {3.0, 3.0}, Found::SpectralChange},
+        {"hard cut, MP3 64", "mp3", 64, false, {3.0, 3.0}, Found::SpectralChange},
+        {"ending in silence, MP3 128", "mp3", 128, true, {3.0, 3.0}, Found::Silence},
+        {"ending in silence, MP3 64", "mp3", 64, true, {3.0, 3.0}, Found::Silence},
+        {"hard cut, AAC 64", "aac", 64, false, {3.0, 3.0}, Found::SpectralChange},
+        {"ending in silence, AAC 96", "aac", 96, true, {3.0, 3.0}, Found::Silence},
+        {"no change", "mp3", 128, false, {6.0}, Found::MetadataPoint},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const MadeSongs songs = makeSongs(dir.path(), c.lengths, c.silentEnds, c.kbits, c.codec, &error);
+        ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
+        // The title came at 3.45 s, one interval (1 s) after the point
+        // before it; the window reaches 0.2 s before that point and 1.5 s
+        // past the block.
+        const qsizetype from = offsetAt(songs, 2.25);
+        const qsizetype to = offsetAt(songs, 4.95);
+        const qsizetype point = offsetAt(songs, 2.45) - from;
+        const auto cut = SongBoundary::find(QByteArrayView(songs.audio).sliced(from, to - from),
+                                            c.codec == "mp3" ? AudioFormat::Mpeg : AudioFormat::Aac,
+                                            offsetAt(songs, 2.35) - from, point, offsetAt(songs, 3.45) - from);
+        ASSERT_TRUE(cut.has_value());
+        EXPECT_EQ(int(cut->found), int(c.expected));
+        const qsizetype frame = songs.frameAt(from + cut->offset);
+        ASSERT_GE(frame, 0) << "not a frame start";
+        if (c.expected == Found::MetadataPoint) {
+            EXPECT_LE(std::abs(cut->offset - point), songs.audio.size() / songs.frames.size() * 3);
+        } else {
+            const double late = songs.cutError(frame, 1);
+            EXPECT_LE(std::abs(late), SongBoundary::CleanFrameReach + 0.03) << late << " s";
+        }
+    }
+}
+
+TEST(SongBoundaryTest, AudioThatDoesNotDecodeIsLeftToTheCaller)
+{
+    const QByteArray noise = icy::audio(64000, 5);
+    EXPECT_FALSE(SongBoundary::find(noise, AudioFormat::Mpeg, 10000, 20000, 40000).has_value());
+    EXPECT_FALSE(SongBoundary::find(noise, AudioFormat::Aac, 10000, 20000, 40000).has_value());
+}
+
+TEST(SongBoundaryTest, OnlyMpegAndAacAreDecoded)
+{
+    if (ffmpegProgram().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    QString error;
+    const MadeSongs songs = makeSongs(dir.path(), {2.0, 2.0}, false, 128, "mp3", &error);
+    ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
+    EXPECT_TRUE(SongBoundary::find(songs.audio, AudioFormat::Mpeg, 20000, 24000, 40000).has_value());
+    EXPECT_FALSE(SongBoundary::find(songs.audio, AudioFormat::Ogg, 20000, 24000, 40000).has_value());
+}
+
+} // namespace
+} // namespace plovet::test
