@@ -65,7 +65,7 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
 {
     StationSearchView *search = window.stationSearch();
     QObject::connect(search, &StationSearchView::recordRequested, &window,
-                     [&window, &dialogs](const QString &address, bool startNow) {
+                     [&window, &dialogs](const QString &address, const QString &name, const QString &codec) {
                          // As taking a favourite: the address of a running
                          // recording is not replaced.
                          if (window.isRunning()) {
@@ -75,9 +75,9 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
                              return;
                          }
                          window.setStreamAddress(address);
+                         window.outputProposal().offerStation(address, name, codec);
                          window.ChangeViewMode(QStringLiteral("GetStream"));
-                         if (startNow)
-                             window.btStart_Click();
+                         window.btStart_Click();
                      });
     // The directory counts a station when its recording starts; told after
     // the start has run its course.

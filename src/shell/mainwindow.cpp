@@ -84,7 +84,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
       m_recordingDialogs(*environment.dialogs),
-      m_recorder(environment.dataFolder, m_recordingDialogs)
+      m_recorder(environment.dataFolder, m_recordingDialogs),
+      m_proposal(environment.recordingFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -413,6 +414,12 @@ void MainWindow::btStart_Click()
         return;
     if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
         m_tmrStats->start();
+    if (!m_form.streamAddress().trimmed().isEmpty() && m_proposal.mayPropose(m_form.outputPath())) {
+        // A station found or typed records at once, into a file named after it.
+        if (const QString proposed = m_proposal.propose(m_form.streamAddress(), QDateTime::currentDateTime());
+            !proposed.isEmpty())
+            m_form.setOutputPath(proposed);
+    }
     if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
                                                   "Please, make sure that all required fields are filled in."),

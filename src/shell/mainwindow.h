@@ -5,6 +5,7 @@
 // ordinary public method, so the window's logic runs in tests without
 // showing it.
 
+#include "outputproposal.h"
 #include "preferences.h"
 #include "recorder.h"
 #include "recordingcontrol.h"
@@ -55,6 +56,9 @@ struct MainWindowEnvironment {
     Dialogs *dialogs = nullptr;
     ShellServices *shell = nullptr;
     std::function<qint64()> clock; // empty: the system's monotonic clock
+    // Where a recording goes when its output field is empty; empty: "Plovet"
+    // in the user's music folder.
+    QString recordingFolder;
     // Where starts, stops and failures are told; either may be missing.
     EventLog *log = nullptr;
     DesktopNotifications *notifications = nullptr;
@@ -185,6 +189,8 @@ public:
     WebAddresses webAddresses() const { return m_webAddresses; }
 
     Recorder &recorder() { return m_recorder; }
+    // Names a recording whose output field holds nothing the user chose.
+    OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
     // Built on first use: most starts never open it.
     PreferencesDialog *preferencesDialog();
@@ -274,6 +280,7 @@ private:
     ListsHooks m_hooks;
     WebAddresses m_webAddresses;
     RecordingForm m_form;
+    OutputProposal m_proposal;
 
     // Members of the recording as the other parts know them.
     qint64 m_minutesReceivedSoFar = 0;

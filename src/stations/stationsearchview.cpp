@@ -271,12 +271,12 @@ void StationSearchView::buildControls()
 
     connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
     connect(m_more, &QPushButton::clicked, this, &StationSearchView::moreResults);
-    connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(false); });
+    connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(); });
     connect(m_addToFavorites, &QPushButton::clicked, this, &StationSearchView::addSelectedToFavorites);
     connect(m_addToScheduler, &QPushButton::clicked, this, &StationSearchView::addSelectedToScheduler);
     connect(m_openHomepage, &QPushButton::clicked, this, &StationSearchView::openSelectedHomepage);
     // Enter or a double click records at once.
-    connect(m_list, &QTreeView::activated, this, [this] { recordSelected(true); });
+    connect(m_list, &QTreeView::activated, this, [this] { recordSelected(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StationSearchView::updateButtons);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &StationSearchView::fetchVisibleIcons);
@@ -458,14 +458,14 @@ QString StationSearchView::addressToHandOver(const Station &station)
     return station.streamAddress();
 }
 
-void StationSearchView::recordSelected(bool startNow)
+void StationSearchView::recordSelected()
 {
     ensureControls();
     const std::optional<Station> station = selectedStation();
     if (!station)
         return;
     m_waitingForRecording = station;
-    emit recordRequested(addressToHandOver(*station), startNow);
+    emit recordRequested(addressToHandOver(*station), station->name, station->codec);
 }
 
 void StationSearchView::recordingStarted(const QString &address)

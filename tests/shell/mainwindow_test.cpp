@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, EmptyFieldsAreReportedAndNothingStarts)
         QString address;
         QString output;
     };
-    const Case cases[] = {{"", ""}, {"http://h/", ""}, {"", "/tmp/x.mp3"}};
+    const Case cases[] = {{"", ""}, {"", "/tmp/x.mp3"}};
     makeWindow();
     for (const Case &c : cases) {
         dialogs.messages.clear();

@@ -37,6 +37,7 @@ protected:
         env.dialogs = &dialogs;
         env.shell = &shell;
         env.clock = [this] { return nowMs; };
+        env.recordingFolder = dir.filePath(QStringLiteral("Music/Plovet"));
         env.log = eventLog;
         env.notifications = notifications;
         window = std::make_unique<MainWindow>(env);
