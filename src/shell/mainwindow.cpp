@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "headerband.h"
 #include "dialogs.h"
+#include "desktopnotifications.h"
 #include "diskspace.h"
 #include "inifile.h"
 #include "limitchooser.h"
@@ -147,6 +148,11 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_recordingDialogs.setReport(
         [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
     m_mnuHelpShowLog->setEnabled(m_env.log != nullptr);
+    if (m_env.notifications) {
+        connect(m_env.notifications, &DesktopNotifications::folderOpenRequested, this, [this](const QString &folder) {
+            openOrTell(folder, tr("Unable to open the folder %1!\n\nThe desktop has no program for folders.").arg(folder));
+        });
+    }
 
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
@@ -256,7 +262,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
                     + tr("Reason: %1.").arg(detail));
         break;
     case Reason::LimitReached:
-        btStop_Click();
+        stopAtLimit();
         break;
     }
 }
@@ -278,12 +284,17 @@ void MainWindow::showFailure(const QString &message)
     if (m_closed)
         return;
     const bool unattended = isUnattended();
+    const bool unseen = m_shownOnce && !canBeSeen();
     recordingEnded(message);
     if (unattended) {
         // Nobody to click a box away: the status line keeps the reason.
         m_statusNotice = OneLine(message);
         return;
     }
+    // Out of sight the desktop's notification told it, and the status line
+    // keeps it: no box waits behind a hidden window.
+    if (unseen && m_env.notifications)
+        return;
     m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
@@ -414,8 +425,9 @@ void MainWindow::btStart_Click()
         return;
     if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
         m_tmrStats->start();
-    if (!m_form.streamAddress().trimmed().isEmpty() && m_proposal.mayPropose(m_form.outputPath())) {
-        // A station found or typed records at once, into a file named after it.
+    if (!isUnattended() && !m_form.streamAddress().trimmed().isEmpty() && m_proposal.mayPropose(m_form.outputPath())) {
+        // A station found or typed records at once, into a file named after
+        // it. (A command line names its file: an empty one stays an error.)
         if (const QString proposed = m_proposal.propose(m_form.streamAddress(), QDateTime::currentDateTime());
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
@@ -601,11 +613,17 @@ void MainWindow::checkLimits(qint64 totalAudioBytes)
         // busy moment still counts the time that passed.
         m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
         if (MinuteLimitReached(m_minutesReceivedSoFar, m_form.minutes()))
-            btStop_Click();
+            stopAtLimit();
     } else if (m_form.limit() == RecordingForm::Limit::Megabytes) {
         if (MegabyteLimitReached(totalAudioBytes, m_form.megabytes()))
-            btStop_Click();
+            stopAtLimit();
     }
+}
+
+void MainWindow::stopAtLimit()
+{
+    m_endingAtLimit = true;
+    btStop_Click();
 }
 
 // ---------------------------------------------------------------------------
@@ -883,6 +901,8 @@ void MainWindow::updateRecordingCaption()
         if (!song.isEmpty())
             tip += QStringLiteral("\n") + song;
     } else {
+        if (!m_statusNotice.isEmpty())
+            tip += QStringLiteral("\n") + m_statusNotice;
         tip += QStringLiteral("\n<Click to Restore>");
     }
     tip = plainToolTip(tip);

@@ -8,6 +8,7 @@
 #include "outputproposal.h"
 #include "preferences.h"
 #include "recorder.h"
+#include "recordingending.h"
 #include "recordingcontrol.h"
 #include "recordingrequest.h"
 #include "recordingform.h"
@@ -253,6 +254,11 @@ private:
     void endRecordingView();
     void recordingStarted();
     void recordingEnded(const QString &failure);
+    // A limit was reached: the recording ends as finished.
+    void stopAtLimit();
+    // The status line, the tray and, when the window is out of sight, the
+    // desktop say how the recording ended.
+    void tellEnding(const RecordingEnding &ending, bool unattended);
     // The recording was ended before its limit by the closing of the
     // program: told as interrupted, never as finished.
     void recordingInterrupted(const QString &why);
@@ -305,7 +311,8 @@ private:
     // end has been told.
     bool m_recordingActive = false;
     qint64 m_recordingStartMs = 0;
-    QString m_statusNotice; // why the unattended recording ended, kept in the status line
+    QString m_statusNotice; // how the last recording ended, kept in the status line
+    bool m_endingAtLimit = false; // the recording that ends reached its limit
     // The settings as loaded and as the command line left them.
     SettingValues m_loadedSettings;
     SettingValues m_commandLineSettings;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <cmath>
+#include <utility>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -33,6 +34,7 @@ void MainWindow::recordingStarted()
     logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
     if (isUnattended() && m_env.notifications)
         m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+    updateRecordingCaption();
     emit streamRecordingStarted(m_recorder.streamAddress());
 }
 
@@ -56,11 +58,23 @@ void MainWindow::recordingEnded(const QString &reported)
         m_hooks.keepScheduledRun(*m_request, m_launchedAt, QStringLiteral("failed: ") + OneLine(failure));
     }
     DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
+    RecordingEnding ending;
+    const bool atLimit = std::exchange(m_endingAtLimit, false);
+    ending.kind = !failure.isEmpty() ? RecordingEnding::Kind::Failed
+                  : atLimit          ? RecordingEnding::Kind::Finished
+                                     : RecordingEnding::Kind::Stopped;
+    if (const QString station = m_form.stationName().trimmed(); station != QLatin1String("[Unknown]"))
+        ending.station = station;
+    ending.reason = OneLine(failure);
     if (m_recordingActive) {
         m_recordingActive = false;
         const QString file = m_recorder.currentFilePath();
         const qint64 bytes = m_recorder.totalAudioBytes();
         const qint64 seconds = (now() - m_recordingStartMs) / 1000;
+        ending.file = file;
+        ending.bytes = bytes;
+        ending.seconds = seconds;
+        tellEnding(ending, unattended);
         const QString figures = QStringLiteral("%1, %2 bytes of audio in %3 s").arg(file).arg(bytes).arg(seconds);
         if (failure.isEmpty()) {
             logEvent(QStringLiteral("stop"), figures);
@@ -72,12 +86,23 @@ void MainWindow::recordingEnded(const QString &reported)
                 notifications->recordingFailed(OneLine(failure), recordingSubject());
         }
     } else if (!failure.isEmpty()) {
+        tellEnding(ending, unattended);
         logEvent(QStringLiteral("failure"), OneLine(failure));
         if (notifications)
             notifications->recordingFailed(OneLine(failure), recordingSubject());
     }
     if (unattended)
         endUnattendedRun();
+}
+
+void MainWindow::tellEnding(const RecordingEnding &ending, bool unattended)
+{
+    m_statusNotice = ending.statusText();
+    m_statusText->setText(QStringLiteral("Status: Idle - ") + m_statusNotice);
+    updateRecordingCaption();
+    // An unattended recording has its own notifications.
+    if (!unattended && m_env.notifications && m_shownOnce && !canBeSeen())
+        m_env.notifications->recordingEnded(ending.summary(), ending.body(), ending.folder());
 }
 
 void MainWindow::recordingInterrupted(const QString &why)

@@ -4,6 +4,9 @@
 // has no program to open something.
 
 #include "cursorblinktimeout.h"
+#include "desktopnotifications.h"
+#include "fakenotificationservice.h"
+#include "privatebus.h"
 #include "elidedlabel.h"
 #include "fakeicyserver.h"
 #include "linklabel.h"
@@ -158,6 +161,103 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
     window->findChild<QAction *>("mnuTrayExit")->trigger();
     EXPECT_TRUE(window->isClosed());
     EXPECT_TRUE(QFile::exists(path("Settings.ini")));
+}
+
+TEST_F(DesktopTest, ALimitReachedOutOfSightIsToldByTheDesktopAndTheTray)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    const QString connection = QStringLiteral("ending-notifications");
+    {
+        DesktopNotifications desktop("Plovet", QDBusConnection::connectToBus(bus.address(), connection));
+        notifications = &desktop;
+        makeWindow();
+        window->show();
+        auto visibleTexts = [&] {
+            emit window->trayMenu()->aboutToShow();
+            QStringList texts;
+            for (QAction *a : window->trayMenu()->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    texts << a->text();
+            }
+            return texts;
+        };
+
+        // Stopped by hand in sight: the status line says so, the desktop
+        // is not bothered.
+        startRecording();
+        ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() > 0; }));
+        window->btStop_Click();
+        EXPECT_TRUE(window->statusText().startsWith("Status: Idle - Stopped: out.mp3, ")) << window->statusText().toStdString();
+        EXPECT_TRUE(window->statusText().endsWith(", 0:00:00")) << window->statusText().toStdString();
+
+        // A minute limit reached while the window is out of sight.
+        window->form().setLimit(RecordingForm::Limit::Minutes);
+        window->form().setMinutes("1");
+        window->setOutputPath(path("jazz.mp3"));
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning());
+        ASSERT_TRUE(waitUntil([&] { return window->recorder().station().name == "Test Radio"; }));
+        window->showMinimized();
+        window->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "&Stop recording", "E&xit"}));
+        nowMs += 13 * 60 * 1000 + 2000;
+        window->StopRecordingAfter_Timer();
+
+        EXPECT_FALSE(window->isRunning());
+        const QString told = window->statusText();
+        EXPECT_TRUE(told.startsWith("Status: Idle - Finished: jazz.mp3, ")) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(", 0:13:02")) << told.toStdString();
+        // The tray follows at once, without a tick of the statistics clock.
+        EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "E&xit"}));
+        const QString tip = window->trayIcon()->toolTip();
+        EXPECT_FALSE(tip.contains("Recording")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains("Finished: jazz.mp3")) << tip.toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+
+        ASSERT_TRUE(waitUntil([&] { return service.received.size() == 1; }));
+        const ReceivedNotification &n = service.received[0];
+        EXPECT_EQ(n.summary, "Recording finished");
+        EXPECT_TRUE(n.body.startsWith("Test Radio\nFinished: jazz.mp3, ")) << n.body.toStdString();
+        EXPECT_EQ(n.actions, (QStringList{"open-folder", "Open folder"}));
+
+        // "Open folder" opens the recording's folder.
+        service.invokeAction(n.id, "open-folder");
+        ASSERT_TRUE(waitUntil([&] { return shell.opened.contains(dir.path()); }));
+        // Another id is another program's notification.
+        shell.opened.clear();
+        service.invokeAction(n.id + 100, "open-folder");
+        QTest::qWait(200);
+        EXPECT_TRUE(shell.opened.isEmpty());
+
+        // A failure out of sight is told the same way, naming the station,
+        // with no box waiting behind the hidden window.
+        window->show();
+        window->preferences().setReconnectWhenTheStreamDrops(false);
+        ServerScript closing;
+        closing.header = icy::header(8192, "Test Radio", "Jazz", "http://radio.example/", 128);
+        closing.body = icy::interleave(icy::audio(20000), 8192, {{0, icy::titleBlock("Artist - First Song")}});
+        closing.packets = {2000};
+        closing.pauseMs = 100;
+        closing.closeWhenDone = true;
+        server.setScript(closing);
+        window->form().setLimit(RecordingForm::Limit::Never);
+        window->setOutputPath(path("broken.mp3"));
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning());
+        window->hide();
+        ASSERT_TRUE(waitUntil([&] { return !window->isRunning() && service.received.size() == 2; }, 20000));
+        EXPECT_EQ(service.received[1].summary, "Recording failed");
+        EXPECT_TRUE(service.received[1].body.startsWith("Test Radio\n")) << service.received[1].body.toStdString();
+        EXPECT_TRUE(window->statusText().contains("Kept: broken.mp3")) << window->statusText().toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        window.reset();
+        notifications = nullptr;
+    }
+    QDBusConnection::disconnectFromBus(connection);
 }
 
 TEST_F(DesktopTest, TheWindowTitleShowsWhatIsRecorded)

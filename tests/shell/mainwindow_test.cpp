@@ -102,6 +102,32 @@ TEST_F(MainWindowTest, EmptyFieldsAreReportedAndNothingStarts)
     EXPECT_EQ(server.connections, 0);
 }
 
+TEST_F(MainWindowTest, AnEmptyOutputFieldTakesANameInTheMusicFolder)
+{
+    server.setScript(stationScript(icy::audio(20000), false));
+    makeWindow();
+    window->setStreamAddress(server.address("/live"));
+    window->setOutputPath("");
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    // Without a station's name the address's host names the file.
+    const QString proposed = text("txtSave");
+    EXPECT_TRUE(proposed.startsWith(path("Music/Plovet/127.0.0.1 ("))) << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(").mp3")) << proposed.toStdString();
+    window->btStop_Click();
+    EXPECT_TRUE(QFileInfo(proposed).isFile());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(OutputProposal, TheCodecGivesTheExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"MP3", "mp3"}, {"AAC", "aac"}, {"AAC+", "aac"}, {"aacp", "aac"}, {"OGG", "ogg"},
+        {"Vorbis", "ogg"}, {"OPUS", "opus"}, {"", "mp3"}, {"UNKNOWN", "mp3"}};
+    for (const auto &[codec, extension] : cases)
+        EXPECT_EQ(ExtensionForCodec(codec), extension) << codec;
+}
+
 TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
 {
     const QByteArray audio = icy::audio(200000);
@@ -154,7 +180,9 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     EXPECT_TRUE(readFile(output).startsWith("ID3\x04")) << "tagged by default";
     EXPECT_EQ(readAudio(output), audio);
     window->tmrStats_Timer();
-    EXPECT_EQ(window->statusText(), "Status: Idle");
+    // The status line says how it ended, with the file's figures.
+    EXPECT_TRUE(window->statusText().startsWith("Status: Idle - Stopped: out.mp3, 195"))
+        << window->statusText().toStdString();
     window->toolbarButton(1)->trigger();
     EXPECT_EQ(window->currentViewMode(), "GetStream");
     EXPECT_TRUE(dialogs.messages.isEmpty());
