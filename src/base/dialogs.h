@@ -4,6 +4,7 @@
 // scripted double that records what was shown and returns planned answers.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace plovet {
@@ -23,6 +24,16 @@ public:
     // An input box; std::nullopt when the user cancelled.
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
                                          const QString &proposed) = 0;
+
+    // A question whose answers are the buttons named by `choices` (the last
+    // one changes nothing); the index of the one chosen, the last when the
+    // box was closed. Where nobody can be asked, nothing changes.
+    virtual int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(icon);
+        return int(choices.size()) - 1;
+    }
 
     // File and folder choosers; an empty text when the user cancelled.
     virtual QString saveFileName(const QString &title, const QString &filter) = 0;

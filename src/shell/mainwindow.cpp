@@ -12,6 +12,7 @@
 #include "outputfile.h"
 #include "preferencesdialog.h"
 #include "programfolder.h"
+#include "quitguard.h"
 #include "shellservices.h"
 #include "stationbrowser.h"
 #include "stationdirectory.h"
@@ -826,9 +827,13 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange)
         followVisibility();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && m_preferences.minimizeToSystemTray()
-        && QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Hiding from inside the state change confuses some window managers.
-        QTimer::singleShot(0, this, &MainWindow::hideToTray);
+        && trayAvailable()) {
+        // Hiding from inside the state change confuses some window managers;
+        // a restore that came meanwhile keeps the window.
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && isVisible())
+                hideToTray();
+        });
     }
 }
 
@@ -911,12 +916,26 @@ void MainWindow::updateRecordingCaption()
     m_trayStopRecording->setVisible(isRunning());
 }
 
+bool MainWindow::trayAvailable() const
+{
+    return m_env.trayAvailable ? m_env.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void MainWindow::hideToTray()
+{
+    if (!m_preferences.minimizeToSystemTray())
+        return;
+    putInTray();
+}
+
+void MainWindow::putInTray()
 {
     // Without a notification area the window stays on the task bar: hiding
     // it would leave no way back.
-    if (!m_preferences.minimizeToSystemTray() || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (!trayAvailable())
         return;
+    if (!isInTray())
+        m_maximizedBeforeTray = windowState().testFlag(Qt::WindowMaximized);
     updateRecordingCaption();
     m_tray->show();
     hide();
@@ -924,10 +943,15 @@ void MainWindow::hideToTray()
 
 void MainWindow::restoreFromTray()
 {
-    showNormal();
+    // The tray is left first: the state changes of showing must not read as
+    // a minimising into the tray again.
+    m_tray->hide();
+    const bool maximized = m_maximizedBeforeTray || windowState().testFlag(Qt::WindowMaximized);
+    m_maximizedBeforeTray = false;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | (maximized ? Qt::WindowMaximized : Qt::WindowNoState));
+    show();
     raise();
     activateWindow();
-    m_tray->hide();
 }
 
 bool MainWindow::isInTray() const
@@ -937,8 +961,34 @@ bool MainWindow::isInTray() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_closed && !m_quitConfirmed && isRunning()) {
+        event->ignore();
+        if (!m_askingToQuit) {
+            m_askingToQuit = true;
+            QMetaObject::invokeMethod(this, &MainWindow::askToQuit, Qt::QueuedConnection);
+        }
+        return;
+    }
     closingSequence();
     event->accept();
+}
+
+void MainWindow::askToQuit()
+{
+    const QuitGuard::Choice choice =
+        m_closed || !isRunning() ? QuitGuard::Choice::StopAndQuit : QuitGuard::ask(m_dialogs, trayAvailable());
+    m_askingToQuit = false;
+    switch (choice) {
+    case QuitGuard::Choice::StopAndQuit:
+        m_quitConfirmed = true;
+        close();
+        break;
+    case QuitGuard::Choice::KeepInTray:
+        putInTray();
+        break;
+    case QuitGuard::Choice::Stay:
+        break;
+    }
 }
 
 void MainWindow::interrupt(const QString &why)

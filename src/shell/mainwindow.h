@@ -57,6 +57,8 @@ struct MainWindowEnvironment {
     Dialogs *dialogs = nullptr;
     ShellServices *shell = nullptr;
     std::function<qint64()> clock; // empty: the system's monotonic clock
+    // Whether the desktop has a notification area; empty: as Qt finds it.
+    std::function<bool()> trayAvailable;
     // Where a recording goes when its output field is empty; empty: "Plovet"
     // in the user's music folder.
     QString recordingFolder;
@@ -157,6 +159,9 @@ public:
     // Stops a running recording, writes favourites and settings, then emits
     // closed(). Runs once; closing the window runs it too.
     void closingSequence();
+    // Closing while a recording runs asks first (QuitGuard): after the close
+    // event has returned, never inside it.
+    void askToQuit();
     // The closing sequence for a termination signal (the session ends):
     // `why` is told with the interrupted recording ("SIGTERM").
     void interrupt(const QString &why);
@@ -167,7 +172,11 @@ public:
     // as StatusNotifierItem trays report it, or a double click) restores it;
     // its menu offers Restore, Stop recording (while recording) and Exit.
     void hideToTray();
+    // Into the notification area whatever the preference says (closing
+    // the window, keeping the recording); nothing without one.
+    void putInTray();
     void restoreFromTray();
+    bool trayAvailable() const;
     bool isInTray() const;
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
     QSystemTrayIcon *trayIcon() const { return m_tray; }
@@ -307,6 +316,9 @@ private:
     QString m_connectFailure; // the last attempt's failure
     QString m_closeReason;    // why the program is closing, when a signal closes it
     bool m_closed = false;
+    bool m_quitConfirmed = false; // the recording may end with the window
+    bool m_askingToQuit = false;  // the question is on its way or open
+    bool m_maximizedBeforeTray = false;
     // The recording that runs: set at a successful start, cleared when its
     // end has been told.
     bool m_recordingActive = false;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace plovet {
 
@@ -82,6 +83,33 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+int QtDialogs::choose(const QString &text, const QStringList &choices, MessageIcon icon)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(m_title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    if (m_font)
+        box.setFont(*m_font);
+    box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
+                : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                : icon == MessageIcon::Critical    ? QMessageBox::Critical
+                : icon == MessageIcon::Information ? QMessageBox::Information
+                                                   : QMessageBox::NoIcon);
+    QList<QPushButton *> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1;
+        buttons << box.addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.first());
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(chosen < 0 ? choices.size() - 1 : chosen);
 }
 
 QString QtDialogs::qtFilter(const QString &filter)

@@ -260,6 +260,98 @@ TEST_F(DesktopTest, ALimitReachedOutOfSightIsToldByTheDesktopAndTheTray)
     QDBusConnection::disconnectFromBus(connection);
 }
 
+TEST_F(DesktopTest, ClosingWhileRecordingAsksFirst)
+{
+    struct Case {
+        const char *how;
+        bool tray;
+        int choice;
+        bool closes;
+        bool inTray;
+    };
+    const Case cases[] = {
+        {"Cancel keeps everything", false, 1, false, false},
+        {"Stop and Quit", false, 0, true, false},
+        {"Keep recording in the tray", true, 1, false, true},
+        {"Cancel where a tray exists", true, 2, false, false},
+        {"Stop and Quit where a tray exists", true, 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        trayAvailable = [&c] { return c.tray; };
+        dialogs.choiceQuestions.clear();
+        makeWindow();
+        window->show();
+        startRecording();
+        dialogs.choices.push_back(c.choice);
+        window->close();
+        // Asked after the close event returned, not inside it.
+        EXPECT_TRUE(dialogs.choiceQuestions.isEmpty());
+        EXPECT_TRUE(window->isRunning());
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.choiceQuestions.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.choiceQuestions[0].text, "A recording is running. Stop it and quit?");
+        EXPECT_EQ(dialogs.choiceQuestions[0].choices,
+                  c.tray ? QStringList({"Stop and &Quit", "&Keep recording in the tray", "Cancel"})
+                         : QStringList({"Stop and &Quit", "Cancel"}));
+        EXPECT_EQ(window->isClosed(), c.closes);
+        EXPECT_EQ(window->isRunning(), !c.closes);
+        EXPECT_EQ(window->isInTray(), c.inTray);
+        EXPECT_EQ(window->isVisible(), !c.closes && !c.inTray);
+        if (!c.closes) {
+            window->btStop_Click();
+            // Without a recording closing asks nothing.
+            window->close();
+            EXPECT_TRUE(window->isClosed());
+            EXPECT_EQ(dialogs.choiceQuestions.size(), 1);
+        }
+        EXPECT_EQ(readAudio(path("out.mp3")).size(), window->recorder().totalAudioBytes());
+    }
+    // The menus' Exit asks the same.
+    trayAvailable = [] { return false; };
+    dialogs.choiceQuestions.clear();
+    makeWindow();
+    startRecording();
+    dialogs.choices.push_back(1);
+    window->findChild<QAction *>("mnuFileExit")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.choiceQuestions.size() == 1; }));
+    window->hide();
+    dialogs.choices.push_back(1);
+    window->findChild<QAction *>("mnuTrayExit")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.choiceQuestions.size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isRunning());
+    EXPECT_FALSE(window->isClosed());
+}
+
+TEST_F(DesktopTest, TheTrayRestoresAMaximisedWindowMaximisedAtTheFirstClick)
+{
+    trayAvailable = [] { return true; };
+    makeWindow();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    window->showMinimized();
+    ASSERT_TRUE(waitUntil([&] { return window->isInTray() && !window->isVisible(); }));
+    emit window->trayIcon()->activated(QSystemTrayIcon::Trigger);
+    // The state changes of showing again do not send it back to the tray.
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(window->isInTray());
+
+    // A normal window comes back normal.
+    window->showNormal();
+    window->showMinimized();
+    ASSERT_TRUE(waitUntil([&] { return window->isInTray() && !window->isVisible(); }));
+    emit window->trayIcon()->activated(QSystemTrayIcon::Trigger);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_FALSE(window->isMinimized());
+}
+
 TEST_F(DesktopTest, TheWindowTitleShowsWhatIsRecorded)
 {
     makeWindow();

@@ -581,7 +581,8 @@ TEST_F(MainWindowTest, ClosingDuringARecordingWritesTheFileFirst)
     window->setListsHooks(hooks);
     window->btStart_Click();
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
-    window->close();
+    window->close(); // asks first; "Stop and Quit" is the scripted answer
+    ASSERT_TRUE(waitUntil([&] { return window->isClosed(); }));
     EXPECT_EQ(sizeWhenSaving, audio.size());
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(readAudio(output), audio);

@@ -364,6 +364,7 @@ TEST_F(UnattendedWindowTest, ACommandLineRunDoesNotChangeTheUsersDefaults)
     w.tmrLaunch_Timer();
     ASSERT_TRUE(w.isRunning());
     w.close(); // while recording: the per-song preference is still off for the run
+    ASSERT_TRUE(waitUntil([&] { return w.isClosed(); }));
     const IniFile settings(path("Settings.ini"));
     EXPECT_EQ(settings.value("Preferences", "MakeANewFileForEachSong", ""), "1");
     EXPECT_EQ(settings.value("Stream", "xMinutes", ""), "30");
