@@ -100,7 +100,9 @@ void FavoritesView::askNameAndAdd(const QString &address, const QString &propose
     const std::optional<QString> answer = m_dialogs.input(
         tr("Please, enter a name for your favorite:\n\n") + address, tr("Add To Favorites"),
         proposed);
-    const QString name = answer.value_or(QString());
+    if (!answer)
+        return; // Cancel adds nothing and says nothing
+    const QString name = *answer;
     if (name.isEmpty()) {
         m_dialogs.message(tr("Unable to add Favorite!\n\nPlease, enter a name for your favorite."),
                           MessageIcon::Exclamation, MessageButtons::Ok);

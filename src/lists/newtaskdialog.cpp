@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "headerband.h"
 #include "limitchooser.h"
+#include "number.h"
 #include "recordingcontrol.h"
 
 #include <QCheckBox>
@@ -92,9 +93,10 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
 
     auto *settings = frame(tr("Additional Settings"), "AdditionalSettingsFrame", this);
     m_limit = new LimitChooser(m_dialogs, {tr("(x) Minutes"), tr("(x) Megabytes"), tr("Never Stop")},
-                               LimitChooser::Asking::OnMouseRelease, settings);
+                               LimitChooser::Asking::AfterEverySelection, settings);
     // The numbers outlive the dialog: one accepted in an earlier opening is
-    // what a keyboard selection stores, so the caption shows it.
+    // proposed again, and the caption shows it. A keyboard selection asks as
+    // a click does.
     m_limit->setMinutes(m_limits.xMinutes);
     m_limit->setMegabytes(m_limits.xMB);
     connect(m_limit, &LimitChooser::minutesChanged, this, [this](const QString &v) { m_limits.xMinutes = v; });
@@ -345,6 +347,13 @@ void NewTaskDialog::addTask()
     }
     if (!outputFolderReady())
         return;
+    // A limit without its number would record without any limit.
+    const RecordingRequest limits = choices();
+    if ((limits.limit == RecordingRequest::Limit::Minutes && !isPositiveNumber(limits.minutes))
+        || (limits.limit == RecordingRequest::Limit::Megabytes && !isPositiveNumber(limits.megabytes))) {
+        refuse(tr("Please, specify how long to record (a number above 0), or choose \"Never Stop\"."));
+        return;
+    }
     const TaskRepeat repeat = chosenRepeat();
     if (repeat.kind == RepeatKind::Weekly && repeat.days.isEmpty()) {
         refuse(tr("Please choose at least one day of the week."));

@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
     const Case cases[] = {{QStringLiteral("5"), true},   {QStringLiteral("0.5"), true},
                           {QStringLiteral("0"), false},  {QStringLiteral("-3"), false},
                           {QStringLiteral("abc"), false}, {QStringLiteral(""), false},
-                          {std::nullopt, false},          {QStringLiteral("12"), true}};
+                          {QStringLiteral("12"), true}};
     makeWindow();
     for (bool minutes : {true, false}) {
         QString kept;
@@ -507,6 +507,16 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 4; }));
     EXPECT_TRUE(minutes->isChecked());
     EXPECT_EQ(minutes->text(), "(4) Minutes");
+
+    // Cancel keeps the earlier choice and says nothing.
+    dialogs.inputs.push_back(std::nullopt);
+    QTest::mouseClick(megabytes, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 5; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(minutes->isChecked());
+    EXPECT_EQ(window->form().limit(), RecordingForm::Limit::Minutes);
+    EXPECT_EQ(window->xMinutes(), "4");
+    EXPECT_EQ(dialogs.messages.size(), 1); // the one from before
 }
 
 TEST_F(MainWindowTest, ChangeViewModeWithEveryModeString)
