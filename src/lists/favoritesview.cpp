@@ -23,6 +23,7 @@ QToolButton *pictureButton(QWidget *parent, const char *name, const QString &tip
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
+    button->setAccessibleName(tip); // a picture only: the tip is its name
     button->setIcon(parent->style()->standardIcon(picture));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
@@ -39,6 +40,7 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     m_label->setObjectName(QStringLiteral("FavoritesLabel"));
 
     m_list = makeReportList(m_model, QStringLiteral("FavoriteStationsList"), this);
+    m_list->setAccessibleName(tr("Favorites"));
 
     auto *up = pictureButton(this, "UpButton", tr("Move Item Up"), QStyle::SP_ArrowUp);
     auto *down = pictureButton(this, "DownButton", tr("Move Item Down"), QStyle::SP_ArrowDown);

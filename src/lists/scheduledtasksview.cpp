@@ -69,6 +69,7 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     description->setObjectName(QStringLiteral("SchedulerDescriptionLabel"));
 
     m_list = makeReportList(m_model, QStringLiteral("ScheduledTasksList"), this);
+    m_list->setAccessibleName(tr("Scheduled tasks"));
     m_sorted = new TaskDisplayModel(this);
     m_sorted->setSourceModel(&m_model);
     m_sorted->setDynamicSortFilter(true);

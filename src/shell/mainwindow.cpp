@@ -21,6 +21,7 @@
 #include "tipsdialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -472,7 +473,7 @@ void MainWindow::btStart_Click()
     m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
     m_shownQuality = Quality::Unknown;
     m_form.setCurrentFile(m_form.outputPath());
-    m_lbStore->setText(QStringLiteral("0 KB / 0:00 minutes."));
+    m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
 
     m_recorder.setStreamAddress(m_form.streamAddress());
     m_recorder.setOutputPath(m_form.outputPath());
@@ -492,6 +493,10 @@ void MainWindow::btStart_Click()
     recordingStarted();
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
+    // The button that was pressed is gone with its view: the focus goes to
+    // the one that ends the recording.
+    m_btStop->setFocus();
+    showStatistics(currentFigures()); // "Connecting...", not the idle text
 }
 
 void MainWindow::btStop_Click()
@@ -505,8 +510,11 @@ void MainWindow::endRecordingView()
     m_stopRecordingAfter->stop();
     m_connectAgain->stop();
     m_recorder.StopGettingStream(false);
+    const bool focusWasInView = m_getStream2->isAncestorOf(QApplication::focusWidget());
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
+    if (focusWasInView || !QApplication::focusWidget())
+        m_btStart->setFocus();
     if (m_startedViaCommandline)
         m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
 }

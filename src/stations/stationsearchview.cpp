@@ -136,10 +136,12 @@ void StationSearchView::buildControls()
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txtSearchName"));
     m_name->setPlaceholderText(tr("Station name"));
+    m_name->setAccessibleName(tr("Station name"));
     m_name->setClearButtonEnabled(true);
     m_tag = new QLineEdit(this);
     m_tag->setObjectName(QStringLiteral("txtSearchTag"));
     m_tag->setPlaceholderText(tr("Genre or tag"));
+    m_tag->setAccessibleName(tr("Genre or tag"));
     m_tag->setClearButtonEnabled(true);
     m_country = new QComboBox(this);
     m_country->setObjectName(QStringLiteral("cboSearchCountry"));
@@ -170,6 +172,7 @@ void StationSearchView::buildControls()
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(StationResultsModel::SortRole);
     m_list = new QTreeView(this);
+    m_list->setAccessibleName(tr("Stations found"));
     m_list->setObjectName(QStringLiteral("StationResultsList"));
     m_list->setModel(m_sorted);
     m_list->setRootIsDecorated(false);

@@ -135,12 +135,22 @@ void LimitChooser::setMegabytes(const QString &megabytes)
     emit megabytesChanged(megabytes);
 }
 
+namespace {
+
+// "(?) &Minutes" with a number is "(30) &Minutes": the number takes the
+// place of the mark, the mnemonic stays.
+QString numbered(const QString &caption, const QString &number)
+{
+    return QStringLiteral("(%1) ").arg(number) + caption.mid(caption.indexOf(QLatin1Char(' ')) + 1);
+}
+
+} // namespace
+
 void LimitChooser::updateCaptions()
 {
-    m_minutesOption->setText(m_minutes.isEmpty() ? m_captions.minutes
-                                                 : QStringLiteral("(%1) Minutes").arg(m_minutes));
+    m_minutesOption->setText(m_minutes.isEmpty() ? m_captions.minutes : numbered(m_captions.minutes, m_minutes));
     m_megabytesOption->setText(m_megabytes.isEmpty() ? m_captions.megabytes
-                                                     : QStringLiteral("(%1) Megabytes").arg(m_megabytes));
+                                                     : numbered(m_captions.megabytes, m_megabytes));
 }
 
 void LimitChooser::askMinutes()

@@ -489,14 +489,14 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 1; }));
     EXPECT_EQ(dialogs.inputPrompts[0].prompt, "Please, specify how many minutes you would like to record:");
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(15) Minutes");
+    EXPECT_EQ(minutes->text(), "(15) &Minutes");
 
     // The mnemonic of "(?) Mega&bytes" too.
     dialogs.inputs.push_back(QStringLiteral("700"));
     megabytes->animateClick();
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_TRUE(megabytes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(700) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(700) Mega&bytes");
 
     // An arrow key from "Never Stop" moves to the megabytes and asks.
     auto *never = child<QRadioButton>("NeverStop");
@@ -506,7 +506,7 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     QTest::keyClick(never, Qt::Key_Left);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 3; }));
     EXPECT_TRUE(megabytes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(650) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(650) Mega&bytes");
 }
 
 TEST_F(DesktopTest, ALimitWithoutANumberFallsBackToNeverStop)

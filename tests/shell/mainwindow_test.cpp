@@ -144,7 +144,7 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     EXPECT_EQ(window->toolbarButton(4)->text(), "Settings");
     EXPECT_EQ(text("lbLocation"), "out.mp3");
     EXPECT_EQ(child<QLabel>("lbLocation")->toolTip(), output);
-    EXPECT_EQ(text("lbStore"), "0 KB / 0:00 minutes.");
+    EXPECT_EQ(text("lbStore"), "0 KB / 0:00:00 minutes."); // as every later second is shown
     EXPECT_EQ(child<QLabel>("QualityIndicator")->toolTip(), "Quality Indicator: Unknown");
 
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
@@ -422,7 +422,7 @@ TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
             }
             EXPECT_EQ(minutes ? window->xMinutes() : window->xMB(), kept);
             const QString caption = kept.isEmpty() ? (minutes ? "(?) &Minutes" : "(?) Mega&bytes")
-                                                   : QString::fromLatin1(minutes ? "(%1) Minutes" : "(%1) Megabytes").arg(kept);
+                                                   : QString::fromLatin1(minutes ? "(%1) &Minutes" : "(%1) Mega&bytes").arg(kept);
             EXPECT_EQ(text(minutes ? "stopAfterXMinutes" : "stopAfterXMB"), caption);
         }
     }
@@ -441,7 +441,7 @@ TEST_F(MainWindowTest, TheWidgetsShowTheFormAndWriteBackWhatTheUserChanges)
     EXPECT_EQ(text("txtStream"), "http://a.example/live");
     EXPECT_EQ(text("txtSave"), "/music/show.mp3");
     EXPECT_TRUE(checked("stopAfterXMinutes"));
-    EXPECT_EQ(text("stopAfterXMinutes"), "(12) Minutes");
+    EXPECT_EQ(text("stopAfterXMinutes"), "(12) &Minutes");
     EXPECT_EQ(window->recorder().streamAddress(), "http://a.example/live");
     EXPECT_EQ(window->recorder().outputPath(), "/music/show.mp3");
     // No option at all, as a hand-edited settings file can leave it.
@@ -482,7 +482,7 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     QTest::mouseClick(minutes, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 1; }));
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(7) Minutes");
+    EXPECT_EQ(minutes->text(), "(7) &Minutes");
 
     // A right button only asks; the option is not selected.
     auto *megabytes = child<QRadioButton>("stopAfterXMB");
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_FALSE(megabytes->isChecked());
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(9) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(9) Mega&bytes");
 
     // An invalid answer after a left click ends with "Never Stop" selected.
     dialogs.inputs.push_back(QStringLiteral("x"));
@@ -506,7 +506,7 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     QTest::keyClick(minutes, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 4; }));
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(4) Minutes");
+    EXPECT_EQ(minutes->text(), "(4) &Minutes");
 
     // Cancel keeps the earlier choice and says nothing.
     dialogs.inputs.push_back(std::nullopt);
@@ -679,7 +679,7 @@ TEST_F(MainWindowTest, TheWindowLooksAsDesigned)
         {"mnuFileExit", "&Exit", QKeySequence()},
         {"mnuEditAddToFavorites", "&Add to Favorites", QKeySequence("Ctrl+D")},
         {"mnuEditStations", "&Stations", QKeySequence("Ctrl+B")},
-        {"mnuEditScheduledTasks", "&Scheduled Tasks", QKeySequence("Ctrl+S")},
+        {"mnuEditScheduledTasks", "Scheduled &Tasks", QKeySequence("Ctrl+S")}, // "S" is the Stations' mnemonic
         {"mnuEditPreferences", "&Preferences", QKeySequence()},
         {"mnuHelpIndex", "&Index", QKeySequence("F1")},
         {"mnuHelpTipsAndTricks", "&Tips and Tricks", QKeySequence("F2")},
