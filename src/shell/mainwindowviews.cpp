@@ -9,6 +9,7 @@
 #include "shellservices.h"
 #include "stationbrowser.h"
 #include "stationsearchview.h"
+#include "themecolors.h"
 
 #include <QAction>
 #include <QFrame>
@@ -41,7 +42,7 @@ QLayout *makeSection(artwork::Picture picture, const QString &title, const QStri
                      QWidget *parent)
 {
     auto *image = new QLabel(parent);
-    image->setPixmap(artwork::picture(picture, 32));
+    image->setPixmap(readablePicture(artwork::picture(picture, 32), parent->palette().color(QPalette::Window)));
     image->setFixedSize(36, 36);
     auto *titleLabel = makeSectionTitle(title, parent);
     auto *descriptionLabel = new QLabel(description, parent);

@@ -5,6 +5,7 @@
 #include "stationdirectory.h"
 #include "stationjson.h"
 #include "stationresultsmodel.h"
+#include "themecolors.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -224,7 +225,7 @@ void StationSearchView::buildControls()
     m_errorLabel = new QLabel(m_errorRow);
     m_errorLabel->setObjectName(QStringLiteral("SearchError"));
     m_errorLabel->setTextFormat(Qt::PlainText);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    useThemeColor(m_errorLabel, ThemeColor::Error);
     auto *tryAgain = button(tr("&Try again"), "TryAgainButton");
     tryAgain->setParent(m_errorRow);
     auto *errorLayout = new QHBoxLayout(m_errorRow);

@@ -3,6 +3,7 @@
 // keyboard, resizing, the window title, and what happens when the desktop
 // has no program to open something.
 
+#include "artwork.h"
 #include "cursorblinktimeout.h"
 #include "desktopnotifications.h"
 #include "fakenotificationservice.h"
@@ -726,6 +727,57 @@ TEST_F(ThemeTest, UnderADarkPaletteEveryThemedTextReads)
             << s.name.toStdString() << " " << s.text.name().toStdString() << " on "
             << s.background.name().toStdString();
     }
+}
+
+// The colour of a picture's drawing: the mean of its opaque pixels.
+QColor drawingColor(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alphaF() >= 0.5) {
+                r += c.redF();
+                g += c.greenF();
+                b += c.blueF();
+                n += 1;
+            }
+        }
+    }
+    return n == 0 ? QColor() : QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+}
+
+TEST_F(ThemeTest, UnderADarkPaletteHeaderBandsPicturesAndErrorsRead)
+{
+    QApplication::setPalette(darkPalette());
+    makeWindow();
+    ImportPlaylistDialog import(*window, dialogs, window.get());
+    QWidget *withBands[] = {window->preferencesDialog(), &import};
+    for (QWidget *dialog : withBands) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        auto *band = dialog->findChild<QWidget *>("HeaderBackground");
+        ASSERT_NE(band, nullptr);
+        const QColor background = band->palette().color(band->backgroundRole());
+        EXPECT_EQ(background, darkPalette().color(QPalette::Base)); // not white
+        auto *title = band->findChild<QLabel *>("HeaderText");
+        EXPECT_GE(contrastRatio(title->palette().color(title->foregroundRole()), background), 4.5);
+        auto *image = band->findChild<QLabel *>("HeaderImage");
+        EXPECT_GE(contrastRatio(drawingColor(image->pixmap()), background), 3.0);
+    }
+    // The sections' pictures of the address view.
+    int pictures = 0;
+    for (QLabel *label : child<QWidget>("GetStream_1")->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        ++pictures;
+        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_GE(contrastRatio(errorColor(darkPalette()), darkPalette().color(QPalette::Window)), 4.5);
+    // On a light window the pictures stay as drawn.
+    const QPixmap navy = artwork::picture(artwork::Picture::StreamAddress, 32);
+    EXPECT_EQ(readablePicture(navy, Qt::white).toImage(), navy.toImage());
 }
 
 TEST_F(ThemeTest, ALightPaletteKeepsTheDarkBlueHeadings)
