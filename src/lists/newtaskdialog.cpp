@@ -218,6 +218,7 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
         m_address->setText(m_control.streamAddress());
     }
     updateStartsIn();
+    m_initialState = stateText();
     // "Starts in" counts down while the dialog stays open.
     auto *refresh = new QTimer(this);
     refresh->setInterval(15000);
@@ -404,8 +405,20 @@ bool NewTaskDialog::outputFolderReady()
     return true;
 }
 
+QString NewTaskDialog::stateText() const
+{
+    return QStringList{m_address->text(), m_outputFile->text(), choices().optionsText(),
+                       chosenMoment().toString(Qt::ISODate), repeatText(chosenRepeat())}
+        .join(QLatin1Char('\n'));
+}
+
 void NewTaskDialog::cancel()
 {
+    // Nothing changed: nothing to lose, nothing to ask.
+    if (stateText() == m_initialState) {
+        reject();
+        return;
+    }
     const Answer answer =
         m_dialogs.message(tr("Are you sure you would like to cancel?"), MessageIcon::Question,
                           MessageButtons::YesNo, tr("Plovet"));

@@ -164,7 +164,14 @@ void ScheduledTasksView::startAgent()
 void ScheduledTasksView::deleteTask()
 {
     const int position = selectedRow();
+    if (position < 0)
+        return;
     const QStringList row = m_model.row(position);
+    // A task that goes is gone for good: ask, as cancelling a changed task does.
+    if (m_dialogs.message(tr("Delete the scheduled task?\n\n%1").arg(row.value(0)), MessageIcon::Question,
+                          MessageButtons::YesNo, tr("Plovet"))
+        != Answer::Yes)
+        return;
     changeFile([&](ListRows &rows) {
         if (position >= 0)
             removeFirstRow(rows, row);

@@ -88,7 +88,12 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
     QObject::connect(search, &StationSearchView::addToSchedulerRequested, m_tasksView,
                      &ScheduledTasksView::newTaskFor);
     QObject::connect(search, &StationSearchView::openHomepageRequested, &window,
-                     [&shell](const QString &address) { shell.openWithDefaultHandler(address); });
+                     [&shell, &dialogs](const QString &address) {
+                         if (!shell.openWithDefaultHandler(address))
+                             dialogs.message(QObject::tr("Unable to open the station's home page!\n\n"
+                                                         "Please, make sure that a web browser is installed."),
+                                             MessageIcon::Exclamation, MessageButtons::Ok);
+                     });
 }
 
 void ListsWiring::seedEmptyLists(const QString &dataFolder)

@@ -69,6 +69,31 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+} // namespace
+
+// "(111) Connection refused" as a person says it. Qt's texts of the common
+// failures get plain words; any other loses only its error number.
+QString PlainConnectionError(const QString &detail)
+{
+    QString words = detail.trimmed();
+    if (words.startsWith(QLatin1Char('(')) && words.indexOf(QLatin1String(") ")) > 0)
+        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    const QString lower = words.toLower();
+    if (lower.contains(QLatin1String("connection refused")))
+        return QStringLiteral("The server refused the connection");
+    if (lower.contains(QLatin1String("not found")) && lower.contains(QLatin1String("host")))
+        return QStringLiteral("No server of this name was found");
+    if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
+        return QStringLiteral("The server did not answer in time");
+    if (lower.contains(QLatin1String("unreachable")))
+        return QStringLiteral("The network cannot reach the server");
+    if (lower.contains(QLatin1String("remote host closed")))
+        return QStringLiteral("The server closed the connection");
+    return words;
+}
+
+namespace {
+
 // The statistics tick gives most texts unchanged from one second to the
 // next; a label repaints (and lays out its row again) only for a new one.
 void showText(QLabel *label, const QString &text)
@@ -238,7 +263,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
     case Reason::ConnectionFailed:
     case Reason::Refused:
         endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(detail) + tried);
+        showFailure(unableToConnect + tr("Reason: %1.").arg(PlainConnectionError(detail)) + tried);
         break;
     case Reason::NoStream:
         endConnectingView();
@@ -433,6 +458,15 @@ void MainWindow::btStart_Click()
         if (const QString proposed = m_proposal.propose(m_form.streamAddress(), QDateTime::currentDateTime());
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
+    }
+    if (const QString scheme = QUrl(m_form.streamAddress().trimmed()).scheme().toLower();
+        m_form.streamAddress().contains(QLatin1String("://")) && scheme != QLatin1String("http")
+        && scheme != QLatin1String("https")) {
+        // "htp://" would otherwise end as a host that was not found.
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+                                                  "The address must start with http:// or https://."),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
     }
     if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"

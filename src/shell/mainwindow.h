@@ -49,6 +49,10 @@ class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 
+// "(111) Connection refused" in plain words: "The server refused the
+// connection".
+QString PlainConnectionError(const QString &detail);
+
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
 struct MainWindowEnvironment {

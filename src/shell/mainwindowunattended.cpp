@@ -286,7 +286,7 @@ void MainWindow::mnuHelpShowLog_Click()
     }
     // Before anything was logged there is no file yet; an empty one opens.
     m_env.log->ensureExists();
-    m_shell.openWithDefaultHandler(path);
+    openOrTell(path, QStringLiteral("Unable to open the log %1!\n\nThe desktop has no program for text files.").arg(path));
 }
 
 } // namespace plovet

@@ -74,7 +74,9 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
 {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(title.isEmpty() ? m_title : title);
-    dialog.setLabelText(prompt);
+    // The label is the field's buddy, so a lone "&" (an address's query)
+    // would read as a mnemonic and vanish.
+    dialog.setLabelText(QString(prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(proposed);

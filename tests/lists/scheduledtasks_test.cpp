@@ -598,8 +598,18 @@ TEST_F(NewTaskFixture, CancelAsksAndTheCloseBoxDoesNot)
 {
     const QString question = QStringLiteral("Are you sure you would like to cancel?");
     {
+        // Nothing changed: Cancel closes without a question.
+        NewTaskDialog unchanged(control, dialogs, limits, Now);
+        unchanged.show();
+        child<QPushButton>(unchanged, "CancelButton")->click();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_FALSE(unchanged.isVisible());
+        EXPECT_EQ(unchanged.result(), QDialog::Rejected);
+    }
+    {
         NewTaskDialog dialog(control, dialogs, limits, Now);
         dialog.show();
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/typed.mp3"));
         dialogs.answers.push_back(Answer::No);
         child<QPushButton>(dialog, "CancelButton")->click();
         ASSERT_EQ(dialogs.messages.size(), 1);
@@ -869,10 +879,13 @@ TEST_F(ViewFixture, CancelledNewTaskRewritesTheFileAndStillStartsTheAgent)
     ASSERT_TRUE(SaveListFile({TaskA}, 4, path));
     view.loadTasks();
     dialogs.answers.push_back(Answer::Yes);
-    newTask([](NewTaskDialog &dialog) { dialog.cancel(); });
+    newTask([](NewTaskDialog &dialog) {
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/typed.mp3"));
+        dialog.cancel();
+    });
     EXPECT_EQ(fileRows(), ListRows{TaskA});
     EXPECT_EQ(shell.started.size(), 1);
-    // Cancel asked.
+    // Cancel asked: something had been typed.
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Are you sure you would like to cancel?"));
 }
@@ -908,6 +921,16 @@ TEST_F(ViewFixture, DeleteRemovesTheSelectedTaskFromTheFileAsItNowIs)
     view.deleteTask();
     EXPECT_EQ(fileRows(), ListRows({TaskA, TaskB, TaskC}));
 
+    // Delete asks first; No keeps the task.
+    view.selectRow(2);
+    dialogs.answers.push_back(Answer::No);
+    view.deleteTask();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Delete the scheduled task?")) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fileRows(), ListRows({TaskA, TaskB, TaskC}));
+    dialogs.messages.clear();
+
     // The agent drops A meanwhile; deleting C must not bring A back.
     ASSERT_TRUE(SaveListFile({TaskB, TaskC}, 4, path));
     view.selectRow(2);
@@ -921,7 +944,7 @@ TEST_F(ViewFixture, DeleteRemovesTheSelectedTaskFromTheFileAsItNowIs)
     view.deleteTask();
     EXPECT_EQ(fileRows(), ListRows{TaskC});
     EXPECT_TRUE(shell.started.isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 2); // the two questions, no error
 }
 
 
@@ -1027,6 +1050,7 @@ TEST_F(ViewFixture, UnreadableTaskFileIsNeverReplaced)
         v.deleteTask();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(test::readFile(path), c.content);
+        d.messages.removeIf([](const plovet::test::ShownMessage &m) { return m.text.startsWith("Delete the scheduled task?"); });
         ASSERT_EQ(d.messages.size(), 2);
         EXPECT_TRUE(d.messages[0].text.startsWith(
             QStringLiteral("Unable to save your scheduled tasks.\n\nThe task list \"") + path))

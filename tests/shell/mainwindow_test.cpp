@@ -340,7 +340,7 @@ TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
     ASSERT_TRUE(waitUntil([&] { return !dialogs.messages.isEmpty(); }));
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(dialogs.messages[0].text,
-              "Plovet was unable to connect to this stream!\n\nReason: (0) Connection refused.");
+              "Plovet was unable to connect to this stream!\n\nReason: The server refused the connection.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(window->currentViewMode(), "GetStream");
@@ -801,4 +801,35 @@ TEST_F(MainWindowTest, TheSongFilePreferencesReachTheRecorderAtTheStart)
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
     window->btStop_Click();
     EXPECT_EQ(readFile(output), audio);
+}
+
+TEST(ConnectionErrors, QtsTextsBecomePlainWords)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"(0) Connection refused", "The server refused the connection"},
+        {"(111) Connection refused", "The server refused the connection"},
+        {"(2) Host radio.invalid not found", "No server of this name was found"},
+        {"(5) Socket operation timed out", "The server did not answer in time"},
+        {"(7) Network unreachable", "The network cannot reach the server"},
+        {"(1) The remote host closed the connection", "The server closed the connection"},
+        {"(99) Something else", "Something else"},
+        {"An answer without a number", "An answer without a number"},
+    };
+    for (const auto &[qt, plain] : cases)
+        EXPECT_EQ(PlainConnectionError(qt), plain) << qt;
+}
+
+TEST_F(MainWindowTest, AnAddressOfAnotherSchemeIsRefusedBeforeConnecting)
+{
+    makeWindow();
+    for (const char *address : {"htp://radio.example/live", "ftp://radio.example/live"}) {
+        dialogs.messages.clear();
+        window->setStreamAddress(address);
+        window->setOutputPath(path("x.mp3"));
+        window->btStart_Click();
+        EXPECT_FALSE(window->isRunning());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Plovet was unable to rip this stream!\n\nThe address must start with http:// or https://.");
+    }
 }
