@@ -37,6 +37,12 @@ public:
 
     // File and folder choosers; an empty text when the user cancelled.
     virtual QString saveFileName(const QString &title, const QString &filter) = 0;
+    // The same, opening in `start` (a folder, or a file to propose).
+    virtual QString saveFileNameIn(const QString &title, const QString &filter, const QString &start)
+    {
+        Q_UNUSED(start);
+        return saveFileName(title, filter);
+    }
     virtual QString openFileName(const QString &title, const QString &filter) = 0;
     virtual QString folder(const QString &title, const QString &start) = 0;
 };

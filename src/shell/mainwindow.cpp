@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
@@ -774,8 +775,14 @@ void MainWindow::mnuHelpAbout_Click()
 
 void MainWindow::btSave_Click()
 {
-    QString file = m_dialogs.saveFileName(QStringLiteral("Save Stream As"),
-                                          QStringLiteral("MP3 File (*.mp3)|*.mp3"));
+    // The dialog opens where the output goes: the folder of the file in the
+    // field, else the default folder, never the program's working folder.
+    const QFileInfo current(m_form.outputPath().trimmed());
+    const QString start = !m_form.outputPath().trimmed().isEmpty() && current.absoluteDir().exists()
+                              ? current.absoluteFilePath()
+                              : m_proposal.folder();
+    QString file = m_dialogs.saveFileNameIn(QStringLiteral("Save Stream As"),
+                                            QStringLiteral("MP3 File (*.mp3)|*.mp3"), start);
     if (file.isEmpty())
         return;
     // The chooser offers MP3 files only; a bare name becomes one.

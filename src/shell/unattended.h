@@ -38,6 +38,10 @@ public:
     {
         return m_interactive.saveFileName(title, filter);
     }
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override
+    {
+        return m_interactive.saveFileNameIn(title, filter, start);
+    }
     QString openFileName(const QString &title, const QString &filter) override
     {
         return m_interactive.openFileName(title, filter);

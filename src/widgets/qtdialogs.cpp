@@ -139,6 +139,12 @@ QString QtDialogs::saveFileName(const QString &title, const QString &filter)
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString QtDialogs::saveFileNameIn(const QString &title, const QString &filter, const QString &start)
+{
+    return QFileDialog::getSaveFileName(owner(), title, start, qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
 QString QtDialogs::openFileName(const QString &title, const QString &filter)
 {
     return QFileDialog::getOpenFileName(owner(), title, QString(), qtFilter(filter));

@@ -29,6 +29,7 @@ public:
     int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question) override;
     // Does not ask about overwriting an existing file: the recording asks.
     QString saveFileName(const QString &title, const QString &filter) override;
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override;
     QString openFileName(const QString &title, const QString &filter) override;
     QString folder(const QString &title, const QString &start) override;
 

@@ -612,6 +612,12 @@ TEST_F(MainWindowTest, SmallHandlersOfTheViews)
     window->btSave_Click();
     EXPECT_EQ(text("txtSave"), "/tmp/chosen.mp3");
     EXPECT_EQ(dialogs.fileDialogTitles, (QStringList{"Save Stream As", "Save Stream As"}));
+    // It opens at the file in the field; with an empty field in the default folder.
+    EXPECT_EQ(dialogs.fileDialogStarts, (QStringList{"/tmp/before.mp3", "/tmp/before.mp3"}));
+    window->setOutputPath("");
+    dialogs.fileNames.push_back(QString());
+    window->btSave_Click();
+    EXPECT_EQ(dialogs.fileDialogStarts.last(), path("Music/Plovet"));
     EXPECT_EQ(child<QWidget>("btSave")->toolTip(), "Select Output Location");
 
     // No home page yet: clicking the station name opens nothing.

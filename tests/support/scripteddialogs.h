@@ -31,6 +31,11 @@ public:
                                  const QString &proposed) override;
     int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question) override;
     QString saveFileName(const QString &title, const QString &filter) override;
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override
+    {
+        fileDialogStarts << start;
+        return saveFileName(title, filter);
+    }
     QString openFileName(const QString &title, const QString &filter) override;
     QString folder(const QString &title, const QString &start) override;
 
@@ -48,6 +53,7 @@ public:
     };
     QList<ShownChoice> choiceQuestions;
     QStringList fileDialogTitles;
+    QStringList fileDialogStarts; // where the save dialogs that name one opened
     QStringList fileDialogFilters; // of the file choosers, not the folder browser
 };
 
