@@ -84,6 +84,11 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     m_list->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("http://radio.exam")));
     m_list->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("/home/me/Music/r")));
     m_list->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("Options  ")));
+    // The status is mostly empty: it takes what it shows, and the address
+    // the room that is left.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(ScheduledTaskColumns - 1, QHeaderView::ResizeToContents);
 
     auto *deleteButton = new QPushButton(tr("&Delete Task"), this);
     deleteButton->setObjectName(QStringLiteral("DeleteTaskButton"));

@@ -22,6 +22,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -872,6 +873,18 @@ TEST_F(ViewFixture, FirstNewTaskCreatesTheFileAndStartsTheAgent)
     EXPECT_EQ(shell.started[0].program, joinPath(programDir.path(), QStringLiteral("PLV Scheduler")));
     EXPECT_TRUE(shell.started[0].arguments.isEmpty());
     EXPECT_EQ(shell.started[0].workingFolder, programDir.path());
+}
+
+TEST_F(ViewFixture, AnEmptyStatusColumnLeavesTheRoomToTheAddress)
+{
+    ASSERT_TRUE(SaveListFile({TaskA}, 4, path));
+    view.loadTasks();
+    view.resize(900, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    QHeaderView *header = view.list()->header();
+    EXPECT_GT(header->sectionSize(0), header->sectionSize(ScheduledTaskColumns - 1));
+    EXPECT_GT(header->sectionSize(0), header->sectionSize(3));
 }
 
 TEST_F(ViewFixture, CancelledNewTaskRewritesTheFileAndStillStartsTheAgent)
