@@ -189,9 +189,7 @@ bool MainWindow::retryFirstConnection(Recorder::StopReason reason, const QString
         if (status < 500 || status > 599)
             return false; // a refusal of the request or the address stays
     }
-    QString words = OneLine(failure);
-    if (words.startsWith(QLatin1Char('('))) // "(111) Connection refused"
-        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    const QString words = PlainConnectionError(OneLine(failure)); // "(111) Connection refused" in plain words
     m_connectFailure = words;
     const qint64 t = now();
     if (m_connectAttempts == 0) {

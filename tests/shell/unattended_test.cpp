@@ -341,6 +341,17 @@ TEST_F(UnattendedWindowTest, ShowLogOpensTheLogFile)
     EXPECT_FALSE(window->findChild<QAction *>("mnuHelpShowLog")->isEnabled());
 }
 
+TEST_F(UnattendedWindowTest, ShowLogSaysWhenTheDesktopCannotOpenIt)
+{
+    MainWindow &w = makeWindow();
+    shell.canOpen = false;
+    w.findChild<QAction *>("mnuHelpShowLog")->trigger();
+    EXPECT_EQ(shell.opened, QStringList{log->path()});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Unable to open the log " + log->path()))
+        << dialogs.messages[0].text.toStdString();
+}
+
 TEST_F(UnattendedWindowTest, ShowLogHandsOnNoLinkInTheLogsPlace)
 {
     const QString target = path("elsewhere.txt");
