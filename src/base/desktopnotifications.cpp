@@ -97,7 +97,13 @@ void DesktopNotifications::waitingToConnect(int attempt, const QString &subject,
            ConnectionThread);
 }
 
-void DesktopNotifications::notify(const QString &summary, const QString &body, const QString &thread)
+void DesktopNotifications::recordingEnded(const QString &summary, const QString &body, const QString &folder)
+{
+    notify(summary, body, ConnectionThread, folder);
+}
+
+void DesktopNotifications::notify(const QString &summary, const QString &body, const QString &thread,
+                                  const QString &folder)
 {
     if (!bus().isConnected()) {
         useFallback(summary, body);
@@ -105,12 +111,12 @@ void DesktopNotifications::notify(const QString &summary, const QString &body, c
     }
     if (m_serviceThere.has_value()) {
         if (*m_serviceThere)
-            send(summary, body, thread);
+            send(summary, body, thread, folder);
         else
             useFallback(summary, body);
         return;
     }
-    m_waiting.push_back({summary, body, thread});
+    m_waiting.push_back({summary, body, thread, folder});
     askCapabilities();
 }
 
@@ -128,21 +134,36 @@ void DesktopNotifications::askCapabilities()
         m_asking = false;
         // No service (or none that answers): the fallback from now on.
         m_serviceThere = !reply.isError();
-        if (!reply.isError())
+        if (!reply.isError()) {
             m_bodyMarkup = reply.value().contains(QStringLiteral("body-markup"));
+            m_actions = reply.value().contains(QStringLiteral("actions"));
+        }
         const auto waiting = std::exchange(m_waiting, {});
         for (const Waiting &w : waiting)
-            notify(w.summary, w.body, w.thread);
+            notify(w.summary, w.body, w.thread, w.folder);
         callFinished();
     });
 }
 
-void DesktopNotifications::send(const QString &summary, const QString &body, const QString &thread)
+void DesktopNotifications::send(const QString &summary, const QString &body, const QString &thread,
+                                const QString &folder)
 {
     // The next of a thread waits for the id of the one before it.
     if (!thread.isEmpty() && m_threadBusy.contains(thread)) {
-        m_threadQueue.push_back({summary, body, thread});
+        m_threadQueue.push_back({summary, body, thread, folder});
         return;
+    }
+    QStringList actions;
+    if (m_actions && !folder.isEmpty()) {
+        actions << QStringLiteral("open-folder") << tr("Open folder");
+        if (!m_listening) {
+            // The service tells every client of every action: only ids of
+            // this program's notifications are taken.
+            m_listening = bus().connect(Service, Path, Interface, QStringLiteral("ActionInvoked"), this,
+                                        SLOT(onActionInvoked(uint, QString)));
+            bus().connect(Service, Path, Interface, QStringLiteral("NotificationClosed"), this,
+                          SLOT(onNotificationClosed(uint, uint)));
+        }
     }
     if (!thread.isEmpty())
         m_threadBusy.insert(thread);
@@ -150,15 +171,24 @@ void DesktopNotifications::send(const QString &summary, const QString &body, con
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("plovet"));
     call << m_appName << (thread.isEmpty() ? uint(0) : m_threadIds.value(thread)) << QStringLiteral("plovet") << summary
-         << (m_bodyMarkup ? escapedForMarkup(body) : body) << QStringList() << hints << int(-1);
+         << (m_bodyMarkup ? escapedForMarkup(body) : body) << actions << hints << int(-1);
     ++m_pending;
     auto *watcher = new QDBusPendingCallWatcher(bus().asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, summary, body, thread](QDBusPendingCallWatcher *w) {
+    const QString actionFolder = actions.isEmpty() ? QString() : folder;
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, summary, body, thread, actionFolder](QDBusPendingCallWatcher *w) {
         const QDBusPendingReply<uint> reply = *w;
         const bool failed = reply.isError();
         w->deleteLater();
         if (!failed && !thread.isEmpty())
             m_threadIds.insert(thread, reply.value());
+        if (!failed) {
+            // A replacement keeps the id: its action is the newest one's.
+            if (actionFolder.isEmpty())
+                m_folders.remove(reply.value());
+            else
+                m_folders.insert(reply.value(), actionFolder);
+        }
         if (!thread.isEmpty()) {
             m_threadBusy.remove(thread);
             const auto next = std::find_if(m_threadQueue.begin(), m_threadQueue.end(),
@@ -166,7 +196,7 @@ void DesktopNotifications::send(const QString &summary, const QString &body, con
             if (next != m_threadQueue.end()) {
                 const Waiting queued = *next;
                 m_threadQueue.erase(next);
-                notify(queued.summary, queued.body, queued.thread);
+                notify(queued.summary, queued.body, queued.thread, queued.folder);
             }
         }
         if (failed) {
@@ -179,6 +209,20 @@ void DesktopNotifications::send(const QString &summary, const QString &body, con
         }
         callFinished();
     });
+}
+
+void DesktopNotifications::onActionInvoked(uint id, const QString &key)
+{
+    const auto folder = m_folders.constFind(id);
+    if (folder == m_folders.cend() || key != QLatin1String("open-folder"))
+        return;
+    emit folderOpenRequested(*folder);
+}
+
+void DesktopNotifications::onNotificationClosed(uint id, uint reason)
+{
+    Q_UNUSED(reason);
+    m_folders.remove(id);
 }
 
 void DesktopNotifications::callFinished()

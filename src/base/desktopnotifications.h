@@ -43,11 +43,16 @@ public:
     void recordingInterrupted(const QString &subject, qint64 bytes, qint64 seconds, const QString &told);
     void reconnecting(int attempt, const QString &subject);
     void waitingToConnect(int attempt, const QString &subject, const QString &reason);
+    // The end of a recording the user did not see end (told in the window's
+    // words), with an "Open folder" action for `folder` where the service
+    // offers actions.
+    void recordingEnded(const QString &summary, const QString &body, const QString &folder);
 
     // Any notification: a one-line summary and a plain-text body. A
     // notification with the same non-empty `thread` as an earlier one
     // replaces it on the desktop (the service's replaces_id).
-    void notify(const QString &summary, const QString &body, const QString &thread = QString());
+    void notify(const QString &summary, const QString &body, const QString &thread = QString(),
+                const QString &folder = QString());
 
     // "1.5 MB"-style size and "h:mm:ss" duration as the notifications show them.
     static QString sizeText(qint64 bytes);
@@ -63,10 +68,16 @@ signals:
     void sentToService(const QString &summary, const QString &body);
     void sentToFallback(const QString &summary, const QString &body);
     void dropped(const QString &summary, const QString &body);
+    // "Open folder" was chosen on a notification.
+    void folderOpenRequested(const QString &folder);
+
+private slots:
+    void onActionInvoked(uint id, const QString &key);
+    void onNotificationClosed(uint id, uint reason);
 
 private:
     void askCapabilities();
-    void send(const QString &summary, const QString &body, const QString &thread);
+    void send(const QString &summary, const QString &body, const QString &thread, const QString &folder);
     void useFallback(const QString &summary, const QString &body);
     void callFinished();
 
@@ -79,12 +90,16 @@ private:
     // notifications wait in m_waiting.
     std::optional<bool> m_serviceThere;
     bool m_bodyMarkup = true;
+    bool m_actions = false;         // the service shows actions
+    bool m_listening = false;       // to its ActionInvoked and NotificationClosed
+    QHash<uint, QString> m_folders; // the folder of each notification with "Open folder"
     bool m_asking = false;
     int m_pending = 0; // bus calls not answered yet
     struct Waiting {
         QString summary;
         QString body;
         QString thread;
+        QString folder;
     };
     std::vector<Waiting> m_waiting;
     // The service's id of the last notification of each thread.

@@ -4,6 +4,7 @@
 // scripted double that records what was shown and returns planned answers.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace plovet {
@@ -24,8 +25,24 @@ public:
     virtual std::optional<QString> input(const QString &prompt, const QString &title,
                                          const QString &proposed) = 0;
 
+    // A question whose answers are the buttons named by `choices` (the last
+    // one changes nothing); the index of the one chosen, the last when the
+    // box was closed. Where nobody can be asked, nothing changes.
+    virtual int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question)
+    {
+        Q_UNUSED(text);
+        Q_UNUSED(icon);
+        return int(choices.size()) - 1;
+    }
+
     // File and folder choosers; an empty text when the user cancelled.
     virtual QString saveFileName(const QString &title, const QString &filter) = 0;
+    // The same, opening in `start` (a folder, or a file to propose).
+    virtual QString saveFileNameIn(const QString &title, const QString &filter, const QString &start)
+    {
+        Q_UNUSED(start);
+        return saveFileName(title, filter);
+    }
     virtual QString openFileName(const QString &title, const QString &filter) = 0;
     virtual QString folder(const QString &title, const QString &start) = 0;
 };

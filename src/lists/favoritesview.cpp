@@ -24,6 +24,7 @@ QToolButton *pictureButton(QWidget *parent, const char *name, const QString &tip
     auto *button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setToolTip(tip);
+    button->setAccessibleName(tip); // a picture only: the tip is its name
     button->setIcon(parent->style()->standardIcon(picture));
     button->setCursor(Qt::PointingHandCursor);
     button->setAutoRaise(true);
@@ -40,6 +41,7 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     m_label->setObjectName(QStringLiteral("FavoritesLabel"));
 
     m_list = makeReportList(m_model, QStringLiteral("FavoriteStationsList"), this);
+    m_list->setAccessibleName(tr("Favorites"));
 
     auto *up = pictureButton(this, "UpButton", tr("Move Item Up"), QStyle::SP_ArrowUp);
     auto *down = pictureButton(this, "DownButton", tr("Move Item Down"), QStyle::SP_ArrowDown);
@@ -104,7 +106,9 @@ void FavoritesView::askNameAndAdd(const QString &address, const QString &propose
     const std::optional<QString> answer = m_dialogs.input(
         tr("Please, enter a name for your favorite:\n\n") + address, tr("Add To Favorites"),
         proposed);
-    const QString name = answer.value_or(QString());
+    if (!answer)
+        return; // Cancel adds nothing and says nothing
+    const QString name = *answer;
     if (name.isEmpty()) {
         m_dialogs.message(tr("Unable to add Favorite!\n\nPlease, enter a name for your favorite."),
                           MessageIcon::Exclamation, MessageButtons::Ok);

@@ -42,6 +42,9 @@ ImportPlaylistDialog::ImportPlaylistDialog(RecordingControl &control, Dialogs &d
     pal.setColor(QPalette::Base, pal.color(QPalette::Button));
     m_path->setPalette(pal);
     m_path->setMinimumWidth(320);
+    label->setBuddy(m_path);
+    // Shown, not typed into: the focus goes to what can be done.
+    m_path->setFocusPolicy(Qt::ClickFocus);
 
     auto *open = new QPushButton(tr("&Open"), this);
     open->setObjectName(QStringLiteral("OpenButton"));
@@ -56,6 +59,7 @@ ImportPlaylistDialog::ImportPlaylistDialog(RecordingControl &control, Dialogs &d
     frame->setFont(headingFont);
     useThemeColor(frame, ThemeColor::Heading);
     m_entries = new QListWidget(frame);
+    m_entries->setAccessibleName(tr("Playlist entries"));
     // Every attribute named, or the list would take the heading's weight.
     QFont entriesFont = frame->font();
     entriesFont.setBold(false);

@@ -3,6 +3,7 @@
 #include "dialogs.h"
 #include "headerband.h"
 #include "limitchooser.h"
+#include "number.h"
 #include "recordingcontrol.h"
 
 #include <QCheckBox>
@@ -92,9 +93,10 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
 
     auto *settings = frame(tr("Additional Settings"), "AdditionalSettingsFrame", this);
     m_limit = new LimitChooser(m_dialogs, {tr("(x) Minutes"), tr("(x) Megabytes"), tr("Never Stop")},
-                               LimitChooser::Asking::OnMouseRelease, settings);
+                               LimitChooser::Asking::AfterEverySelection, settings);
     // The numbers outlive the dialog: one accepted in an earlier opening is
-    // what a keyboard selection stores, so the caption shows it.
+    // proposed again, and the caption shows it. A keyboard selection asks as
+    // a click does.
     m_limit->setMinutes(m_limits.xMinutes);
     m_limit->setMegabytes(m_limits.xMB);
     connect(m_limit, &LimitChooser::minutesChanged, this, [this](const QString &v) { m_limits.xMinutes = v; });
@@ -216,6 +218,7 @@ NewTaskDialog::NewTaskDialog(RecordingControl &control, Dialogs &dialogs, NewTas
         m_address->setText(m_control.streamAddress());
     }
     updateStartsIn();
+    m_initialState = stateText();
     // "Starts in" counts down while the dialog stays open.
     auto *refresh = new QTimer(this);
     refresh->setInterval(15000);
@@ -345,6 +348,13 @@ void NewTaskDialog::addTask()
     }
     if (!outputFolderReady())
         return;
+    // A limit without its number would record without any limit.
+    const RecordingRequest limits = choices();
+    if ((limits.limit == RecordingRequest::Limit::Minutes && !isPositiveNumber(limits.minutes))
+        || (limits.limit == RecordingRequest::Limit::Megabytes && !isPositiveNumber(limits.megabytes))) {
+        refuse(tr("Please, specify how long to record (a number above 0), or choose \"Never Stop\"."));
+        return;
+    }
     const TaskRepeat repeat = chosenRepeat();
     if (repeat.kind == RepeatKind::Weekly && repeat.days.isEmpty()) {
         refuse(tr("Please choose at least one day of the week."));
@@ -395,8 +405,20 @@ bool NewTaskDialog::outputFolderReady()
     return true;
 }
 
+QString NewTaskDialog::stateText() const
+{
+    return QStringList{m_address->text(), m_outputFile->text(), choices().optionsText(),
+                       chosenMoment().toString(Qt::ISODate), repeatText(chosenRepeat())}
+        .join(QLatin1Char('\n'));
+}
+
 void NewTaskDialog::cancel()
 {
+    // Nothing changed: nothing to lose, nothing to ask.
+    if (stateText() == m_initialState) {
+        reject();
+        return;
+    }
     const Answer answer =
         m_dialogs.message(tr("Are you sure you would like to cancel?"), MessageIcon::Question,
                           MessageButtons::YesNo, tr("Plovet"));

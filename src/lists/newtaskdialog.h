@@ -99,6 +99,8 @@ private:
     QList<QCheckBox *> m_days; // Monday … Sunday
     std::function<QDateTime()> m_clock;
     bool m_editing = false;
+    QString m_initialState; // stateText() as the dialog opened
+    QString stateText() const;
 };
 
 } // namespace plovet

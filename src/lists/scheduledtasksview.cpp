@@ -69,6 +69,7 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     description->setObjectName(QStringLiteral("SchedulerDescriptionLabel"));
 
     m_list = makeReportList(m_model, QStringLiteral("ScheduledTasksList"), this);
+    m_list->setAccessibleName(tr("Scheduled tasks"));
     m_sorted = new TaskDisplayModel(this);
     m_sorted->setSourceModel(&m_model);
     m_sorted->setDynamicSortFilter(true);
@@ -83,6 +84,11 @@ ScheduledTasksView::ScheduledTasksView(RecordingControl &control, Dialogs &dialo
     m_list->setColumnWidth(0, metrics.horizontalAdvance(QStringLiteral("http://radio.exam")));
     m_list->setColumnWidth(1, metrics.horizontalAdvance(QStringLiteral("/home/me/Music/r")));
     m_list->setColumnWidth(2, metrics.horizontalAdvance(QStringLiteral("Options  ")));
+    // The status is mostly empty: it takes what it shows, and the address
+    // the room that is left.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(ScheduledTaskColumns - 1, QHeaderView::ResizeToContents);
 
     auto *deleteButton = new QPushButton(tr("&Delete Task"), this);
     deleteButton->setObjectName(QStringLiteral("DeleteTaskButton"));
@@ -163,7 +169,14 @@ void ScheduledTasksView::startAgent()
 void ScheduledTasksView::deleteTask()
 {
     const int position = selectedRow();
+    if (position < 0)
+        return;
     const QStringList row = m_model.row(position);
+    // A task that goes is gone for good: ask, as cancelling a changed task does.
+    if (m_dialogs.message(tr("Delete the scheduled task?\n\n%1").arg(row.value(0)), MessageIcon::Question,
+                          MessageButtons::YesNo, tr("Plovet"))
+        != Answer::Yes)
+        return;
     changeFile([&](ListRows &rows) {
         if (position >= 0)
             removeFirstRow(rows, row);

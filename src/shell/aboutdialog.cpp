@@ -42,6 +42,7 @@ AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QW
     auto *link = new LinkLabel(productWebPage, this);
     link->setObjectName(QStringLiteral("LinkLabel2"));
     connect(link, &LinkLabel::clicked, this, &AboutDialog::LinkLabel2_Click);
+    link->setVisible(!productWebPage.isEmpty());
 
     auto *close = new QPushButton(QStringLiteral("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));

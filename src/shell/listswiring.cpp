@@ -66,7 +66,7 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
 {
     StationSearchView *search = window.stationSearch();
     QObject::connect(search, &StationSearchView::recordRequested, &window,
-                     [&window, &dialogs](const QString &address, bool startNow) {
+                     [&window, &dialogs](const QString &address, const QString &name, const QString &codec) {
                          // As taking a favourite: the address of a running
                          // recording is not replaced.
                          if (window.isRunning()) {
@@ -76,9 +76,9 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
                              return;
                          }
                          window.setStreamAddress(address);
+                         window.outputProposal().offerStation(address, name, codec);
                          window.ChangeViewMode(QStringLiteral("GetStream"));
-                         if (startNow)
-                             window.btStart_Click();
+                         window.btStart_Click();
                      });
     // The directory counts a station when its recording starts; told after
     // the start has run its course.
@@ -89,7 +89,12 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
     QObject::connect(search, &StationSearchView::addToSchedulerRequested, m_tasksView,
                      &ScheduledTasksView::newTaskFor);
     QObject::connect(search, &StationSearchView::openHomepageRequested, &window,
-                     [&shell](const QString &address) { shell.openWithDefaultHandler(address); });
+                     [&shell, &dialogs](const QString &address) {
+                         if (!shell.openWithDefaultHandler(address))
+                             dialogs.message(QObject::tr("Unable to open the station's home page!\n\n"
+                                                         "Please, make sure that a web browser is installed."),
+                                             MessageIcon::Exclamation, MessageButtons::Ok);
+                     });
 }
 
 void ListsWiring::seedEmptyLists(const QString &dataFolder)

@@ -4,6 +4,7 @@
 #include "artwork.h"
 #include "headerband.h"
 #include "dialogs.h"
+#include "desktopnotifications.h"
 #include "diskspace.h"
 #include "inifile.h"
 #include "limitchooser.h"
@@ -11,6 +12,7 @@
 #include "outputfile.h"
 #include "preferencesdialog.h"
 #include "programfolder.h"
+#include "quitguard.h"
 #include "shellservices.h"
 #include "stationbrowser.h"
 #include "stationdirectory.h"
@@ -19,7 +21,9 @@
 #include "tipsdialog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFrame>
@@ -66,6 +70,31 @@ QString plainToolTip(const QString &text)
     return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
 }
 
+} // namespace
+
+// "(111) Connection refused" as a person says it. Qt's texts of the common
+// failures get plain words; any other loses only its error number.
+QString PlainConnectionError(const QString &detail)
+{
+    QString words = detail.trimmed();
+    if (words.startsWith(QLatin1Char('(')) && words.indexOf(QLatin1String(") ")) > 0)
+        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    const QString lower = words.toLower();
+    if (lower.contains(QLatin1String("connection refused")))
+        return QStringLiteral("The server refused the connection");
+    if (lower.contains(QLatin1String("not found")) && lower.contains(QLatin1String("host")))
+        return QStringLiteral("No server of this name was found");
+    if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
+        return QStringLiteral("The server did not answer in time");
+    if (lower.contains(QLatin1String("unreachable")))
+        return QStringLiteral("The network cannot reach the server");
+    if (lower.contains(QLatin1String("remote host closed")))
+        return QStringLiteral("The server closed the connection");
+    return words;
+}
+
+namespace {
+
 // The statistics tick gives most texts unchanged from one second to the
 // next; a label repaints (and lays out its row again) only for a new one.
 void showText(QLabel *label, const QString &text)
@@ -84,7 +113,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
       m_recordingDialogs(*environment.dialogs),
-      m_recorder(environment.dataFolder, m_recordingDialogs)
+      m_recorder(environment.dataFolder, m_recordingDialogs),
+      m_proposal(environment.recordingFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -146,6 +176,11 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_recordingDialogs.setReport(
         [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
     m_mnuHelpShowLog->setEnabled(m_env.log != nullptr);
+    if (m_env.notifications) {
+        connect(m_env.notifications, &DesktopNotifications::folderOpenRequested, this, [this](const QString &folder) {
+            openOrTell(folder, tr("Unable to open the folder %1!\n\nThe desktop has no program for folders.").arg(folder));
+        });
+    }
 
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
@@ -230,7 +265,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
     case Reason::ConnectionFailed:
     case Reason::Refused:
         endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(detail) + tried);
+        showFailure(unableToConnect + tr("Reason: %1.").arg(PlainConnectionError(detail)) + tried);
         break;
     case Reason::NoStream:
         endConnectingView();
@@ -268,7 +303,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
                     + tr("Reason: %1.").arg(detail));
         break;
     case Reason::LimitReached:
-        btStop_Click();
+        stopAtLimit();
         break;
     }
 }
@@ -290,12 +325,17 @@ void MainWindow::showFailure(const QString &message)
     if (m_closed)
         return;
     const bool unattended = isUnattended();
+    const bool unseen = m_shownOnce && !canBeSeen();
     recordingEnded(message);
     if (unattended) {
         // Nobody to click a box away: the status line keeps the reason.
         m_statusNotice = OneLine(message);
         return;
     }
+    // Out of sight the desktop's notification told it, and the status line
+    // keeps it: no box waits behind a hidden window.
+    if (unseen && m_env.notifications)
+        return;
     m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
@@ -426,6 +466,22 @@ void MainWindow::btStart_Click()
         return;
     if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
         m_tmrStats->start();
+    if (!isUnattended() && !m_form.streamAddress().trimmed().isEmpty() && m_proposal.mayPropose(m_form.outputPath())) {
+        // A station found or typed records at once, into a file named after
+        // it. (A command line names its file: an empty one stays an error.)
+        if (const QString proposed = m_proposal.propose(m_form.streamAddress(), QDateTime::currentDateTime());
+            !proposed.isEmpty())
+            m_form.setOutputPath(proposed);
+    }
+    if (const QString scheme = QUrl(m_form.streamAddress().trimmed()).scheme().toLower();
+        m_form.streamAddress().contains(QLatin1String("://")) && scheme != QLatin1String("http")
+        && scheme != QLatin1String("https")) {
+        // "htp://" would otherwise end as a host that was not found.
+        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+                                                  "The address must start with http:// or https://."),
+                                   MessageIcon::Exclamation, MessageButtons::Ok);
+        return;
+    }
     if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
         m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
                                                   "Please, make sure that all required fields are filled in."),
@@ -465,7 +521,7 @@ void MainWindow::btStart_Click()
     m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
     m_shownQuality = Quality::Unknown;
     m_form.setCurrentFile(m_form.outputPath());
-    m_lbStore->setText(QStringLiteral("0 KB / 0:00 minutes."));
+    m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
 
     m_recorder.setStreamAddress(m_form.streamAddress());
     m_recorder.setOutputPath(m_form.outputPath());
@@ -487,6 +543,10 @@ void MainWindow::btStart_Click()
     recordingStarted();
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
+    // The button that was pressed is gone with its view: the focus goes to
+    // the one that ends the recording.
+    m_btStop->setFocus();
+    showStatistics(currentFigures()); // "Connecting...", not the idle text
 }
 
 void MainWindow::btStop_Click()
@@ -500,8 +560,11 @@ void MainWindow::endRecordingView()
     m_stopRecordingAfter->stop();
     m_connectAgain->stop();
     m_recorder.StopGettingStream(false);
+    const bool focusWasInView = m_getStream2->isAncestorOf(QApplication::focusWidget());
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
+    if (focusWasInView || !QApplication::focusWidget())
+        m_btStart->setFocus();
     if (m_startedViaCommandline)
         m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
 }
@@ -609,11 +672,17 @@ void MainWindow::checkLimits(qint64 totalAudioBytes)
         // busy moment still counts the time that passed.
         m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
         if (MinuteLimitReached(m_minutesReceivedSoFar, m_form.minutes()))
-            btStop_Click();
+            stopAtLimit();
     } else if (m_form.limit() == RecordingForm::Limit::Megabytes) {
         if (MegabyteLimitReached(totalAudioBytes, m_form.megabytes()))
-            btStop_Click();
+            stopAtLimit();
     }
+}
+
+void MainWindow::stopAtLimit()
+{
+    m_endingAtLimit = true;
+    btStop_Click();
 }
 
 // ---------------------------------------------------------------------------
@@ -721,8 +790,14 @@ void MainWindow::mnuHelpAbout_Click()
 
 void MainWindow::btSave_Click()
 {
-    QString file = m_dialogs.saveFileName(QStringLiteral("Save Stream As"),
-                                          QStringLiteral("MP3 File (*.mp3)|*.mp3"));
+    // The dialog opens where the output goes: the folder of the file in the
+    // field, else the default folder, never the program's working folder.
+    const QFileInfo current(m_form.outputPath().trimmed());
+    const QString start = !m_form.outputPath().trimmed().isEmpty() && current.absoluteDir().exists()
+                              ? current.absoluteFilePath()
+                              : m_proposal.folder();
+    QString file = m_dialogs.saveFileNameIn(QStringLiteral("Save Stream As"),
+                                            QStringLiteral("MP3 File (*.mp3)|*.mp3"), start);
     if (file.isEmpty())
         return;
     // The chooser offers MP3 files only; a bare name becomes one.
@@ -816,9 +891,13 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::WindowStateChange)
         followVisibility();
     if (event->type() == QEvent::WindowStateChange && isMinimized() && m_preferences.minimizeToSystemTray()
-        && QSystemTrayIcon::isSystemTrayAvailable()) {
-        // Hiding from inside the state change confuses some window managers.
-        QTimer::singleShot(0, this, &MainWindow::hideToTray);
+        && trayAvailable()) {
+        // Hiding from inside the state change confuses some window managers;
+        // a restore that came meanwhile keeps the window.
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized() && isVisible())
+                hideToTray();
+        });
     }
 }
 
@@ -891,6 +970,8 @@ void MainWindow::updateRecordingCaption()
         if (!song.isEmpty())
             tip += QStringLiteral("\n") + song;
     } else {
+        if (!m_statusNotice.isEmpty())
+            tip += QStringLiteral("\n") + m_statusNotice;
         tip += QStringLiteral("\n<Click to Restore>");
     }
     tip = plainToolTip(tip);
@@ -899,12 +980,26 @@ void MainWindow::updateRecordingCaption()
     m_trayStopRecording->setVisible(isRunning());
 }
 
+bool MainWindow::trayAvailable() const
+{
+    return m_env.trayAvailable ? m_env.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void MainWindow::hideToTray()
+{
+    if (!m_preferences.minimizeToSystemTray())
+        return;
+    putInTray();
+}
+
+void MainWindow::putInTray()
 {
     // Without a notification area the window stays on the task bar: hiding
     // it would leave no way back.
-    if (!m_preferences.minimizeToSystemTray() || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (!trayAvailable())
         return;
+    if (!isInTray())
+        m_maximizedBeforeTray = windowState().testFlag(Qt::WindowMaximized);
     updateRecordingCaption();
     m_tray->show();
     hide();
@@ -912,10 +1007,15 @@ void MainWindow::hideToTray()
 
 void MainWindow::restoreFromTray()
 {
-    showNormal();
+    // The tray is left first: the state changes of showing must not read as
+    // a minimising into the tray again.
+    m_tray->hide();
+    const bool maximized = m_maximizedBeforeTray || windowState().testFlag(Qt::WindowMaximized);
+    m_maximizedBeforeTray = false;
+    setWindowState((windowState() & ~Qt::WindowMinimized) | (maximized ? Qt::WindowMaximized : Qt::WindowNoState));
+    show();
     raise();
     activateWindow();
-    m_tray->hide();
 }
 
 bool MainWindow::isInTray() const
@@ -925,8 +1025,34 @@ bool MainWindow::isInTray() const
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    if (!m_closed && !m_quitConfirmed && isRunning()) {
+        event->ignore();
+        if (!m_askingToQuit) {
+            m_askingToQuit = true;
+            QMetaObject::invokeMethod(this, &MainWindow::askToQuit, Qt::QueuedConnection);
+        }
+        return;
+    }
     closingSequence();
     event->accept();
+}
+
+void MainWindow::askToQuit()
+{
+    const QuitGuard::Choice choice =
+        m_closed || !isRunning() ? QuitGuard::Choice::StopAndQuit : QuitGuard::ask(m_dialogs, trayAvailable());
+    m_askingToQuit = false;
+    switch (choice) {
+    case QuitGuard::Choice::StopAndQuit:
+        m_quitConfirmed = true;
+        close();
+        break;
+    case QuitGuard::Choice::KeepInTray:
+        putInTray();
+        break;
+    case QuitGuard::Choice::Stay:
+        break;
+    }
 }
 
 void MainWindow::interrupt(const QString &why)

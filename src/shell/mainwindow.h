@@ -5,8 +5,10 @@
 // ordinary public method, so the window's logic runs in tests without
 // showing it.
 
+#include "outputproposal.h"
 #include "preferences.h"
 #include "recorder.h"
+#include "recordingending.h"
 #include "recordingcontrol.h"
 #include "recordingrequest.h"
 #include "recordingform.h"
@@ -47,6 +49,10 @@ class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 
+// "(111) Connection refused" in plain words: "The server refused the
+// connection".
+QString PlainConnectionError(const QString &detail);
+
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
 struct MainWindowEnvironment {
@@ -55,6 +61,11 @@ struct MainWindowEnvironment {
     Dialogs *dialogs = nullptr;
     ShellServices *shell = nullptr;
     std::function<qint64()> clock; // empty: the system's monotonic clock
+    // Whether the desktop has a notification area; empty: as Qt finds it.
+    std::function<bool()> trayAvailable;
+    // Where a recording goes when its output field is empty; empty: "Plovet"
+    // in the user's music folder.
+    QString recordingFolder;
     // Where starts, stops and failures are told; either may be missing.
     EventLog *log = nullptr;
     DesktopNotifications *notifications = nullptr;
@@ -154,6 +165,9 @@ public:
     // Stops a running recording, writes favourites and settings, then emits
     // closed(). Runs once; closing the window runs it too.
     void closingSequence();
+    // Closing while a recording runs asks first (QuitGuard): after the close
+    // event has returned, never inside it.
+    void askToQuit();
     // The closing sequence for a termination signal (the session ends):
     // `why` is told with the interrupted recording ("SIGTERM").
     void interrupt(const QString &why);
@@ -164,7 +178,11 @@ public:
     // as StatusNotifierItem trays report it, or a double click) restores it;
     // its menu offers Restore, Stop recording (while recording) and Exit.
     void hideToTray();
+    // Into the notification area whatever the preference says (closing
+    // the window, keeping the recording); nothing without one.
+    void putInTray();
     void restoreFromTray();
+    bool trayAvailable() const;
     bool isInTray() const;
     void trayActivated(QSystemTrayIcon::ActivationReason reason);
     QSystemTrayIcon *trayIcon() const { return m_tray; }
@@ -187,6 +205,8 @@ public:
     WebAddresses webAddresses() const { return m_webAddresses; }
 
     Recorder &recorder() { return m_recorder; }
+    // Names a recording whose output field holds nothing the user chose.
+    OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
     // Built on first use: most starts never open it.
     PreferencesDialog *preferencesDialog();
@@ -249,6 +269,11 @@ private:
     void endRecordingView();
     void recordingStarted();
     void recordingEnded(const QString &failure);
+    // A limit was reached: the recording ends as finished.
+    void stopAtLimit();
+    // The status line, the tray and, when the window is out of sight, the
+    // desktop say how the recording ended.
+    void tellEnding(const RecordingEnding &ending, bool unattended);
     // The recording was ended before its limit by the closing of the
     // program: told as interrupted, never as finished.
     void recordingInterrupted(const QString &why);
@@ -276,6 +301,7 @@ private:
     ListsHooks m_hooks;
     WebAddresses m_webAddresses;
     RecordingForm m_form;
+    OutputProposal m_proposal;
 
     // Members of the recording as the other parts know them.
     qint64 m_minutesReceivedSoFar = 0;
@@ -296,11 +322,15 @@ private:
     QString m_connectFailure; // the last attempt's failure
     QString m_closeReason;    // why the program is closing, when a signal closes it
     bool m_closed = false;
+    bool m_quitConfirmed = false; // the recording may end with the window
+    bool m_askingToQuit = false;  // the question is on its way or open
+    bool m_maximizedBeforeTray = false;
     // The recording that runs: set at a successful start, cleared when its
     // end has been told.
     bool m_recordingActive = false;
     qint64 m_recordingStartMs = 0;
-    QString m_statusNotice; // why the unattended recording ended, kept in the status line
+    QString m_statusNotice; // how the last recording ended, kept in the status line
+    bool m_endingAtLimit = false; // the recording that ends reached its limit
     // The settings as loaded and as the command line left them.
     SettingValues m_loadedSettings;
     SettingValues m_commandLineSettings;

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <cmath>
+#include <utility>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -33,6 +34,7 @@ void MainWindow::recordingStarted()
     logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
     if (isUnattended() && m_env.notifications)
         m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+    updateRecordingCaption();
     emit streamRecordingStarted(m_recorder.streamAddress());
 }
 
@@ -56,11 +58,23 @@ void MainWindow::recordingEnded(const QString &reported)
         m_hooks.keepScheduledRun(*m_request, m_launchedAt, QStringLiteral("failed: ") + OneLine(failure));
     }
     DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
+    RecordingEnding ending;
+    const bool atLimit = std::exchange(m_endingAtLimit, false);
+    ending.kind = !failure.isEmpty() ? RecordingEnding::Kind::Failed
+                  : atLimit          ? RecordingEnding::Kind::Finished
+                                     : RecordingEnding::Kind::Stopped;
+    if (const QString station = m_form.stationName().trimmed(); station != QLatin1String("[Unknown]"))
+        ending.station = station;
+    ending.reason = OneLine(failure);
     if (m_recordingActive) {
         m_recordingActive = false;
         const QString file = m_recorder.currentFilePath();
         const qint64 bytes = m_recorder.totalAudioBytes();
         const qint64 seconds = (now() - m_recordingStartMs) / 1000;
+        ending.file = file;
+        ending.bytes = bytes;
+        ending.seconds = seconds;
+        tellEnding(ending, unattended);
         const QString figures = QStringLiteral("%1, %2 bytes of audio in %3 s").arg(file).arg(bytes).arg(seconds);
         if (failure.isEmpty()) {
             logEvent(QStringLiteral("stop"), figures);
@@ -72,12 +86,23 @@ void MainWindow::recordingEnded(const QString &reported)
                 notifications->recordingFailed(OneLine(failure), recordingSubject());
         }
     } else if (!failure.isEmpty()) {
+        tellEnding(ending, unattended);
         logEvent(QStringLiteral("failure"), OneLine(failure));
         if (notifications)
             notifications->recordingFailed(OneLine(failure), recordingSubject());
     }
     if (unattended)
         endUnattendedRun();
+}
+
+void MainWindow::tellEnding(const RecordingEnding &ending, bool unattended)
+{
+    m_statusNotice = ending.statusText();
+    m_statusText->setText(QStringLiteral("Status: Idle - ") + m_statusNotice);
+    updateRecordingCaption();
+    // An unattended recording has its own notifications.
+    if (!unattended && m_env.notifications && m_shownOnce && !canBeSeen())
+        m_env.notifications->recordingEnded(ending.summary(), ending.body(), ending.folder());
 }
 
 void MainWindow::recordingInterrupted(const QString &why)
@@ -164,9 +189,7 @@ bool MainWindow::retryFirstConnection(Recorder::StopReason reason, const QString
         if (status < 500 || status > 599)
             return false; // a refusal of the request or the address stays
     }
-    QString words = OneLine(failure);
-    if (words.startsWith(QLatin1Char('('))) // "(111) Connection refused"
-        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    const QString words = PlainConnectionError(OneLine(failure)); // "(111) Connection refused" in plain words
     m_connectFailure = words;
     const qint64 t = now();
     if (m_connectAttempts == 0) {
@@ -261,7 +284,7 @@ void MainWindow::mnuHelpShowLog_Click()
     }
     // Before anything was logged there is no file yet; an empty one opens.
     m_env.log->ensureExists();
-    m_shell.openWithDefaultHandler(path);
+    openOrTell(path, QStringLiteral("Unable to open the log %1!\n\nThe desktop has no program for text files.").arg(path));
 }
 
 } // namespace plovet

@@ -10,6 +10,7 @@
 #include "shellservices.h"
 #include "stationbrowser.h"
 #include "stationsearchview.h"
+#include "themecolors.h"
 
 #include <QAction>
 #include <QFrame>
@@ -42,7 +43,7 @@ QLayout *makeSection(artwork::Picture picture, const QString &title, const QStri
                      QWidget *parent)
 {
     auto *image = new QLabel(parent);
-    image->setPixmap(artwork::picture(picture, 32));
+    image->setPixmap(readablePicture(artwork::picture(picture, 32), parent->palette().color(QPalette::Window)));
     image->setFixedSize(36, 36);
     auto *titleLabel = makeSectionTitle(title, parent);
     auto *descriptionLabel = new QLabel(description, parent);
@@ -87,13 +88,19 @@ QFrame *MainWindow::buildAddressView()
 
     m_txtStream = new QLineEdit(view);
     m_txtStream->setObjectName(QStringLiteral("txtStream"));
+    // The sections' headings stand above the fields as pictures and text,
+    // not as labels a screen reader pairs with them: the fields name
+    // themselves.
+    m_txtStream->setAccessibleName(QStringLiteral("Stream Address"));
     m_txtStream->installEventFilter(this);
 
     m_txtSave = new QLineEdit(view);
     m_txtSave->setObjectName(QStringLiteral("txtSave"));
+    m_txtSave->setAccessibleName(QStringLiteral("Output Location"));
     m_btSave = new QPushButton(QStringLiteral("..."), view);
     m_btSave->setObjectName(QStringLiteral("btSave"));
     m_btSave->setToolTip(QStringLiteral("Select Output Location"));
+    m_btSave->setAccessibleName(QStringLiteral("Select Output Location"));
     m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
 
     m_limitChooser = new LimitChooser(m_dialogs,
@@ -291,7 +298,7 @@ void MainWindow::buildMenus()
     m_mnuEditStations = makeAction(this, QStringLiteral("mnuEditStations"), QStringLiteral("&Stations"),
                                    QKeySequence(Qt::CTRL | Qt::Key_B));
     m_mnuEditScheduledTasks = makeAction(this, QStringLiteral("mnuEditScheduledTasks"),
-                                         QStringLiteral("&Scheduled Tasks"), QKeySequence(Qt::CTRL | Qt::Key_S));
+                                         QStringLiteral("Scheduled &Tasks"), QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuEditPreferences = makeAction(this, QStringLiteral("mnuEditPreferences"), QStringLiteral("&Preferences"));
     edit->addAction(m_mnuEditAddToFavorites);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator1"));

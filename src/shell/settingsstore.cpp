@@ -221,7 +221,7 @@ WebAddresses LoadWebAddresses(const IniFile &file)
     a.stationDirectory = file.value(Web, QStringLiteral("StationDirectory"),
                                     QStringLiteral("https://directory.shoutcast.com/"));
     a.productWebPage = file.value(Web, QStringLiteral("ProductWebPage"),
-                                  QStringLiteral("https://plovet.example.org/"));
+                                  QString()); // none until one is set: no made-up address
     a.stationDirectoryApi = file.value(Web, QStringLiteral("StationDirectoryApi"), QString());
     return a;
 }

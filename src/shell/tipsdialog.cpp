@@ -80,6 +80,7 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
 
     m_tipText = new QPlainTextEdit(this);
     m_tipText->setObjectName(QStringLiteral("TipText"));
+    m_tipText->setAccessibleName(tr("Tip"));
     m_tipText->setReadOnly(true);
     m_tipText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     useThemeColor(m_tipText, ThemeColor::Heading, QPalette::Text);

@@ -26,6 +26,10 @@ public:
 
     Answer message(const QString &text, MessageIcon icon, MessageButtons buttons,
                    const QString &caption = QString()) override;
+    int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question) override
+    {
+        return m_unattended ? int(choices.size()) - 1 : m_interactive.choose(text, choices, icon);
+    }
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &proposed) override
     {
         return m_interactive.input(prompt, title, proposed);
@@ -33,6 +37,10 @@ public:
     QString saveFileName(const QString &title, const QString &filter) override
     {
         return m_interactive.saveFileName(title, filter);
+    }
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override
+    {
+        return m_interactive.saveFileNameIn(title, filter, start);
     }
     QString openFileName(const QString &title, const QString &filter) override
     {

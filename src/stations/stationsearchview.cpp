@@ -5,6 +5,7 @@
 #include "stationdirectory.h"
 #include "stationjson.h"
 #include "stationresultsmodel.h"
+#include "themecolors.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -136,10 +137,12 @@ void StationSearchView::buildControls()
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("txtSearchName"));
     m_name->setPlaceholderText(tr("Station name"));
+    m_name->setAccessibleName(tr("Station name"));
     m_name->setClearButtonEnabled(true);
     m_tag = new QLineEdit(this);
     m_tag->setObjectName(QStringLiteral("txtSearchTag"));
     m_tag->setPlaceholderText(tr("Genre or tag"));
+    m_tag->setAccessibleName(tr("Genre or tag"));
     m_tag->setClearButtonEnabled(true);
     m_country = new QComboBox(this);
     m_country->setObjectName(QStringLiteral("cboSearchCountry"));
@@ -170,6 +173,7 @@ void StationSearchView::buildControls()
     m_sorted->setSourceModel(m_model);
     m_sorted->setSortRole(StationResultsModel::SortRole);
     m_list = new QTreeView(this);
+    m_list->setAccessibleName(tr("Stations found"));
     m_list->setObjectName(QStringLiteral("StationResultsList"));
     m_list->setModel(m_sorted);
     m_list->setRootIsDecorated(false);
@@ -221,7 +225,7 @@ void StationSearchView::buildControls()
     m_errorLabel = new QLabel(m_errorRow);
     m_errorLabel->setObjectName(QStringLiteral("SearchError"));
     m_errorLabel->setTextFormat(Qt::PlainText);
-    m_errorLabel->setStyleSheet(QStringLiteral("color: #a00000"));
+    useThemeColor(m_errorLabel, ThemeColor::Error);
     auto *tryAgain = button(tr("&Try again"), "TryAgainButton");
     tryAgain->setParent(m_errorRow);
     auto *errorLayout = new QHBoxLayout(m_errorRow);
@@ -271,12 +275,12 @@ void StationSearchView::buildControls()
 
     connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
     connect(m_more, &QPushButton::clicked, this, &StationSearchView::moreResults);
-    connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(false); });
+    connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(); });
     connect(m_addToFavorites, &QPushButton::clicked, this, &StationSearchView::addSelectedToFavorites);
     connect(m_addToScheduler, &QPushButton::clicked, this, &StationSearchView::addSelectedToScheduler);
     connect(m_openHomepage, &QPushButton::clicked, this, &StationSearchView::openSelectedHomepage);
     // Enter or a double click records at once.
-    connect(m_list, &QTreeView::activated, this, [this] { recordSelected(true); });
+    connect(m_list, &QTreeView::activated, this, [this] { recordSelected(); });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &StationSearchView::updateButtons);
     connect(m_list->verticalScrollBar(), &QScrollBar::valueChanged, this, &StationSearchView::fetchVisibleIcons);
@@ -460,14 +464,14 @@ QString StationSearchView::addressToHandOver(const Station &station)
     return station.streamAddress();
 }
 
-void StationSearchView::recordSelected(bool startNow)
+void StationSearchView::recordSelected()
 {
     ensureControls();
     const std::optional<Station> station = selectedStation();
     if (!station)
         return;
     m_waitingForRecording = station;
-    emit recordRequested(addressToHandOver(*station), startNow);
+    emit recordRequested(addressToHandOver(*station), station->name, station->codec);
 }
 
 void StationSearchView::recordingStarted(const QString &address)

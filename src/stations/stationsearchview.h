@@ -59,7 +59,7 @@ public slots:
     void searchNow();
     void retry();       // "Try again": the last request again
     void moreResults(); // the next page, added below
-    void recordSelected(bool startNow = false);
+    void recordSelected();
     void addSelectedToFavorites();
     void addSelectedToScheduler();
     void openSelectedHomepage();
@@ -68,8 +68,9 @@ public slots:
     void recordingStarted(const QString &address);
 
 signals:
-    // The address to record; `startNow` after Enter or a double click.
-    void recordRequested(const QString &address, bool startNow);
+    // The station to record now (Record, Enter or a double click): its
+    // address, and its name and codec for the name of the file.
+    void recordRequested(const QString &address, const QString &name, const QString &codec);
     void addToFavoritesRequested(const QString &address, const QString &name);
     void addToSchedulerRequested(const QString &address);
     void openHomepageRequested(const QString &address);

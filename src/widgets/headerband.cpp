@@ -75,15 +75,15 @@ HeaderBand::HeaderBand(const QPixmap &picture, const QString &title, const QStri
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("HeaderBackground"));
+    // The band stands out as a text field does: the palette's Base and Text,
+    // white and black on a light desktop, its own colours on a dark one.
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    setBackgroundRole(QPalette::Base);
+    setForegroundRole(QPalette::Text);
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("HeaderImage"));
-    image->setPixmap(picture);
+    image->setPixmap(readablePicture(picture, palette().color(QPalette::Base)));
 
     auto *text = new QLabel(title, this);
     text->setObjectName(QStringLiteral("HeaderText"));

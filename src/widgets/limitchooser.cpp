@@ -47,8 +47,11 @@ LimitChooser::LimitChooser(Dialogs &dialogs, const Captions &captions, Asking as
     m_neverOption->setChecked(true);
     for (QRadioButton *option : {m_minutesOption, m_megabytesOption, m_neverOption}) {
         connect(option, &QRadioButton::toggled, this, [this](bool on) {
-            if (on)
-                emit limitChanged(limit());
+            if (!on)
+                return;
+            if (limit() == Limit::Never)
+                m_settled = Limit::Never; // needs no number
+            emit limitChanged(limit());
         });
     }
 
@@ -89,6 +92,7 @@ void LimitChooser::setLimit(Limit limit)
 {
     if (limit == this->limit())
         return;
+    m_settled = limit;
     switch (limit) {
     case Limit::Minutes:
         m_minutesOption->setChecked(true);
@@ -131,12 +135,22 @@ void LimitChooser::setMegabytes(const QString &megabytes)
     emit megabytesChanged(megabytes);
 }
 
+namespace {
+
+// "(?) &Minutes" with a number is "(30) &Minutes": the number takes the
+// place of the mark, the mnemonic stays.
+QString numbered(const QString &caption, const QString &number)
+{
+    return QStringLiteral("(%1) ").arg(number) + caption.mid(caption.indexOf(QLatin1Char(' ')) + 1);
+}
+
+} // namespace
+
 void LimitChooser::updateCaptions()
 {
-    m_minutesOption->setText(m_minutes.isEmpty() ? m_captions.minutes
-                                                 : QStringLiteral("(%1) Minutes").arg(m_minutes));
+    m_minutesOption->setText(m_minutes.isEmpty() ? m_captions.minutes : numbered(m_captions.minutes, m_minutes));
     m_megabytesOption->setText(m_megabytes.isEmpty() ? m_captions.megabytes
-                                                     : QStringLiteral("(%1) Megabytes").arg(m_megabytes));
+                                                     : numbered(m_captions.megabytes, m_megabytes));
 }
 
 void LimitChooser::askMinutes()
@@ -158,10 +172,18 @@ void LimitChooser::ask(bool minutes)
 {
     const QString prompt = minutes ? tr("Please, specify how many minutes you would like to record:")
                                    : tr("Please, specify how many megabytes you would like to record:");
-    const QString answer =
-        m_dialogs.input(prompt, tr("Plovet"), minutes ? m_minutes : m_megabytes).value_or(QString());
+    const std::optional<QString> typed = m_dialogs.input(prompt, tr("Plovet"), minutes ? m_minutes : m_megabytes);
+    if (!typed) {
+        // Cancel is no wrong answer: the choice before stands.
+        setLimit(m_settled);
+        return;
+    }
+    const QString answer = *typed;
     if (isPositiveNumber(answer)) {
         minutes ? setMinutes(answer) : setMegabytes(answer);
+        // A right button asks without selecting: only a selected option settles.
+        if (limit() == (minutes ? Limit::Minutes : Limit::Megabytes))
+            m_settled = limit();
         return;
     }
     m_dialogs.message(tr("Incorrect value entered; only numeric values are allowed!\n\n"

@@ -2,7 +2,8 @@
 // "Stop after": the three options "(x) Minutes", "(x) Megabytes" and
 // "Never Stop", and the prompt that asks for the number. A number above 0
 // is kept and shown in the option's caption ("(30) Minutes"); anything else
-// is refused with a message and selects "Never Stop". The recorder's main
+// is refused with a message and selects "Never Stop"; a cancelled prompt
+// goes back to the choice made before, without a word. The recorder's main
 // window and the New Task dialog both use it; each keeps its own captions
 // and its own moment of asking.
 
@@ -68,6 +69,9 @@ private:
     Asking m_asking;
     QString m_minutes;
     QString m_megabytes;
+    // The last choice that stands (a number given, Never Stop, or set from
+    // outside): where a cancelled prompt returns.
+    Limit m_settled = Limit::Never;
     QRadioButton *m_minutesOption = nullptr;
     QRadioButton *m_megabytesOption = nullptr;
     QRadioButton *m_neverOption = nullptr;

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace plovet {
 
@@ -73,7 +74,9 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
 {
     QInputDialog dialog(owner());
     dialog.setWindowTitle(title.isEmpty() ? m_title : title);
-    dialog.setLabelText(prompt);
+    // The label is the field's buddy, so a lone "&" (an address's query)
+    // would read as a mnemonic and vanish.
+    dialog.setLabelText(QString(prompt).replace(QLatin1Char('&'), QStringLiteral("&&")));
     for (QLabel *label : dialog.findChildren<QLabel *>())
         label->setTextFormat(Qt::PlainText);
     dialog.setTextValue(proposed);
@@ -82,6 +85,33 @@ std::optional<QString> QtDialogs::input(const QString &prompt, const QString &ti
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue();
+}
+
+int QtDialogs::choose(const QString &text, const QStringList &choices, MessageIcon icon)
+{
+    QMessageBox box(owner());
+    box.setWindowTitle(m_title);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    if (m_font)
+        box.setFont(*m_font);
+    box.setIcon(icon == MessageIcon::Question      ? QMessageBox::Question
+                : icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                : icon == MessageIcon::Critical    ? QMessageBox::Critical
+                : icon == MessageIcon::Information ? QMessageBox::Information
+                                                   : QMessageBox::NoIcon);
+    QList<QPushButton *> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i) {
+        const bool last = i == choices.size() - 1;
+        buttons << box.addButton(choices[i], last ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
+    }
+    if (!buttons.isEmpty()) {
+        box.setDefaultButton(buttons.first());
+        box.setEscapeButton(buttons.last());
+    }
+    box.exec();
+    const qsizetype chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return int(chosen < 0 ? choices.size() - 1 : chosen);
 }
 
 QString QtDialogs::qtFilter(const QString &filter)
@@ -106,6 +136,12 @@ QString QtDialogs::saveFileName(const QString &title, const QString &filter)
     // The caller asks about an existing file when it is about to write it;
     // asking here too would put the same question twice.
     return QFileDialog::getSaveFileName(owner(), title, QString(), qtFilter(filter), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
+}
+
+QString QtDialogs::saveFileNameIn(const QString &title, const QString &filter, const QString &start)
+{
+    return QFileDialog::getSaveFileName(owner(), title, start, qtFilter(filter), nullptr,
                                         QFileDialog::DontConfirmOverwrite);
 }
 

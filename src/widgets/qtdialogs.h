@@ -26,8 +26,10 @@ public:
                    const QString &caption = QString()) override;
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &proposed) override;
+    int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question) override;
     // Does not ask about overwriting an existing file: the recording asks.
     QString saveFileName(const QString &title, const QString &filter) override;
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override;
     QString openFileName(const QString &title, const QString &filter) override;
     QString folder(const QString &title, const QString &start) override;
 

@@ -1,6 +1,7 @@
 #include "themecolors.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QWidget>
 #include <cmath>
@@ -36,6 +37,8 @@ QColor colorFor(ThemeColor which, const QPalette &palette)
         return linkColor(palette);
     case ThemeColor::Note:
         return noteColor(palette);
+    case ThemeColor::Error:
+        return errorColor(palette);
     }
     return palette.color(QPalette::WindowText);
 }
@@ -135,6 +138,41 @@ QColor noteColor(const QPalette &palette)
 void useThemeColor(QWidget *widget, ThemeColor color, QPalette::ColorRole role)
 {
     new ThemeColorKeeper(widget, color, role);
+}
+
+QColor errorColor(const QPalette &palette)
+{
+    return readableColor(QColor(0xa0, 0x00, 0x00), palette.color(QPalette::Window));
+}
+
+QPixmap readablePicture(const QPixmap &picture, const QColor &background)
+{
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    // The drawing's colour: the mean of its opaque pixels.
+    double r = 0, g = 0, b = 0, weight = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alphaF() < 0.5)
+                continue;
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            weight += 1;
+        }
+    }
+    if (weight == 0 || contrastRatio(QColor::fromRgbF(float(r / weight), float(g / weight), float(b / weight)),
+                                     background) >= 3.0)
+        return picture;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y).toHsl();
+            image.setPixelColor(x, y, QColor::fromHslF(c.hslHueF(), c.hslSaturationF(), 1.0f - c.lightnessF(), c.alphaF()));
+        }
+    }
+    QPixmap turned = QPixmap::fromImage(image);
+    turned.setDevicePixelRatio(picture.devicePixelRatio());
+    return turned;
 }
 
 } // namespace plovet

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QPalette>
+#include <QPixmap>
 
 class QWidget;
 
@@ -25,8 +26,17 @@ QColor linkColor(const QPalette &palette);
 // A subdued text colour for notes, still readable on the window background.
 QColor noteColor(const QPalette &palette);
 
+// A colour for errors (a dark red on a light window), readable on the
+// window background.
+QColor errorColor(const QPalette &palette);
+
+// A picture drawn for a light background, as it reads on `background`: when
+// its drawing has less than 3:1 contrast there (navy on a dark window), the
+// lightness of every pixel is turned over, hues and transparency kept.
+QPixmap readablePicture(const QPixmap &picture, const QColor &background);
+
 // Which colour a widget takes from the palette.
-enum class ThemeColor { Heading, Link, Note };
+enum class ThemeColor { Heading, Link, Note, Error };
 
 // Gives `widget` the colour for `role` (WindowText, or Text for text
 // editors) now and again whenever the desktop's palette changes.

@@ -205,7 +205,7 @@ TEST_F(EndToEnd, AOneOffTaskWhoseStationIsDownIsTriedAgain)
             EXPECT_EQ(kept.Options, c.options);
             EXPECT_EQ(parseTaskDateTime(kept.DateTime)->date(), due.date());
             EXPECT_TRUE(kept.Status.startsWith("failed: ")) << kept.Status.toStdString();
-            EXPECT_TRUE(kept.Status.contains("Connection refused")) << kept.Status.toStdString();
+            EXPECT_TRUE(kept.Status.contains("The server refused the connection")) << kept.Status.toStdString();
             EXPECT_FALSE(QFileInfo::exists(output));
             ASSERT_FALSE(service.received.isEmpty());
             const test::ReceivedNotification &last = service.received.last();

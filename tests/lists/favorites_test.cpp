@@ -97,7 +97,7 @@ TEST_F(FavoritesFixture, RefusalsAddNothing)
         bool asked;
     } cases[] = {
         {"EmptyAddressNotRecording", QString(), QStringLiteral("X"), noAddress, false},
-        {"Cancelled", QStringLiteral("http://a/"), std::nullopt, noName, true},
+        {"Cancelled", QStringLiteral("http://a/"), std::nullopt, QString(), true}, // says nothing
         {"EmptyName", QStringLiteral("http://a/"), QString(), noName, true},
         {"SeparatorInName", QStringLiteral("http://a/"), QStringLiteral("Rock|Pop"), separator, true},
         {"LineBreakInName", QStringLiteral("http://a/"), QStringLiteral("Rock\nPop"), separator, true},
@@ -114,6 +114,10 @@ TEST_F(FavoritesFixture, RefusalsAddNothing)
         v.addToFavorites();
         EXPECT_EQ(m.rowCount(), 0);
         EXPECT_EQ(d.inputPrompts.size(), c.asked ? 1 : 0);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(d.messages.isEmpty());
+            continue;
+        }
         ASSERT_EQ(d.messages.size(), 1);
         EXPECT_EQ(d.messages[0].text, c.message);
         EXPECT_EQ(d.messages[0].icon, MessageIcon::Exclamation);

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QHeaderView>
 #include <QTest>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -387,7 +389,6 @@ TEST_F(NewTaskFixture, BuildsTheFourFieldsFromTheChoices)
         {"Default", "NeverStop", {}, {}, false, true, " -v"},
         {"Nothing", "NeverStop", {}, {}, false, false, ""},
         {"ThirtyMinutesIgnore", nullptr, QStringLiteral("30"), {}, true, false, " -m 30 -i"},
-        {"MinutesByKeyboardEmpty", "stopAfterXMinutes", {}, {}, false, false, " -m "},
         {"FiveMegabytesAll", nullptr, {}, QStringLiteral("5"), true, true, " -s 5 -i -v"},
         {"DecimalMegabytes", nullptr, {}, QStringLiteral("0.5"), false, true, " -s 0.5 -v"},
     };
@@ -469,7 +470,7 @@ TEST_F(NewTaskFixture, StopAfterPromptsAcceptOnlyPositiveNumbers)
     // A click on the option prompts after it has selected it.
     dialogs.inputs.push_back(QStringLiteral("45"));
     QTest::mouseClick(minutes, Qt::LeftButton, {}, QPoint(5, minutes->height() / 2));
-    ASSERT_EQ(dialogs.inputPrompts.size(), 1);
+    ASSERT_TRUE(plovet::test::waitUntil([&] { return dialogs.inputPrompts.size() == 1; }));
     EXPECT_EQ(dialogs.inputPrompts[0].prompt,
               QStringLiteral("Please, specify how many minutes you would like to record:"));
     EXPECT_EQ(dialogs.inputPrompts[0].title, QStringLiteral("Plovet"));
@@ -483,8 +484,7 @@ TEST_F(NewTaskFixture, StopAfterPromptsAcceptOnlyPositiveNumbers)
         "be selected.");
     for (const std::optional<QString> &bad :
          {std::optional<QString>(QStringLiteral("0")), std::optional<QString>(QStringLiteral("-3")),
-          std::optional<QString>(QStringLiteral("ten")), std::optional<QString>(QString()),
-          std::optional<QString>()}) {
+          std::optional<QString>(QStringLiteral("ten")), std::optional<QString>(QString())}) {
         minutes->setChecked(true);
         dialogs.messages.clear();
         dialogs.inputs.push_back(bad);
@@ -505,7 +505,17 @@ TEST_F(NewTaskFixture, StopAfterPromptsAcceptOnlyPositiveNumbers)
               QStringLiteral("Please, specify how many megabytes you would like to record:"));
     EXPECT_EQ(mb->text(), QStringLiteral("(2.5) Megabytes"));
 
-    // The values outlive the dialog, and a keyboard choice uses them.
+    // Cancel keeps the choice before and says nothing.
+    dialogs.messages.clear();
+    dialogs.inputs.push_back(std::nullopt);
+    minutes->setChecked(true);
+    dialog.promptMinutes();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_TRUE(mb->isChecked());
+    EXPECT_EQ(mb->text(), QStringLiteral("(2.5) Megabytes"));
+    EXPECT_EQ(minutes->text(), QStringLiteral("(45) Minutes"));
+
+    // The values outlive the dialog and are proposed again.
     NewTaskDialog second(control, dialogs, limits, Now);
     EXPECT_EQ(child<QRadioButton>(second, "stopAfterXMinutes")->text(), QStringLiteral("(45) Minutes"));
     child<QRadioButton>(second, "stopAfterXMinutes")->setChecked(true);
@@ -515,12 +525,92 @@ TEST_F(NewTaskFixture, StopAfterPromptsAcceptOnlyPositiveNumbers)
     EXPECT_EQ(second.task()->Options, QStringLiteral(" -m 45 -v"));
 }
 
+TEST_F(NewTaskFixture, AKeyboardChoiceOfALimitAsksForItsNumber)
+{
+    struct Case {
+        const char *name;
+        Qt::Key key;                 // pressed on "Never Stop": selects and asks
+        std::optional<QString> typed; // the prompt's answer
+        const char *checked;
+        const char *options; // stored; nullptr: the task is refused
+    } cases[] = {
+        {"Left, then a number", Qt::Key_Left, QStringLiteral("5"), "stopAfterXMB", " -s 5 -v"},
+        {"Left, then Cancel", Qt::Key_Left, std::nullopt, "NeverStop", " -v"},
+        {"Left, then a word", Qt::Key_Left, QStringLiteral("ten"), "NeverStop", " -v"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        NewTaskLimits fresh;
+        ScriptedDialogs d;
+        NewTaskDialog dialog(control, d, fresh, Now);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, 5000));
+        child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://a.example/"));
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/a.mp3"));
+        child<QDateEdit>(dialog, "txtDate")->setDate(QDate(2031, 4, 1));
+        auto *never = child<QRadioButton>(dialog, "NeverStop");
+        never->setFocus();
+        d.inputs.push_back(c.typed);
+        QTest::keyClick(never, c.key);
+        ASSERT_TRUE(plovet::test::waitUntil([&] { return d.inputPrompts.size() == 1; })) << d.inputPrompts.size();
+        QTest::qWait(50);
+        EXPECT_EQ(d.inputPrompts.size(), 1); // asked once
+        EXPECT_EQ(d.inputPrompts[0].prompt, QStringLiteral("Please, specify how many megabytes you would like to record:"));
+        EXPECT_TRUE(child<QRadioButton>(dialog, c.checked)->isChecked());
+        dialog.addTask();
+        ASSERT_TRUE(dialog.task().has_value());
+        EXPECT_EQ(dialog.task()->Options, QLatin1String(c.options));
+    }
+
+    // Space on "Minutes" asks too.
+    NewTaskLimits fresh;
+    ScriptedDialogs d;
+    NewTaskDialog dialog(control, d, fresh, Now);
+    dialog.show();
+    auto *minutes = child<QRadioButton>(dialog, "stopAfterXMinutes");
+    minutes->setFocus();
+    d.inputs.push_back(QStringLiteral("30"));
+    QTest::keyClick(minutes, Qt::Key_Space);
+    ASSERT_TRUE(plovet::test::waitUntil([&] { return d.inputPrompts.size() == 1; }));
+    EXPECT_EQ(minutes->text(), QStringLiteral("(30) Minutes"));
+}
+
+TEST_F(NewTaskFixture, ALimitWithoutItsNumberIsNeverStored)
+{
+    const char *options[] = {"stopAfterXMinutes", "stopAfterXMB"};
+    for (const char *option : options) {
+        SCOPED_TRACE(option);
+        NewTaskLimits fresh;
+        ScriptedDialogs d;
+        NewTaskDialog dialog(control, d, fresh, Now);
+        child<QLineEdit>(dialog, "txtStreamAddress")->setText(QStringLiteral("http://a.example/"));
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/a.mp3"));
+        child<QDateEdit>(dialog, "txtDate")->setDate(QDate(2031, 4, 1));
+        child<QRadioButton>(dialog, option)->setChecked(true); // chosen without a prompt
+        dialog.addTask();
+        EXPECT_FALSE(dialog.task().has_value());
+        ASSERT_EQ(d.messages.size(), 1);
+        EXPECT_TRUE(d.messages[0].text.startsWith("Unable to create the task!")) << d.messages[0].text.toStdString();
+    }
+}
+
 TEST_F(NewTaskFixture, CancelAsksAndTheCloseBoxDoesNot)
 {
     const QString question = QStringLiteral("Are you sure you would like to cancel?");
     {
+        // Nothing changed: Cancel closes without a question.
+        NewTaskDialog unchanged(control, dialogs, limits, Now);
+        unchanged.show();
+        child<QPushButton>(unchanged, "CancelButton")->click();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        EXPECT_FALSE(unchanged.isVisible());
+        EXPECT_EQ(unchanged.result(), QDialog::Rejected);
+    }
+    {
         NewTaskDialog dialog(control, dialogs, limits, Now);
         dialog.show();
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/tmp/typed.mp3"));
         dialogs.answers.push_back(Answer::No);
         child<QPushButton>(dialog, "CancelButton")->click();
         ASSERT_EQ(dialogs.messages.size(), 1);
@@ -785,15 +875,30 @@ TEST_F(ViewFixture, FirstNewTaskCreatesTheFileAndStartsTheAgent)
     EXPECT_EQ(shell.started[0].workingFolder, programDir.path());
 }
 
+TEST_F(ViewFixture, AnEmptyStatusColumnLeavesTheRoomToTheAddress)
+{
+    ASSERT_TRUE(SaveListFile({TaskA}, 4, path));
+    view.loadTasks();
+    view.resize(900, 300);
+    view.show();
+    QCoreApplication::processEvents();
+    QHeaderView *header = view.list()->header();
+    EXPECT_GT(header->sectionSize(0), header->sectionSize(ScheduledTaskColumns - 1));
+    EXPECT_GT(header->sectionSize(0), header->sectionSize(3));
+}
+
 TEST_F(ViewFixture, CancelledNewTaskRewritesTheFileAndStillStartsTheAgent)
 {
     ASSERT_TRUE(SaveListFile({TaskA}, 4, path));
     view.loadTasks();
     dialogs.answers.push_back(Answer::Yes);
-    newTask([](NewTaskDialog &dialog) { dialog.cancel(); });
+    newTask([](NewTaskDialog &dialog) {
+        child<QLineEdit>(dialog, "txtOutputFile")->setText(QStringLiteral("/typed.mp3"));
+        dialog.cancel();
+    });
     EXPECT_EQ(fileRows(), ListRows{TaskA});
     EXPECT_EQ(shell.started.size(), 1);
-    // Cancel asked.
+    // Cancel asked: something had been typed.
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text, QStringLiteral("Are you sure you would like to cancel?"));
 }
@@ -829,6 +934,16 @@ TEST_F(ViewFixture, DeleteRemovesTheSelectedTaskFromTheFileAsItNowIs)
     view.deleteTask();
     EXPECT_EQ(fileRows(), ListRows({TaskA, TaskB, TaskC}));
 
+    // Delete asks first; No keeps the task.
+    view.selectRow(2);
+    dialogs.answers.push_back(Answer::No);
+    view.deleteTask();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Delete the scheduled task?")) << dialogs.messages[0].text.toStdString();
+    EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(fileRows(), ListRows({TaskA, TaskB, TaskC}));
+    dialogs.messages.clear();
+
     // The agent drops A meanwhile; deleting C must not bring A back.
     ASSERT_TRUE(SaveListFile({TaskB, TaskC}, 4, path));
     view.selectRow(2);
@@ -842,7 +957,7 @@ TEST_F(ViewFixture, DeleteRemovesTheSelectedTaskFromTheFileAsItNowIs)
     view.deleteTask();
     EXPECT_EQ(fileRows(), ListRows{TaskC});
     EXPECT_TRUE(shell.started.isEmpty());
-    EXPECT_TRUE(dialogs.messages.isEmpty());
+    EXPECT_EQ(dialogs.messages.size(), 2); // the two questions, no error
 }
 
 
@@ -948,6 +1063,7 @@ TEST_F(ViewFixture, UnreadableTaskFileIsNeverReplaced)
         v.deleteTask();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
         EXPECT_EQ(test::readFile(path), c.content);
+        d.messages.removeIf([](const plovet::test::ShownMessage &m) { return m.text.startsWith("Delete the scheduled task?"); });
         ASSERT_EQ(d.messages.size(), 2);
         EXPECT_TRUE(d.messages[0].text.startsWith(
             QStringLiteral("Unable to save your scheduled tasks.\n\nThe task list \"") + path))

@@ -9,6 +9,7 @@
 #include "qtdialogs.h"
 #include "shellservices.h"
 #include "listswiring.h"
+#include "newtaskdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -145,7 +146,18 @@ int main(int argc, char **argv)
     window.btStart_Click();
     settle(1500);
     ok &= shoot(&window, out + "/recording-view-" + theme + ".png");
+    // How it ended stays in the status line.
     window.btStop_Click();
+    settle(300);
+    ok &= shoot(&window, out + "/recording-ended-" + theme + ".png");
+
+    // A dialog with its header band, which follows the palette.
+    NewTaskLimits limits;
+    NewTaskDialog newTask(window, dialogs, limits, QDateTime::currentDateTime(), &window);
+    newTask.show();
+    newTask.move(60, 60);
+    ok &= shoot(&newTask, out + "/new-task-" + theme + ".png");
+    newTask.hide();
     window.closingSequence();
     return ok ? 0 : 1;
 }

@@ -101,7 +101,7 @@ TEST_F(CommandLineWindowTest, TheWindowShowsTheCommandLineAndStartsOnce)
     EXPECT_EQ(text("txtSave"), output);
     EXPECT_EQ(w.outputPathTag(), output);
     EXPECT_TRUE(checked("stopAfterXMinutes"));
-    EXPECT_EQ(text("stopAfterXMinutes"), "(3) Minutes");
+    EXPECT_EQ(text("stopAfterXMinutes"), "(3) &Minutes");
     EXPECT_TRUE(w.startMinimized());
     EXPECT_TRUE(w.startedViaCommandline());
     EXPECT_TRUE(w.launchTimer()->isActive());

@@ -3,7 +3,11 @@
 // keyboard, resizing, the window title, and what happens when the desktop
 // has no program to open something.
 
+#include "artwork.h"
 #include "cursorblinktimeout.h"
+#include "desktopnotifications.h"
+#include "fakenotificationservice.h"
+#include "privatebus.h"
 #include "elidedlabel.h"
 #include "fakeicyserver.h"
 #include "linklabel.h"
@@ -160,6 +164,195 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
     EXPECT_TRUE(QFile::exists(path("Settings.ini")));
 }
 
+TEST_F(DesktopTest, ALimitReachedOutOfSightIsToldByTheDesktopAndTheTray)
+{
+    PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning()) << "dbus-daemon did not start";
+    FakeNotificationService service;
+    ASSERT_TRUE(service.start(bus.address()));
+    const QString connection = QStringLiteral("ending-notifications");
+    {
+        DesktopNotifications desktop("Plovet", QDBusConnection::connectToBus(bus.address(), connection));
+        notifications = &desktop;
+        makeWindow();
+        window->show();
+        auto visibleTexts = [&] {
+            emit window->trayMenu()->aboutToShow();
+            QStringList texts;
+            for (QAction *a : window->trayMenu()->actions()) {
+                if (a->isVisible() && !a->isSeparator())
+                    texts << a->text();
+            }
+            return texts;
+        };
+
+        // Stopped by hand in sight: the status line says so, the desktop
+        // is not bothered.
+        startRecording();
+        ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() > 0; }));
+        window->btStop_Click();
+        EXPECT_TRUE(window->statusText().startsWith("Status: Idle - Stopped: out.mp3, ")) << window->statusText().toStdString();
+        EXPECT_TRUE(window->statusText().endsWith(", 0:00:00")) << window->statusText().toStdString();
+
+        // A minute limit reached while the window is out of sight.
+        window->form().setLimit(RecordingForm::Limit::Minutes);
+        window->form().setMinutes("1");
+        window->setOutputPath(path("jazz.mp3"));
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning());
+        ASSERT_TRUE(waitUntil([&] { return window->recorder().station().name == "Test Radio"; }));
+        window->showMinimized();
+        window->hide();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "&Stop recording", "E&xit"}));
+        nowMs += 13 * 60 * 1000 + 2000;
+        window->StopRecordingAfter_Timer();
+
+        EXPECT_FALSE(window->isRunning());
+        const QString told = window->statusText();
+        EXPECT_TRUE(told.startsWith("Status: Idle - Finished: jazz.mp3, ")) << told.toStdString();
+        EXPECT_TRUE(told.endsWith(", 0:13:02")) << told.toStdString();
+        // The tray follows at once, without a tick of the statistics clock.
+        EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "E&xit"}));
+        const QString tip = window->trayIcon()->toolTip();
+        EXPECT_FALSE(tip.contains("Recording")) << tip.toStdString();
+        EXPECT_TRUE(tip.contains("Finished: jazz.mp3")) << tip.toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+
+        ASSERT_TRUE(waitUntil([&] { return service.received.size() == 1; }));
+        const ReceivedNotification &n = service.received[0];
+        EXPECT_EQ(n.summary, "Recording finished");
+        EXPECT_TRUE(n.body.startsWith("Test Radio\nFinished: jazz.mp3, ")) << n.body.toStdString();
+        EXPECT_EQ(n.actions, (QStringList{"open-folder", "Open folder"}));
+
+        // "Open folder" opens the recording's folder.
+        service.invokeAction(n.id, "open-folder");
+        ASSERT_TRUE(waitUntil([&] { return shell.opened.contains(dir.path()); }));
+        // Another id is another program's notification.
+        shell.opened.clear();
+        service.invokeAction(n.id + 100, "open-folder");
+        QTest::qWait(200);
+        EXPECT_TRUE(shell.opened.isEmpty());
+
+        // A failure out of sight is told the same way, naming the station,
+        // with no box waiting behind the hidden window.
+        window->show();
+        window->preferences().setReconnectWhenTheStreamDrops(false);
+        ServerScript closing;
+        closing.header = icy::header(8192, "Test Radio", "Jazz", "http://radio.example/", 128);
+        closing.body = icy::interleave(icy::audio(20000), 8192, {{0, icy::titleBlock("Artist - First Song")}});
+        closing.packets = {2000};
+        closing.pauseMs = 100;
+        closing.closeWhenDone = true;
+        server.setScript(closing);
+        window->form().setLimit(RecordingForm::Limit::Never);
+        window->setOutputPath(path("broken.mp3"));
+        window->btStart_Click();
+        ASSERT_TRUE(window->isRunning());
+        window->hide();
+        ASSERT_TRUE(waitUntil([&] { return !window->isRunning() && service.received.size() == 2; }, 20000));
+        EXPECT_EQ(service.received[1].summary, "Recording failed");
+        EXPECT_TRUE(service.received[1].body.startsWith("Test Radio\n")) << service.received[1].body.toStdString();
+        EXPECT_TRUE(window->statusText().contains("Kept: broken.mp3")) << window->statusText().toStdString();
+        EXPECT_TRUE(dialogs.messages.isEmpty());
+        window.reset();
+        notifications = nullptr;
+    }
+    QDBusConnection::disconnectFromBus(connection);
+}
+
+TEST_F(DesktopTest, ClosingWhileRecordingAsksFirst)
+{
+    struct Case {
+        const char *how;
+        bool tray;
+        int choice;
+        bool closes;
+        bool inTray;
+    };
+    const Case cases[] = {
+        {"Cancel keeps everything", false, 1, false, false},
+        {"Stop and Quit", false, 0, true, false},
+        {"Keep recording in the tray", true, 1, false, true},
+        {"Cancel where a tray exists", true, 2, false, false},
+        {"Stop and Quit where a tray exists", true, 0, true, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.how);
+        trayAvailable = [&c] { return c.tray; };
+        dialogs.choiceQuestions.clear();
+        makeWindow();
+        window->show();
+        startRecording();
+        dialogs.choices.push_back(c.choice);
+        window->close();
+        // Asked after the close event returned, not inside it.
+        EXPECT_TRUE(dialogs.choiceQuestions.isEmpty());
+        EXPECT_TRUE(window->isRunning());
+        ASSERT_TRUE(waitUntil([&] { return !dialogs.choiceQuestions.isEmpty(); }));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(dialogs.choiceQuestions[0].text, "A recording is running. Stop it and quit?");
+        EXPECT_EQ(dialogs.choiceQuestions[0].choices,
+                  c.tray ? QStringList({"Stop and &Quit", "&Keep recording in the tray", "Cancel"})
+                         : QStringList({"Stop and &Quit", "Cancel"}));
+        EXPECT_EQ(window->isClosed(), c.closes);
+        EXPECT_EQ(window->isRunning(), !c.closes);
+        EXPECT_EQ(window->isInTray(), c.inTray);
+        EXPECT_EQ(window->isVisible(), !c.closes && !c.inTray);
+        if (!c.closes) {
+            window->btStop_Click();
+            // Without a recording closing asks nothing.
+            window->close();
+            EXPECT_TRUE(window->isClosed());
+            EXPECT_EQ(dialogs.choiceQuestions.size(), 1);
+        }
+        EXPECT_EQ(readAudio(path("out.mp3")).size(), window->recorder().totalAudioBytes());
+    }
+    // The menus' Exit asks the same.
+    trayAvailable = [] { return false; };
+    dialogs.choiceQuestions.clear();
+    makeWindow();
+    startRecording();
+    dialogs.choices.push_back(1);
+    window->findChild<QAction *>("mnuFileExit")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.choiceQuestions.size() == 1; }));
+    window->hide();
+    dialogs.choices.push_back(1);
+    window->findChild<QAction *>("mnuTrayExit")->trigger();
+    ASSERT_TRUE(waitUntil([&] { return dialogs.choiceQuestions.size() == 2; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->isRunning());
+    EXPECT_FALSE(window->isClosed());
+}
+
+TEST_F(DesktopTest, TheTrayRestoresAMaximisedWindowMaximisedAtTheFirstClick)
+{
+    trayAvailable = [] { return true; };
+    makeWindow();
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window->isMaximized());
+    window->showMinimized();
+    ASSERT_TRUE(waitUntil([&] { return window->isInTray() && !window->isVisible(); }));
+    emit window->trayIcon()->activated(QSystemTrayIcon::Trigger);
+    // The state changes of showing again do not send it back to the tray.
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->isMaximized());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_FALSE(window->isInTray());
+
+    // A normal window comes back normal.
+    window->showNormal();
+    window->showMinimized();
+    ASSERT_TRUE(waitUntil([&] { return window->isInTray() && !window->isVisible(); }));
+    emit window->trayIcon()->activated(QSystemTrayIcon::Trigger);
+    QTest::qWait(100);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_FALSE(window->isMinimized());
+}
+
 TEST_F(DesktopTest, TheWindowTitleShowsWhatIsRecorded)
 {
     makeWindow();
@@ -297,14 +490,14 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 1; }));
     EXPECT_EQ(dialogs.inputPrompts[0].prompt, "Please, specify how many minutes you would like to record:");
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(15) Minutes");
+    EXPECT_EQ(minutes->text(), "(15) &Minutes");
 
     // The mnemonic of "(?) Mega&bytes" too.
     dialogs.inputs.push_back(QStringLiteral("700"));
     megabytes->animateClick();
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_TRUE(megabytes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(700) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(700) Mega&bytes");
 
     // An arrow key from "Never Stop" moves to the megabytes and asks.
     auto *never = child<QRadioButton>("NeverStop");
@@ -314,7 +507,7 @@ TEST_F(DesktopTest, TheKeyboardSelectsALimitAndAsksForItsNumber)
     QTest::keyClick(never, Qt::Key_Left);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 3; }));
     EXPECT_TRUE(megabytes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(650) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(650) Mega&bytes");
 }
 
 TEST_F(DesktopTest, ALimitWithoutANumberFallsBackToNeverStop)
@@ -534,6 +727,57 @@ TEST_F(ThemeTest, UnderADarkPaletteEveryThemedTextReads)
             << s.name.toStdString() << " " << s.text.name().toStdString() << " on "
             << s.background.name().toStdString();
     }
+}
+
+// The colour of a picture's drawing: the mean of its opaque pixels.
+QColor drawingColor(const QPixmap &picture)
+{
+    const QImage image = picture.toImage();
+    double r = 0, g = 0, b = 0, n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.alphaF() >= 0.5) {
+                r += c.redF();
+                g += c.greenF();
+                b += c.blueF();
+                n += 1;
+            }
+        }
+    }
+    return n == 0 ? QColor() : QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
+}
+
+TEST_F(ThemeTest, UnderADarkPaletteHeaderBandsPicturesAndErrorsRead)
+{
+    QApplication::setPalette(darkPalette());
+    makeWindow();
+    ImportPlaylistDialog import(*window, dialogs, window.get());
+    QWidget *withBands[] = {window->preferencesDialog(), &import};
+    for (QWidget *dialog : withBands) {
+        SCOPED_TRACE(dialog->metaObject()->className());
+        auto *band = dialog->findChild<QWidget *>("HeaderBackground");
+        ASSERT_NE(band, nullptr);
+        const QColor background = band->palette().color(band->backgroundRole());
+        EXPECT_EQ(background, darkPalette().color(QPalette::Base)); // not white
+        auto *title = band->findChild<QLabel *>("HeaderText");
+        EXPECT_GE(contrastRatio(title->palette().color(title->foregroundRole()), background), 4.5);
+        auto *image = band->findChild<QLabel *>("HeaderImage");
+        EXPECT_GE(contrastRatio(drawingColor(image->pixmap()), background), 3.0);
+    }
+    // The sections' pictures of the address view.
+    int pictures = 0;
+    for (QLabel *label : child<QWidget>("GetStream_1")->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        ++pictures;
+        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
+    }
+    EXPECT_EQ(pictures, 3);
+    EXPECT_GE(contrastRatio(errorColor(darkPalette()), darkPalette().color(QPalette::Window)), 4.5);
+    // On a light window the pictures stay as drawn.
+    const QPixmap navy = artwork::picture(artwork::Picture::StreamAddress, 32);
+    EXPECT_EQ(readablePicture(navy, Qt::white).toImage(), navy.toImage());
 }
 
 TEST_F(ThemeTest, ALightPaletteKeepsTheDarkBlueHeadings)

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, EmptyFieldsAreReportedAndNothingStarts)
         QString address;
         QString output;
     };
-    const Case cases[] = {{"", ""}, {"http://h/", ""}, {"", "/tmp/x.mp3"}};
+    const Case cases[] = {{"", ""}, {"", "/tmp/x.mp3"}};
     makeWindow();
     for (const Case &c : cases) {
         dialogs.messages.clear();
@@ -102,6 +102,32 @@ TEST_F(MainWindowTest, EmptyFieldsAreReportedAndNothingStarts)
     EXPECT_EQ(server.connections, 0);
 }
 
+TEST_F(MainWindowTest, AnEmptyOutputFieldTakesANameInTheMusicFolder)
+{
+    server.setScript(stationScript(icy::audio(20000), false));
+    makeWindow();
+    window->setStreamAddress(server.address("/live"));
+    window->setOutputPath("");
+    window->btStart_Click();
+    ASSERT_TRUE(window->isRunning());
+    // Without a station's name the address's host names the file.
+    const QString proposed = text("txtSave");
+    EXPECT_TRUE(proposed.startsWith(path("Music/Plovet/127.0.0.1 ("))) << proposed.toStdString();
+    EXPECT_TRUE(proposed.endsWith(").mp3")) << proposed.toStdString();
+    window->btStop_Click();
+    EXPECT_TRUE(QFileInfo(proposed).isFile());
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+}
+
+TEST(OutputProposal, TheCodecGivesTheExtension)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"MP3", "mp3"}, {"AAC", "aac"}, {"AAC+", "aac"}, {"aacp", "aac"}, {"OGG", "ogg"},
+        {"Vorbis", "ogg"}, {"OPUS", "opus"}, {"", "mp3"}, {"UNKNOWN", "mp3"}};
+    for (const auto &[codec, extension] : cases)
+        EXPECT_EQ(ExtensionForCodec(codec), extension) << codec;
+}
+
 TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
 {
     const QByteArray audio = icy::audio(200000);
@@ -118,7 +144,7 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     EXPECT_EQ(window->toolbarButton(4)->text(), "Settings");
     EXPECT_EQ(text("lbLocation"), "out.mp3");
     EXPECT_EQ(child<QLabel>("lbLocation")->toolTip(), output);
-    EXPECT_EQ(text("lbStore"), "0 KB / 0:00 minutes.");
+    EXPECT_EQ(text("lbStore"), "0 KB / 0:00:00 minutes."); // as every later second is shown
     EXPECT_EQ(child<QLabel>("QualityIndicator")->toolTip(), "Quality Indicator: Unknown");
 
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
@@ -154,7 +180,9 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     EXPECT_TRUE(readFile(output).startsWith("ID3\x04")) << "tagged by default";
     EXPECT_EQ(readAudio(output), audio);
     window->tmrStats_Timer();
-    EXPECT_EQ(window->statusText(), "Status: Idle");
+    // The status line says how it ended, with the file's figures.
+    EXPECT_TRUE(window->statusText().startsWith("Status: Idle - Stopped: out.mp3, 195"))
+        << window->statusText().toStdString();
     window->toolbarButton(1)->trigger();
     EXPECT_EQ(window->currentViewMode(), "GetStream");
     EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -312,7 +340,7 @@ TEST_F(MainWindowTest, ARefusedConnectionIsReportedAndTheAddressViewStays)
     ASSERT_TRUE(waitUntil([&] { return !dialogs.messages.isEmpty(); }));
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(dialogs.messages[0].text,
-              "Plovet was unable to connect to this stream!\n\nReason: (0) Connection refused.");
+              "Plovet was unable to connect to this stream!\n\nReason: The server refused the connection.");
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Critical);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
     EXPECT_EQ(window->currentViewMode(), "GetStream");
@@ -363,7 +391,7 @@ TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
     const Case cases[] = {{QStringLiteral("5"), true},   {QStringLiteral("0.5"), true},
                           {QStringLiteral("0"), false},  {QStringLiteral("-3"), false},
                           {QStringLiteral("abc"), false}, {QStringLiteral(""), false},
-                          {std::nullopt, false},          {QStringLiteral("12"), true}};
+                          {QStringLiteral("12"), true}};
     makeWindow();
     for (bool minutes : {true, false}) {
         QString kept;
@@ -394,7 +422,7 @@ TEST_F(MainWindowTest, TheLimitPromptsTakeOnlyNumbersAboveZero)
             }
             EXPECT_EQ(minutes ? window->xMinutes() : window->xMB(), kept);
             const QString caption = kept.isEmpty() ? (minutes ? "(?) &Minutes" : "(?) Mega&bytes")
-                                                   : QString::fromLatin1(minutes ? "(%1) Minutes" : "(%1) Megabytes").arg(kept);
+                                                   : QString::fromLatin1(minutes ? "(%1) &Minutes" : "(%1) Mega&bytes").arg(kept);
             EXPECT_EQ(text(minutes ? "stopAfterXMinutes" : "stopAfterXMB"), caption);
         }
     }
@@ -413,7 +441,7 @@ TEST_F(MainWindowTest, TheWidgetsShowTheFormAndWriteBackWhatTheUserChanges)
     EXPECT_EQ(text("txtStream"), "http://a.example/live");
     EXPECT_EQ(text("txtSave"), "/music/show.mp3");
     EXPECT_TRUE(checked("stopAfterXMinutes"));
-    EXPECT_EQ(text("stopAfterXMinutes"), "(12) Minutes");
+    EXPECT_EQ(text("stopAfterXMinutes"), "(12) &Minutes");
     EXPECT_EQ(window->recorder().streamAddress(), "http://a.example/live");
     EXPECT_EQ(window->recorder().outputPath(), "/music/show.mp3");
     // No option at all, as a hand-edited settings file can leave it.
@@ -454,7 +482,7 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     QTest::mouseClick(minutes, Qt::LeftButton);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 1; }));
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(7) Minutes");
+    EXPECT_EQ(minutes->text(), "(7) &Minutes");
 
     // A right button only asks; the option is not selected.
     auto *megabytes = child<QRadioButton>("stopAfterXMB");
@@ -463,7 +491,7 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 2; }));
     EXPECT_FALSE(megabytes->isChecked());
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(megabytes->text(), "(9) Megabytes");
+    EXPECT_EQ(megabytes->text(), "(9) Mega&bytes");
 
     // An invalid answer after a left click ends with "Never Stop" selected.
     dialogs.inputs.push_back(QStringLiteral("x"));
@@ -478,7 +506,17 @@ TEST_F(MainWindowTest, TheMouseOverALimitOptionAsksAfterTheClick)
     QTest::keyClick(minutes, Qt::Key_Space);
     ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 4; }));
     EXPECT_TRUE(minutes->isChecked());
-    EXPECT_EQ(minutes->text(), "(4) Minutes");
+    EXPECT_EQ(minutes->text(), "(4) &Minutes");
+
+    // Cancel keeps the earlier choice and says nothing.
+    dialogs.inputs.push_back(std::nullopt);
+    QTest::mouseClick(megabytes, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return dialogs.inputPrompts.size() == 5; }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(minutes->isChecked());
+    EXPECT_EQ(window->form().limit(), RecordingForm::Limit::Minutes);
+    EXPECT_EQ(window->xMinutes(), "4");
+    EXPECT_EQ(dialogs.messages.size(), 1); // the one from before
 }
 
 TEST_F(MainWindowTest, ChangeViewModeWithEveryModeString)
@@ -553,7 +591,8 @@ TEST_F(MainWindowTest, ClosingDuringARecordingWritesTheFileFirst)
     window->setListsHooks(hooks);
     window->btStart_Click();
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
-    window->close();
+    window->close(); // asks first; "Stop and Quit" is the scripted answer
+    ASSERT_TRUE(waitUntil([&] { return window->isClosed(); }));
     EXPECT_EQ(sizeWhenSaving, audio.size());
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(readAudio(output), audio);
@@ -573,6 +612,12 @@ TEST_F(MainWindowTest, SmallHandlersOfTheViews)
     window->btSave_Click();
     EXPECT_EQ(text("txtSave"), "/tmp/chosen.mp3");
     EXPECT_EQ(dialogs.fileDialogTitles, (QStringList{"Save Stream As", "Save Stream As"}));
+    // It opens at the file in the field; with an empty field in the default folder.
+    EXPECT_EQ(dialogs.fileDialogStarts, (QStringList{"/tmp/before.mp3", "/tmp/before.mp3"}));
+    window->setOutputPath("");
+    dialogs.fileNames.push_back(QString());
+    window->btSave_Click();
+    EXPECT_EQ(dialogs.fileDialogStarts.last(), path("Music/Plovet"));
     EXPECT_EQ(child<QWidget>("btSave")->toolTip(), "Select Output Location");
 
     // No home page yet: clicking the station name opens nothing.
@@ -640,7 +685,7 @@ TEST_F(MainWindowTest, TheWindowLooksAsDesigned)
         {"mnuFileExit", "&Exit", QKeySequence()},
         {"mnuEditAddToFavorites", "&Add to Favorites", QKeySequence("Ctrl+D")},
         {"mnuEditStations", "&Stations", QKeySequence("Ctrl+B")},
-        {"mnuEditScheduledTasks", "&Scheduled Tasks", QKeySequence("Ctrl+S")},
+        {"mnuEditScheduledTasks", "Scheduled &Tasks", QKeySequence("Ctrl+S")}, // "S" is the Stations' mnemonic
         {"mnuEditPreferences", "&Preferences", QKeySequence()},
         {"mnuHelpIndex", "&Index", QKeySequence("F1")},
         {"mnuHelpTipsAndTricks", "&Tips and Tricks", QKeySequence("F2")},
@@ -762,4 +807,35 @@ TEST_F(MainWindowTest, TheSongFilePreferencesReachTheRecorderAtTheStart)
     ASSERT_TRUE(waitUntil([&] { return window->recorder().audioBytesReceived() == audio.size(); }));
     window->btStop_Click();
     EXPECT_EQ(readFile(output), audio);
+}
+
+TEST(ConnectionErrors, QtsTextsBecomePlainWords)
+{
+    const std::pair<const char *, const char *> cases[] = {
+        {"(0) Connection refused", "The server refused the connection"},
+        {"(111) Connection refused", "The server refused the connection"},
+        {"(2) Host radio.invalid not found", "No server of this name was found"},
+        {"(5) Socket operation timed out", "The server did not answer in time"},
+        {"(7) Network unreachable", "The network cannot reach the server"},
+        {"(1) The remote host closed the connection", "The server closed the connection"},
+        {"(99) Something else", "Something else"},
+        {"An answer without a number", "An answer without a number"},
+    };
+    for (const auto &[qt, plain] : cases)
+        EXPECT_EQ(PlainConnectionError(qt), plain) << qt;
+}
+
+TEST_F(MainWindowTest, AnAddressOfAnotherSchemeIsRefusedBeforeConnecting)
+{
+    makeWindow();
+    for (const char *address : {"htp://radio.example/live", "ftp://radio.example/live"}) {
+        dialogs.messages.clear();
+        window->setStreamAddress(address);
+        window->setOutputPath(path("x.mp3"));
+        window->btStart_Click();
+        EXPECT_FALSE(window->isRunning());
+        ASSERT_EQ(dialogs.messages.size(), 1);
+        EXPECT_EQ(dialogs.messages[0].text,
+                  "Plovet was unable to rip this stream!\n\nThe address must start with http:// or https://.");
+    }
 }

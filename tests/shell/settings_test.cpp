@@ -106,8 +106,8 @@ TEST_F(SettingsTest, ARestartRestoresWhatWasClosed)
     EXPECT_EQ(text("txtStream"), "http://radio.example:8000/live");
     EXPECT_TRUE(checked("stopAfterXMinutes"));
     EXPECT_FALSE(checked("NeverStop"));
-    EXPECT_EQ(text("stopAfterXMinutes"), "(2.5) Minutes");
-    EXPECT_EQ(text("stopAfterXMB"), "(40) Megabytes");
+    EXPECT_EQ(text("stopAfterXMinutes"), "(2.5) &Minutes");
+    EXPECT_EQ(text("stopAfterXMB"), "(40) Mega&bytes");
     EXPECT_EQ(w.xMinutes(), "2.5");
     EXPECT_EQ(w.xMB(), "40");
     const Preferences &p = w.preferences();
@@ -260,7 +260,7 @@ TEST_F(SettingsTest, AMissingSectionGivesItsDefaultsAndOtherLinesSurvive)
                   "Comment=keep me\n\n[Extra]\nvalue=1\n");
     MainWindow &w = makeWindow();
     EXPECT_TRUE(checked("stopAfterXMinutes"));
-    EXPECT_EQ(text("stopAfterXMinutes"), "(10) Minutes");
+    EXPECT_EQ(text("stopAfterXMinutes"), "(10) &Minutes");
     EXPECT_TRUE(w.preferences().minimizeToSystemTray());
     w.close();
     const QByteArray content = readFile(settingsFile());

@@ -37,6 +37,8 @@ protected:
         env.dialogs = &dialogs;
         env.shell = &shell;
         env.clock = [this] { return nowMs; };
+        env.recordingFolder = dir.filePath(QStringLiteral("Music/Plovet"));
+        env.trayAvailable = trayAvailable;
         env.log = eventLog;
         env.notifications = notifications;
         window = std::make_unique<MainWindow>(env);
@@ -76,6 +78,8 @@ protected:
     // Where the window tells what happened; none unless a test sets them.
     EventLog *eventLog = nullptr;
     DesktopNotifications *notifications = nullptr;
+    // Whether the desktop has a notification area; empty: as Qt finds it.
+    std::function<bool()> trayAvailable;
     std::unique_ptr<MainWindow> window;
 };
 

@@ -341,6 +341,17 @@ TEST_F(UnattendedWindowTest, ShowLogOpensTheLogFile)
     EXPECT_FALSE(window->findChild<QAction *>("mnuHelpShowLog")->isEnabled());
 }
 
+TEST_F(UnattendedWindowTest, ShowLogSaysWhenTheDesktopCannotOpenIt)
+{
+    MainWindow &w = makeWindow();
+    shell.canOpen = false;
+    w.findChild<QAction *>("mnuHelpShowLog")->trigger();
+    EXPECT_EQ(shell.opened, QStringList{log->path()});
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].text.startsWith("Unable to open the log " + log->path()))
+        << dialogs.messages[0].text.toStdString();
+}
+
 TEST_F(UnattendedWindowTest, ShowLogHandsOnNoLinkInTheLogsPlace)
 {
     const QString target = path("elsewhere.txt");
@@ -364,6 +375,7 @@ TEST_F(UnattendedWindowTest, ACommandLineRunDoesNotChangeTheUsersDefaults)
     w.tmrLaunch_Timer();
     ASSERT_TRUE(w.isRunning());
     w.close(); // while recording: the per-song preference is still off for the run
+    ASSERT_TRUE(waitUntil([&] { return w.isClosed(); }));
     const IniFile settings(path("Settings.ini"));
     EXPECT_EQ(settings.value("Preferences", "MakeANewFileForEachSong", ""), "1");
     EXPECT_EQ(settings.value("Stream", "xMinutes", ""), "30");

@@ -278,20 +278,20 @@ TEST_F(StationSearchTest, RecordHandsTheAddressOnAndCountsTheClickWhenTheRecordi
     button->click();
     ASSERT_EQ(record.size(), 1);
     EXPECT_EQ(record[0][0].toString(), "http://127.0.0.1:1/uuid-2");
-    EXPECT_FALSE(record[0][1].toBool());
+    EXPECT_EQ(record[0][1].toString(), "Blues Two"); // the name and codec name the file
+    EXPECT_EQ(record[0][2].toString(), "AAC");
     // Taking the address counts nothing; a recording of another address
     // neither.
     view->recordingStarted("http://127.0.0.1:1/other");
     QTest::qWait(200);
     EXPECT_EQ(server.requestsTo("/json/url/"), 0);
 
-    // Enter records at once; the start counts the station once.
+    // Enter records too; the start counts the station once.
     view->resultsList()->setFocus();
     view->selectRow(0);
     QTest::keyClick(view->resultsList(), Qt::Key_Return);
     ASSERT_EQ(record.size(), 2);
     EXPECT_EQ(record[1][0].toString(), "http://127.0.0.1:1/uuid-1");
-    EXPECT_TRUE(record[1][1].toBool());
     view->recordingStarted("http://127.0.0.1:1/uuid-1");
     view->recordingStarted("http://127.0.0.1:1/uuid-1"); // a restart of the same recording
     ASSERT_TRUE(waitUntil([&] { return clicked.size() == 1; }));

@@ -15,6 +15,8 @@
 #include "fakeicyserver.h"
 #include "testutil.h"
 
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTreeView>
 
@@ -51,15 +53,52 @@ protected:
 
 } // namespace
 
-TEST_F(StationWiringTest, RecordPutsTheAddressIntoTheAddressView)
+TEST_F(StationWiringTest, AFoundStationRecordsIntoAFileNamedAfterIt)
 {
+    FakeIcyServer station;
+    ASSERT_TRUE(station.listen());
+    station.setScript(endlessScript(0, 4096, 50));
+    // A name that could climb out of the folder, in AAC.
+    QJsonObject live = stationObject("../Jazz: One/Two", "uuid-live", "AAC+");
+    live["url_resolved"] = station.address("/live");
     openSearch();
+    server.stations = QJsonArray{live};
+    search->searchNow();
+    ASSERT_TRUE(waitUntil([&] { return !search->isBusy() && search->results().station(0).uuid == "uuid-live"; }));
+    ASSERT_TRUE(text("txtSave").isEmpty());
+    const QString folder = path("Music/Plovet");
+    const QRegularExpression named("^" + QRegularExpression::escape(folder + "/Jazz OneTwo (")
+                                   + R"(\d{4}-\d\d-\d\d \d\d-\d\d\)\.aac$)");
+
+    // A double click on the row records at once.
+    QTreeView *list = search->resultsList();
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    ASSERT_TRUE(window->isRunning()) << (dialogs.messages.isEmpty() ? "" : dialogs.messages[0].text.toStdString());
+    const QString first = text("txtSave");
+    EXPECT_TRUE(named.match(first).hasMatch()) << first.toStdString();
+    EXPECT_EQ(window->form().currentFile(), first);
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(first).size() > 0; }));
+    window->btStop_Click();
+    EXPECT_TRUE(dialogs.messages.isEmpty());
+
+    // Record again: the proposal left alone gives way to a new file, never
+    // the one just written.
+    search->selectRow(0);
     press("RecordStationButton");
-    ASSERT_TRUE(waitUntil([&] { return window->currentViewMode() == "GetStream"; }));
-    EXPECT_EQ(text("txtStream"), "http://127.0.0.1:1/uuid-1");
-    EXPECT_FALSE(window->isRunning()); // Get Stream! starts it
-    QTest::qWait(200);
-    EXPECT_EQ(server.requestsTo("/json/url/"), 0); // counted only when it records
+    ASSERT_TRUE(window->isRunning());
+    const QString second = text("txtSave");
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second.startsWith(folder + "/Jazz OneTwo (")) << second.toStdString();
+    window->btStop_Click();
+
+    // A name the user chose stays.
+    window->setOutputPath(path("mine.mp3"));
+    press("RecordStationButton");
+    ASSERT_TRUE(window->isRunning());
+    EXPECT_EQ(text("txtSave"), path("mine.mp3"));
+    window->btStop_Click();
 }
 
 TEST_F(StationWiringTest, TheClickIsCountedWhenTheRecordingStarts)
@@ -74,7 +113,6 @@ TEST_F(StationWiringTest, TheClickIsCountedWhenTheRecordingStarts)
     search->searchNow();
     ASSERT_TRUE(waitUntil([&] { return !search->isBusy() && search->results().station(0).uuid == "uuid-live"; }));
     search->selectRow(0);
-    window->setOutputPath(path("live.mp3"));
     search->resultsList()->setFocus();
     QTest::keyClick(search->resultsList(), Qt::Key_Return); // records at once
     ASSERT_TRUE(window->isRunning());

@@ -1,5 +1,6 @@
 #include "fakenotificationservice.h"
 
+#include <QDBusMessage>
 #include <QUuid>
 
 namespace plovet::test {
@@ -29,7 +30,7 @@ FakeNotificationService::~FakeNotificationService()
 
 QStringList FakeNotificationService::GetCapabilities()
 {
-    QStringList capabilities{QStringLiteral("body")};
+    QStringList capabilities{QStringLiteral("body"), QStringLiteral("actions")};
     if (m_bodyMarkup)
         capabilities << QStringLiteral("body-markup");
     return capabilities;
@@ -38,12 +39,25 @@ QStringList FakeNotificationService::GetCapabilities()
 // As notification servers do: a notification that replaces another keeps
 // its id; a new one gets the next.
 uint FakeNotificationService::Notify(const QString &appName, uint replacesId, const QString &icon,
-                                     const QString &summary, const QString &body, const QStringList &,
+                                     const QString &summary, const QString &body, const QStringList &actions,
                                      const QVariantMap &hints, int timeout)
 {
     const uint id = replacesId != 0 && replacesId <= m_lastId ? replacesId : ++m_lastId;
-    received.append({appName, icon, summary, body, hints, timeout, replacesId, id});
+    received.append({appName, icon, summary, body, hints, timeout, replacesId, id, actions});
     return id;
+}
+
+void FakeNotificationService::invokeAction(uint id, const QString &key)
+{
+    QDBusConnection bus(m_connectionName);
+    const QString path = QStringLiteral("/org/freedesktop/Notifications");
+    const QString interface = QStringLiteral("org.freedesktop.Notifications");
+    QDBusMessage invoked = QDBusMessage::createSignal(path, interface, QStringLiteral("ActionInvoked"));
+    invoked << id << key;
+    bus.send(invoked);
+    QDBusMessage closed = QDBusMessage::createSignal(path, interface, QStringLiteral("NotificationClosed"));
+    closed << id << uint(2);
+    bus.send(closed);
 }
 
 void FakeNotificationService::GetServerInformation(QString &name, QString &vendor, QString &version,

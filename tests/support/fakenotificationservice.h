@@ -20,6 +20,7 @@ struct ReceivedNotification {
     int timeout = 0;
     uint replacesId = 0;
     uint id = 0; // the id returned
+    QStringList actions; // pairs of key and label
 };
 
 class FakeNotificationService : public QObject {
@@ -32,6 +33,11 @@ public:
     ~FakeNotificationService() override;
 
     QList<ReceivedNotification> received;
+
+    // What a notification server does when the user clicks an action: the
+    // ActionInvoked signal to every listener, then NotificationClosed
+    // (reason 2, dismissed by the user).
+    void invokeAction(uint id, const QString &key);
 
 public slots:
     Q_SCRIPTABLE QStringList GetCapabilities();

@@ -14,6 +14,17 @@ Answer ScriptedDialogs::message(const QString &text, MessageIcon icon, MessageBu
     return buttons == MessageButtons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
+int ScriptedDialogs::choose(const QString &text, const QStringList &offered, MessageIcon)
+{
+    choiceQuestions.append({text, offered});
+    if (!choices.empty()) {
+        const int chosen = choices.front();
+        choices.pop_front();
+        return chosen;
+    }
+    return 0;
+}
+
 std::optional<QString> ScriptedDialogs::input(const QString &prompt, const QString &title,
                                               const QString &proposed)
 {

@@ -29,7 +29,13 @@ public:
                    const QString &caption = QString()) override;
     std::optional<QString> input(const QString &prompt, const QString &title,
                                  const QString &proposed) override;
+    int choose(const QString &text, const QStringList &choices, MessageIcon icon = MessageIcon::Question) override;
     QString saveFileName(const QString &title, const QString &filter) override;
+    QString saveFileNameIn(const QString &title, const QString &filter, const QString &start) override
+    {
+        fileDialogStarts << start;
+        return saveFileName(title, filter);
+    }
     QString openFileName(const QString &title, const QString &filter) override;
     QString folder(const QString &title, const QString &start) override;
 
@@ -37,10 +43,17 @@ public:
     std::deque<Answer> answers;
     std::deque<std::optional<QString>> inputs;
     std::deque<QString> fileNames;
+    std::deque<int> choices; // indexes; the first choice when none is queued
 
     QList<ShownMessage> messages;
     QList<ShownInput> inputPrompts;
+    struct ShownChoice {
+        QString text;
+        QStringList choices;
+    };
+    QList<ShownChoice> choiceQuestions;
     QStringList fileDialogTitles;
+    QStringList fileDialogStarts; // where the save dialogs that name one opened
     QStringList fileDialogFilters; // of the file choosers, not the folder browser
 };
 

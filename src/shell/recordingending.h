@@ -1,0 +1,34 @@
+#pragma once
+// How a recording ended, in the words the status line, the tray's tooltip and
+// a desktop notification share: "Finished: jazz.mp3, 12.4 MB, 0:13:02", or
+// the reason it failed (with what was kept of it).
+
+#include <QString>
+
+namespace plovet {
+
+struct RecordingEnding {
+    enum class Kind {
+        Finished, // its limit was reached
+        Stopped,  // the user stopped it
+        Failed,
+    };
+    Kind kind = Kind::Stopped;
+    QString station; // the station's name; empty when it never told one
+    QString file;    // the file written last; empty when none was
+    qint64 bytes = 0;
+    qint64 seconds = 0;
+    QString reason; // why it failed, on one line
+
+    // One line: "Finished: jazz.mp3, 12.4 MB, 0:13:02", "Stopped: …", or the
+    // reason, followed by "Kept: …" when audio was written before it.
+    QString statusText() const;
+    // "Recording finished", "Recording stopped", "Recording failed".
+    QString summary() const;
+    // The station's name (when known) above the status text.
+    QString body() const;
+    // The folder of the file, for "Open folder"; empty without a file.
+    QString folder() const;
+};
+
+} // namespace plovet
