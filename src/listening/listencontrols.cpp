@@ -28,6 +28,7 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     m_volume->setValue(80);
     m_volume->setFixedWidth(90);
     m_volume->setToolTip(QStringLiteral("Volume"));
+    m_volume->setAccessibleName(QStringLiteral("Volume"));
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("ListenProblem"));
     m_problem->setTextFormat(Qt::PlainText);
