@@ -101,7 +101,17 @@ std::optional<AudioFrameHeader> ParseAudioFrameHeader(QByteArrayView bytes)
     return std::nullopt;
 }
 
-std::optional<qsizetype> FrameAlignedCut(QByteArrayView bytes, bool final)
+namespace {
+
+// The first confirmed frame header within the search's reach. `needMore`:
+// the bytes end before the answer is known (unless `final`, when a header
+// that cannot be confirmed any more is passed over).
+struct FrameSearch {
+    std::optional<qsizetype> at;
+    bool needMore = false;
+};
+
+FrameSearch searchConfirmedFrame(QByteArrayView bytes, bool final)
 {
     const qsizetype end = std::min(bytes.size(), MaxFrameCutSearch);
     for (qsizetype i = 0; i < end; ++i) {
@@ -109,28 +119,31 @@ std::optional<qsizetype> FrameAlignedCut(QByteArrayView bytes, bool final)
             continue;
         bool needMore = false;
         if (confirmedHeader(bytes, i, needMore))
-            return i;
+            return {i, false};
         if (needMore && !final)
-            return std::nullopt;
+            return {std::nullopt, true};
     }
-    if (bytes.size() < MaxFrameCutSearch && !final)
+    return {std::nullopt, !final && bytes.size() < MaxFrameCutSearch};
+}
+
+} // namespace
+
+std::optional<qsizetype> FrameAlignedCut(QByteArrayView bytes, bool final)
+{
+    const FrameSearch found = searchConfirmedFrame(bytes, final);
+    if (found.at)
+        return found.at;
+    if (found.needMore)
         return std::nullopt;
     return 0;
 }
 
 FrameCheck FramesConfirmAudio(QByteArrayView bytes)
 {
-    const qsizetype end = std::min(bytes.size(), MaxFrameCutSearch);
-    for (qsizetype i = 0; i < end; ++i) {
-        if (static_cast<unsigned char>(bytes[i]) != 0xff)
-            continue;
-        bool needMore = false;
-        if (confirmedHeader(bytes, i, needMore))
-            return FrameCheck::Confirmed;
-        if (needMore)
-            return FrameCheck::NeedMore;
-    }
-    return bytes.size() < MaxFrameCutSearch ? FrameCheck::NeedMore : FrameCheck::Failed;
+    const FrameSearch found = searchConfirmedFrame(bytes, false);
+    if (found.at)
+        return FrameCheck::Confirmed;
+    return found.needMore ? FrameCheck::NeedMore : FrameCheck::Failed;
 }
 
 std::optional<int> AverageFrameBitRate(QByteArrayView bytes)
