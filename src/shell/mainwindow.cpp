@@ -21,6 +21,7 @@
 #include "tipsdialog.h"
 
 #include <QAction>
+#include <QAbstractSocket>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -41,6 +42,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <optional>
 
 namespace plovet {
 
@@ -72,24 +74,49 @@ QString plainToolTip(const QString &text)
 
 } // namespace
 
-// "(111) Connection refused" as a person says it. Qt's texts of the common
-// failures get plain words; any other loses only its error number.
+// "(0) Connection refused" as a person says it. The socket's error number
+// decides where it is one of Qt's (its text may be in the user's language);
+// otherwise Qt's English texts of the common failures get plain words, and
+// any other text loses only its error number.
 QString PlainConnectionError(const QString &detail)
 {
     QString words = detail.trimmed();
-    if (words.startsWith(QLatin1Char('(')) && words.indexOf(QLatin1String(") ")) > 0)
-        words = words.mid(words.indexOf(QLatin1String(") ")) + 2);
+    std::optional<int> number;
+    const qsizetype close = words.indexOf(QLatin1String(") "));
+    if (words.startsWith(QLatin1Char('(')) && close > 0) {
+        bool ok = false;
+        const int n = words.mid(1, close - 1).toInt(&ok);
+        if (ok)
+            number = n;
+        words = words.mid(close + 2);
+    }
+    const QString refused = QStringLiteral("The server refused the connection");
+    const QString notFound = QStringLiteral("No server of this name was found");
+    const QString noAnswer = QStringLiteral("The server did not answer in time");
+    const QString closed = QStringLiteral("The server closed the connection");
+    switch (number.value_or(-1)) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return refused;
+    case QAbstractSocket::RemoteHostClosedError:
+        return closed;
+    case QAbstractSocket::HostNotFoundError:
+        return notFound;
+    case QAbstractSocket::SocketTimeoutError:
+        return noAnswer;
+    default:
+        break;
+    }
     const QString lower = words.toLower();
     if (lower.contains(QLatin1String("connection refused")))
-        return QStringLiteral("The server refused the connection");
+        return refused;
     if (lower.contains(QLatin1String("not found")) && lower.contains(QLatin1String("host")))
-        return QStringLiteral("No server of this name was found");
+        return notFound;
     if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
-        return QStringLiteral("The server did not answer in time");
+        return noAnswer;
     if (lower.contains(QLatin1String("unreachable")))
         return QStringLiteral("The network cannot reach the server");
     if (lower.contains(QLatin1String("remote host closed")))
-        return QStringLiteral("The server closed the connection");
+        return closed;
     return words;
 }
 

@@ -819,6 +819,9 @@ TEST(ConnectionErrors, QtsTextsBecomePlainWords)
         {"(7) Network unreachable", "The network cannot reach the server"},
         {"(1) The remote host closed the connection", "The server closed the connection"},
         {"(99) Something else", "Something else"},
+        // Qt's texts in the user's language: the number decides.
+        {"(0) Verbindung verweigert", "The server refused the connection"},
+        {"(2) Rechner radio.invalid nicht gefunden", "No server of this name was found"},
         {"An answer without a number", "An answer without a number"},
     };
     for (const auto &[qt, plain] : cases)
