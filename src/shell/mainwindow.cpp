@@ -149,9 +149,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     setFont(programFont());
 
     auto *central = new QWidget(this);
-    m_viewArea = new QWidget(central);
-    m_viewArea->setObjectName(QStringLiteral("ViewArea"));
-    auto *views = new QGridLayout(m_viewArea);
+    m_viewArea = new ViewArea(central);
+    auto *views = new QGridLayout(m_viewArea->views());
     views->setContentsMargins(0, 0, 0, 0);
     m_getStream1 = buildAddressView();
     m_getStream2 = buildRecordingView();
@@ -375,12 +374,26 @@ void MainWindow::fixWindowSize()
     for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
-    m_viewArea->setMinimumSize(area);
+    m_viewArea->setRoom(area);
     if (QLayout *l = layout())
         l->activate();
-    const QSize least = sizeHint().expandedTo(minimumSizeHint());
+    QSize least = sizeHint().expandedTo(minimumSizeHint());
+    // A window larger than the screen could neither shrink to fit nor show
+    // its title bar: the views scroll by what the screen lacks.
+    const QSize room = RoomOnScreen(this);
+    if (room.isValid() && (least.width() > room.width() || least.height() > room.height())) {
+        m_viewArea->setRoom(area, (least - room).expandedTo(QSize(0, 0)));
+        for (QLayout *l : {centralWidget()->layout(), layout()}) {
+            l->invalidate();
+            l->activate();
+        }
+        least = sizeHint().expandedTo(minimumSizeHint());
+    }
     setMinimumSize(least);
-    resize(isVisible() ? size().expandedTo(least) : least);
+    QSize wanted = isVisible() ? size().expandedTo(least) : least;
+    if (room.isValid())
+        wanted = wanted.boundedTo(room.expandedTo(least));
+    resize(wanted);
 }
 
 void MainWindow::setFavoritesView(QWidget *view)

@@ -16,6 +16,7 @@
 #include "statistics.h"
 #include "streamsocket.h"
 #include "unattended.h"
+#include "viewarea.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -336,7 +337,7 @@ private:
     SettingValues m_commandLineSettings;
 
     // Views
-    QWidget *m_viewArea = nullptr;
+    ViewArea *m_viewArea = nullptr;
     QFrame *m_getStream1 = nullptr;
     QFrame *m_getStream2 = nullptr;
     QFrame *m_stations = nullptr;

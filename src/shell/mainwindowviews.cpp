@@ -43,7 +43,7 @@ QLayout *makeSection(artwork::Picture picture, const QString &title, const QStri
                      QWidget *parent)
 {
     auto *image = new QLabel(parent);
-    image->setPixmap(readablePicture(artwork::picture(picture, 32), parent->palette().color(QPalette::Window)));
+    useReadablePicture(image, artwork::picture(picture, 32));
     image->setFixedSize(36, 36);
     auto *titleLabel = makeSectionTitle(title, parent);
     auto *descriptionLabel = new QLabel(description, parent);
@@ -84,7 +84,7 @@ QAction *makeAction(QObject *parent, const QString &name, const QString &text,
 
 QFrame *MainWindow::buildAddressView()
 {
-    QFrame *view = makeView(QStringLiteral("GetStream_1"), m_viewArea);
+    QFrame *view = makeView(QStringLiteral("GetStream_1"), m_viewArea->views());
 
     m_txtStream = new QLineEdit(view);
     m_txtStream->setObjectName(QStringLiteral("txtStream"));
@@ -147,7 +147,7 @@ QFrame *MainWindow::buildAddressView()
 
 QFrame *MainWindow::buildRecordingView()
 {
-    QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea);
+    QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea->views());
 
     m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
     m_lbStream->setObjectName(QStringLiteral("lbStream"));
@@ -232,7 +232,7 @@ QFrame *MainWindow::buildRecordingView()
 
 QFrame *MainWindow::buildStationsView()
 {
-    QFrame *view = makeView(QStringLiteral("Stations"), m_viewArea);
+    QFrame *view = makeView(QStringLiteral("Stations"), m_viewArea->views());
     m_stationTabs = new QTabWidget(view);
     m_stationTabs->setObjectName(QStringLiteral("StationTabs"));
 
@@ -265,7 +265,7 @@ QFrame *MainWindow::buildStationsView()
 
 QFrame *MainWindow::buildSchedulerView()
 {
-    QFrame *view = makeView(QStringLiteral("Scheduler"), m_viewArea);
+    QFrame *view = makeView(QStringLiteral("Scheduler"), m_viewArea->views());
     m_schedulerLayout = new QVBoxLayout(view);
     m_schedulerLayout->setContentsMargins(12, 10, 12, 10);
     auto *placeholder = new QLabel(QStringLiteral("View, create, or modify your scheduled tasks below..."), view);

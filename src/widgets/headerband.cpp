@@ -83,7 +83,7 @@ HeaderBand::HeaderBand(const QPixmap &picture, const QString &title, const QStri
 
     auto *image = new QLabel(this);
     image->setObjectName(QStringLiteral("HeaderImage"));
-    image->setPixmap(readablePicture(picture, palette().color(QPalette::Base)));
+    useReadablePicture(image, picture, QPalette::Base);
 
     auto *text = new QLabel(title, this);
     text->setObjectName(QStringLiteral("HeaderText"));

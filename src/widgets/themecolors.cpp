@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QImage>
+#include <QLabel>
 #include <QObject>
 #include <QWidget>
 #include <cmath>
@@ -85,6 +86,40 @@ private:
     QPalette::ColorRole m_role;
 };
 
+// Draws the picture again for the new background when the palette changes.
+class ReadablePictureKeeper : public QObject {
+public:
+    ReadablePictureKeeper(QLabel *label, const QPixmap &picture, QPalette::ColorRole background)
+        : QObject(label), m_picture(picture), m_background(background)
+    {
+        apply(label);
+        label->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ApplicationPaletteChange || event->type() == QEvent::PaletteChange) {
+            auto *label = static_cast<QLabel *>(watched);
+            QMetaObject::invokeMethod(this, [this, label] { apply(label); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    void apply(QLabel *label)
+    {
+        const QColor background = label->palette().color(m_background);
+        if (background == m_drawnFor)
+            return;
+        m_drawnFor = background;
+        label->setPixmap(readablePicture(m_picture, background));
+    }
+
+    QPixmap m_picture;
+    QPalette::ColorRole m_background;
+    QColor m_drawnFor;
+};
+
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -138,6 +173,11 @@ QColor noteColor(const QPalette &palette)
 void useThemeColor(QWidget *widget, ThemeColor color, QPalette::ColorRole role)
 {
     new ThemeColorKeeper(widget, color, role);
+}
+
+void useReadablePicture(QLabel *label, const QPixmap &picture, QPalette::ColorRole background)
+{
+    new ReadablePictureKeeper(label, picture, background);
 }
 
 QColor errorColor(const QPalette &palette)

@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <QPixmap>
 
+class QLabel;
 class QWidget;
 
 namespace plovet {
@@ -34,6 +35,11 @@ QColor errorColor(const QPalette &palette);
 // its drawing has less than 3:1 contrast there (navy on a dark window), the
 // lightness of every pixel is turned over, hues and transparency kept.
 QPixmap readablePicture(const QPixmap &picture, const QColor &background);
+
+// Shows `picture` on `label` as it reads on the label's `background` colour,
+// now and again whenever the desktop's palette changes (a navy drawing turns
+// light when the desktop turns dark while the program runs).
+void useReadablePicture(QLabel *label, const QPixmap &picture, QPalette::ColorRole background = QPalette::Window);
 
 // Which colour a widget takes from the palette.
 enum class ThemeColor { Heading, Link, Note, Error };

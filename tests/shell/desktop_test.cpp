@@ -808,6 +808,15 @@ TEST_F(ThemeTest, SwitchingToADarkPaletteWhileRunningRecolours)
             << s.name.toStdString() << " " << s.text.name().toStdString() << " on "
             << s.background.name().toStdString();
     }
+    // The pictures are drawn again for the dark background.
+    int pictures = 0;
+    for (QLabel *label : child<QWidget>("GetStream_1")->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        ++pictures;
+        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
+    }
+    EXPECT_EQ(pictures, 3);
 }
 
 // An untouched window stops waking the program for the cursor; the next key
