@@ -367,6 +367,8 @@ void MainWindow::showFailure(const QString &message)
 
 void MainWindow::fixWindowSize()
 {
+    // The style's measures, as the window will be shown with them.
+    ensurePolished();
     // The views share one place; it is at least as large as the largest of
     // them, and the window may be made larger (the station lists and the
     // online directory use the room).
@@ -374,21 +376,20 @@ void MainWindow::fixWindowSize()
     for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
-    m_viewArea->setRoom(area);
-    if (QLayout *l = layout())
-        l->activate();
-    QSize least = sizeHint().expandedTo(minimumSizeHint());
-    // A window larger than the screen could neither shrink to fit nor show
-    // its title bar: the views scroll by what the screen lacks.
-    const QSize room = RoomOnScreen(this);
-    if (room.isValid() && (least.width() > room.width() || least.height() > room.height())) {
-        m_viewArea->setRoom(area, (least - room).expandedTo(QSize(0, 0)));
+    const auto leastWindowFor = [&](QSize shortfall) {
+        m_viewArea->setRoom(area, shortfall);
         for (QLayout *l : {centralWidget()->layout(), layout()}) {
             l->invalidate();
             l->activate();
         }
-        least = sizeHint().expandedTo(minimumSizeHint());
-    }
+        return sizeHint().expandedTo(minimumSizeHint());
+    };
+    QSize least = leastWindowFor(QSize(0, 0));
+    // A window larger than the screen could neither shrink to fit nor show
+    // its title bar: the views scroll by what the screen lacks.
+    const QSize room = RoomOnScreen(this);
+    if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
+        least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
     setMinimumSize(least);
     QSize wanted = isVisible() ? size().expandedTo(least) : least;
     if (room.isValid())

@@ -1,6 +1,7 @@
 #include "viewarea.h"
 
 #include <QScreen>
+#include <QScrollBar>
 #include <QWindow>
 
 namespace plovet {
@@ -23,7 +24,12 @@ void ViewArea::setRoom(QSize needed, QSize shortfall)
     views()->setMinimumSize(needed);
     // A scrolled place still shows a useful part of a view.
     const QSize least(160, 120);
-    setMinimumSize((needed - shortfall).expandedTo(least).boundedTo(needed));
+    QSize shown = (needed - shortfall).expandedTo(least).boundedTo(needed);
+    // Scrolling up and down, the bar takes its width beside the views
+    // rather than hiding their right edge behind a second bar.
+    if (shown.height() < needed.height())
+        shown.rwidth() += verticalScrollBar()->sizeHint().width();
+    setMinimumSize(shown);
     updateGeometry();
 }
 

@@ -31,6 +31,7 @@ TEST_F(SmallScreenTest, TheWindowFitsAndItsViewsScroll)
     QWidget *views = scroll->views();
     EXPECT_GT(views->height(), scroll->viewport()->height());
     EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0) << "the width is there";
     scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
     EXPECT_EQ(scroll->viewport()->height() - views->y(), views->height()) << "the bottom comes into sight";
 
