@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <memory>
 
 namespace plovet {
@@ -100,26 +101,74 @@ SegmentContent ReadHlsSegment(const QByteArray &bytes, bool fragmentedMp4)
     return readPackedAudio(bytes);
 }
 
+namespace {
+
+// OpenSSL's libcrypto, loaded the first time a stream's segments are
+// encrypted: few streams are, and a program that never meets one does not
+// carry the library's memory. The declarations come from OpenSSL's own
+// header, so the pointers have its exact types.
+class Libcrypto {
+public:
+    static const Libcrypto *instance()
+    {
+        static const Libcrypto loaded;
+        return loaded.m_ready ? &loaded : nullptr;
+    }
+
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_aes_128_cbc) aes128cbc = nullptr;
+    decltype(&EVP_DecryptInit_ex) decryptInit = nullptr;
+    decltype(&EVP_DecryptUpdate) decryptUpdate = nullptr;
+    decltype(&EVP_DecryptFinal_ex) decryptFinal = nullptr;
+
+private:
+    Libcrypto() : m_library(QStringLiteral("crypto"), 3)
+    {
+        if (!m_library.load())
+            return;
+        resolve(newContext, "EVP_CIPHER_CTX_new");
+        resolve(freeContext, "EVP_CIPHER_CTX_free");
+        resolve(aes128cbc, "EVP_aes_128_cbc");
+        resolve(decryptInit, "EVP_DecryptInit_ex");
+        resolve(decryptUpdate, "EVP_DecryptUpdate");
+        resolve(decryptFinal, "EVP_DecryptFinal_ex");
+        m_ready = newContext && freeContext && aes128cbc && decryptInit && decryptUpdate && decryptFinal;
+    }
+
+    template <typename Function>
+    void resolve(Function &function, const char *name)
+    {
+        function = reinterpret_cast<Function>(m_library.resolve(name));
+    }
+
+    QLibrary m_library;
+    bool m_ready = false;
+};
+
+} // namespace
+
 bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteArray &iv, QByteArray &out)
 {
     if (key.size() != 16 || iv.size() != 16 || bytes.isEmpty() || bytes.size() % 16 != 0)
         return false;
-    struct CipherFree {
-        void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
-    };
-    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(EVP_CIPHER_CTX_new());
+    const Libcrypto *crypto = Libcrypto::instance();
+    if (!crypto)
+        return false;
+    const auto freeContext = [crypto](EVP_CIPHER_CTX *context) { crypto->freeContext(context); };
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(freeContext)> context(crypto->newContext(), freeContext);
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, k, v) != 1)
+    if (!context || crypto->decryptInit(context.get(), crypto->aes128cbc(), nullptr, k, v) != 1)
         return false;
     out.resize(bytes.size() + 16);
     int written = 0;
     int last = 0;
     auto *o = reinterpret_cast<unsigned char *>(out.data());
     // The padding is checked and taken off by the final step.
-    if (EVP_DecryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                          int(bytes.size())) != 1
-        || EVP_DecryptFinal_ex(context.get(), o + written, &last) != 1) {
+    if (crypto->decryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                              int(bytes.size())) != 1
+        || crypto->decryptFinal(context.get(), o + written, &last) != 1) {
         out.clear();
         return false;
     }
