@@ -1,5 +1,7 @@
 #include "translations.h"
 
+#include "programfolder.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -12,6 +14,18 @@ namespace {
 
 const char OwnCatalogue[] = "plovet-catalogue";
 const char QtCatalogue[] = "plovet-qt-catalogue";
+const char EnglishPlurals[] = "plovet-english-plurals";
+
+// English needs no catalogue but for its plurals ("1 day", "2 days").
+void installEnglishPlurals(QCoreApplication &app, const QString &folder)
+{
+    auto *plurals = new QTranslator(&app);
+    plurals->setObjectName(QLatin1String(EnglishPlurals));
+    if (plurals->load(QStringLiteral("plurals_en"), folder))
+        app.installTranslator(plurals);
+    else
+        delete plurals;
+}
 
 } // namespace
 
@@ -23,6 +37,7 @@ QString InstallTranslations(QCoreApplication &app, const QString &folder)
     own->setObjectName(QLatin1String(OwnCatalogue));
     if (!own->load(locale, QStringLiteral("plovet"), QStringLiteral("_"), folder) || own->isEmpty()) {
         delete own;
+        installEnglishPlurals(app, folder);
         return QString();
     }
     app.installTranslator(own);
@@ -40,7 +55,7 @@ QString InstallTranslations(QCoreApplication &app, const QString &folder)
 
 void RemoveTranslations(QCoreApplication &app)
 {
-    for (const char *name : {OwnCatalogue, QtCatalogue}) {
+    for (const char *name : {OwnCatalogue, QtCatalogue, EnglishPlurals}) {
         if (auto *translator = app.findChild<QTranslator *>(QLatin1String(name), Qt::FindDirectChildrenOnly)) {
             QCoreApplication::removeTranslator(translator);
             delete translator;
@@ -58,13 +73,13 @@ QString ChosenLanguage()
 
 QString LocalizedFilePath(const QString &folder, const QString &fileName)
 {
-    const QString plain = folder + QLatin1Char('/') + fileName;
+    const QString plain = joinPath(folder, fileName);
     const QString language = ChosenLanguage();
     if (language.isEmpty())
         return plain;
     const QFileInfo name(fileName);
-    const QString localized = folder + QLatin1Char('/') + name.completeBaseName() + QLatin1Char('.') + language
-                              + QLatin1Char('.') + name.suffix();
+    const QString localized =
+        joinPath(folder, name.completeBaseName() + QLatin1Char('.') + language + QLatin1Char('.') + name.suffix());
     return QFileInfo::exists(localized) ? localized : plain;
 }
 

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include "aboutdialog.h"
 #include "artwork.h"
@@ -790,7 +791,7 @@ void MainWindow::mnuEditPreferences_Click()
 
 void MainWindow::mnuHelpIndex_Click()
 {
-    const QString manual = joinPath(m_env.programFolder, QStringLiteral("Plovet.html"));
+    const QString manual = LocalizedFilePath(m_env.programFolder, QStringLiteral("Plovet.html"));
     const QFileInfo info(manual);
     if (info.exists() && !info.isDir()) {
         openOrTell(manual, tr("Unable to open the Help Manual!\n\n"

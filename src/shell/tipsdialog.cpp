@@ -7,6 +7,7 @@
 #include "programfolder.h"
 #include "settingsstore.h"
 #include "themecolors.h"
+#include "translations.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -61,7 +62,7 @@ QString TipText(const IniFile &tips, double r)
 
 QString tipsFilePath(const QString &programFolder)
 {
-    return joinPath(programFolder, QStringLiteral("Tips.ini"));
+    return LocalizedFilePath(programFolder, QStringLiteral("Tips.ini"));
 }
 
 TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, QWidget *owner,

@@ -1,5 +1,6 @@
 #include "stationsearchview.h"
 
+#include "countrynames.h"
 #include "faviconcache.h"
 #include "logoimage.h"
 #include "stationdirectory.h"
@@ -35,8 +36,7 @@ constexpr int LogoSide = 16;
 // A country's name as Qt knows it for its ISO code; empty when unknown.
 QString territoryName(const QString &code)
 {
-    const QLocale::Territory territory = QLocale::codeToTerritory(code);
-    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+    return LocalizedCountryName(code);
 }
 
 // Fills the country box, keeping its choice: every country Qt knows, or
