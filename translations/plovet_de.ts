@@ -384,7 +384,7 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation>Côte d&apos;Ivoire</translation>
+        <translation>Côte d'Ivoire</translation>
     </message>
     <message>
         <source>Cook Islands</source>
@@ -1136,7 +1136,7 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
     </message>
     <message>
         <source>United States Minor Outlying Islands</source>
-        <translation>United States Minor Outlying Islands</translation>
+        <translation>Kleinere Amerikanische Überseeinseln</translation>
     </message>
     <message>
         <source>United States</source>
@@ -2265,13 +2265,6 @@ Möchten Sie ihn anlegen?</translation>
         <source>Plovet</source>
         <translation>Plovet</translation>
     </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n Tag</numerusform>
-            <numerusform>%n Tagen</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 Std. %2 Min.</translation>
@@ -2287,6 +2280,17 @@ Möchten Sie ihn anlegen?</translation>
     <message>
         <source>Please, specify how long to record (a number above 0), or choose &quot;Never Stop&quot;.</source>
         <translation>Bitte geben Sie an, wie lange aufgenommen werden soll (eine Zahl über 0), oder wählen Sie „Nie anhalten“.</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tagen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

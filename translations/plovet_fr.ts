@@ -384,7 +384,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation>Côte d&apos;Ivoire</translation>
+        <translation>Côte d'Ivoire</translation>
     </message>
     <message>
         <source>Cook Islands</source>
@@ -632,7 +632,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation>Territoire britannique de l&apos;océan Indien</translation>
+        <translation>Territoire britannique de l'océan Indien</translation>
     </message>
     <message>
         <source>Iraq</source>
@@ -1056,7 +1056,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>Syria</source>
-        <translation>Syria</translation>
+        <translation>Syrie</translation>
     </message>
     <message>
         <source>Eswatini</source>
@@ -1108,7 +1108,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>Türkiye</source>
-        <translation>Türkiye</translation>
+        <translation>Turquie</translation>
     </message>
     <message>
         <source>Trinidad and Tobago</source>
@@ -2265,13 +2265,6 @@ Voulez-vous le créer&#xa0;?</translation>
         <source>Plovet</source>
         <translation>Plovet</translation>
     </message>
-    <message numerus="yes">
-        <source>%n day(s)</source>
-        <translation>
-            <numerusform>%n jour</numerusform>
-            <numerusform>%n jours</numerusform>
-        </translation>
-    </message>
     <message>
         <source>%1 h %2 min</source>
         <translation>%1 h %2 min</translation>
@@ -2287,6 +2280,17 @@ Voulez-vous le créer&#xa0;?</translation>
     <message>
         <source>Please, specify how long to record (a number above 0), or choose &quot;Never Stop&quot;.</source>
         <translation>Veuillez indiquer la durée d’enregistrement (un nombre supérieur à 0) ou choisir «&#xa0;Ne jamais arrêter&#xa0;».</translation>
+    </message>
+    <message>
+        <source>1 day</source>
+        <translation>1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n days</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
 </context>
 <context>

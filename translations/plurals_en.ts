@@ -23,7 +23,7 @@
 <context>
     <name>plovet::NewTaskDialog</name>
     <message numerus="yes">
-        <source>%n day(s)</source>
+        <source>%n days</source>
         <translation>
             <numerusform>%n day</numerusform>
             <numerusform>%n days</numerusform>

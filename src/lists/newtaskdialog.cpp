@@ -294,7 +294,7 @@ QString NewTaskDialog::startsInText() const
     const qint64 mins = minutes % 60;
     QString span;
     if (days > 0)
-        span = tr("%n day(s)", nullptr, int(days)) + QLatin1Char(' ');
+        span = (days == 1 ? tr("1 day") : tr("%n days", nullptr, int(days))) + QLatin1Char(' ');
     if (days > 0 || hours > 0)
         span += tr("%1 h %2 min").arg(hours).arg(mins, 2, 10, QLatin1Char('0'));
     else

@@ -54,8 +54,10 @@ void fillCountries(QComboBox *box, const QList<DirectoryCount> &counts)
         for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
             const auto territory = QLocale::Territory(t);
             const QString code = QLocale::territoryToCode(territory);
-            if (code.size() == 2 && code.at(0).isLetter())
-                countries.append({QLocale::territoryToString(territory), code});
+            if (code.size() == 2 && code.at(0).isLetter()) {
+                const QString name = territoryName(code);
+                countries.append({name.isEmpty() ? QLocale::territoryToString(territory) : name, code});
+            }
         }
     } else {
         for (const DirectoryCount &c : counts) {
