@@ -1599,7 +1599,7 @@ Raison&#xa0;: fichier non valide&#xa0;!</translation>
     <name>plovet::ListenControls</name>
     <message>
         <source>Play</source>
-        <translation>Écouter</translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Play the stream being recorded, from now on</source>
