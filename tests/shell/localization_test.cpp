@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMultiMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -176,6 +177,55 @@ bool mayStayEnglish(const QString &text, const QSet<QString> &same)
            || same.contains(t) || names.contains(t);
 }
 
+QChar mnemonic(const QString &text)
+{
+    for (qsizetype i = text.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < text.size();
+         i = text.indexOf(QLatin1Char('&'), i + 2)) {
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+    }
+    return QChar();
+}
+
+// The mnemonics that two controls of `top` share while both are visible
+// ("r: Abb&rechen, Ö&ffnen"), with the menu bar's titles.
+QStringList clashingMnemonics(QWidget *top, QMenuBar *menus = nullptr)
+{
+    QMultiMap<QChar, QString> byLetter;
+    if (menus) {
+        for (QAction *a : menus->actions())
+            if (const QChar m = mnemonic(a->text()); !m.isNull())
+                byLetter.insert(m, a->text());
+    }
+    for (QAbstractButton *b : top->findChildren<QAbstractButton *>()) {
+        if (b->isVisibleTo(top))
+            if (const QChar m = mnemonic(b->text()); !m.isNull())
+                byLetter.insert(m, b->text());
+    }
+    QStringList clashes;
+    for (const QChar letter : byLetter.uniqueKeys()) {
+        if (byLetter.count(letter) > 1)
+            clashes << QString(letter) + QStringLiteral(": ") + QStringList(byLetter.values(letter)).join(QStringLiteral(", "));
+    }
+    return clashes;
+}
+
+// Within each menu, every item has its own letter.
+QStringList clashingMenuMnemonics(QMenuBar *menus)
+{
+    QStringList clashes;
+    for (QAction *menu : menus->actions()) {
+        QMultiMap<QChar, QString> byLetter;
+        for (QAction *item : menu->menu()->actions())
+            if (const QChar m = mnemonic(item->text()); !m.isNull())
+                byLetter.insert(m, item->text());
+        for (const QChar letter : byLetter.uniqueKeys())
+            if (byLetter.count(letter) > 1)
+                clashes << menu->text() + QStringLiteral(" ") + QString(letter);
+    }
+    return clashes;
+}
+
 class LocalizationTest : public WindowTest {
 protected:
     void TearDown() override
@@ -194,6 +244,7 @@ protected:
         ListsWiring lists(*window, dialogs, shell, dir.path(), dir.path());
         window->show();
         Texts texts;
+        mnemonicClashes = clashingMenuMnemonics(window->menuBar());
         for (const char *mode : {"GetStream", "GetStream2", "Stations", "Scheduler"}) {
             window->ChangeViewMode(mode);
             if (QString::fromLatin1(mode) == QLatin1String("Stations")) {
@@ -201,10 +252,12 @@ protected:
                 for (int tab = 0; tab < tabs->count(); ++tab) {
                     tabs->setCurrentIndex(tab);
                     QCoreApplication::processEvents();
+                    mnemonicClashes << clashingMnemonics(window.get(), window->menuBar());
                 }
                 tabs->setCurrentIndex(0);
             }
             QCoreApplication::processEvents();
+            mnemonicClashes << clashingMnemonics(window.get(), window->menuBar());
         }
         collect(texts, window.get(), QStringLiteral("window"));
 
@@ -218,11 +271,13 @@ protected:
             dialog->show();
             QCoreApplication::processEvents();
             collect(texts, dialog, QLatin1String(name));
+            mnemonicClashes << clashingMnemonics(dialog);
             dialog->hide();
         }
         window->mnuHelpTipsAndTricks_Click();
         if (TipsDialog *tips = window->tipsDialog()) {
             collect(texts, tips, QStringLiteral("tips"));
+            mnemonicClashes << clashingMnemonics(tips);
             tipShown = tips->findChild<QPlainTextEdit *>(QStringLiteral("TipText"))->toPlainText();
             tips->close();
         }
@@ -239,6 +294,7 @@ protected:
     }
 
     QString tipShown;
+    QStringList mnemonicClashes;
 };
 
 TEST_F(LocalizationTest, NoTextOfAnyViewOrDialogStaysEnglishInGermanOrFrench)
@@ -275,6 +331,8 @@ TEST_F(LocalizationTest, NoTextOfAnyViewOrDialogStaysEnglishInGermanOrFrench)
         }
         EXPECT_GT(compared, english.size() * 9 / 10) << "both walks see the same controls";
         EXPECT_EQ(stillEnglish.join(QLatin1Char('\n')).toStdString(), "");
+        // The keyboard reaches each control by its own letter.
+        EXPECT_EQ(mnemonicClashes.join(QLatin1Char('\n')).toStdString(), "");
 
         EXPECT_EQ(text("btStart"), c.getStream);
         EXPECT_EQ(QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text(), c.cancel);
