@@ -384,7 +384,7 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation>Côte d'Ivoire</translation>
+        <translation>Côte d&apos;Ivoire</translation>
     </message>
     <message>
         <source>Cook Islands</source>

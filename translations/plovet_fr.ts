@@ -384,7 +384,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>Côte d&apos;Ivoire</source>
-        <translation>Côte d'Ivoire</translation>
+        <translation>Côte d&apos;Ivoire</translation>
     </message>
     <message>
         <source>Cook Islands</source>
@@ -632,7 +632,7 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
     <message>
         <source>British Indian Ocean Territory</source>
-        <translation>Territoire britannique de l'océan Indien</translation>
+        <translation>Territoire britannique de l&apos;océan Indien</translation>
     </message>
     <message>
         <source>Iraq</source>
