@@ -15,7 +15,8 @@ if(TARGET Plovet AND TARGET plv_scheduler)
   if(TARGET plovet_webview)
     install(TARGETS plovet_webview LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
   endif()
-  install(FILES resources/Tips.ini resources/Plovet.html DESTINATION ${PLOVET_INSTALL_DIR})
+  install(FILES resources/Tips.ini resources/Tips.de.ini resources/Tips.fr.ini resources/Plovet.html
+                resources/Plovet.de.html resources/Plovet.fr.html DESTINATION ${PLOVET_INSTALL_DIR})
 
   # The launcher: a link to the program in its folder (the program finds its
   # folder through the link).

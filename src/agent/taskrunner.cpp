@@ -6,6 +6,7 @@
 #include "scheduledtask.h"
 #include "shellservices.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTimeZone>
@@ -151,17 +152,16 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
         moment = inZoneOf(*moment, now);
     QString problem;
     if (!repeat)
-        problem = QStringLiteral("its repetition \"%1\" cannot be read").arg(task.Repeat);
+        problem = QCoreApplication::translate("plovet::TaskRunner", "its repetition \"%1\" cannot be read").arg(task.Repeat);
     else if (!moment)
-        problem = QStringLiteral("its date and time \"%1\" cannot be read").arg(task.DateTime);
+        problem = QCoreApplication::translate("plovet::TaskRunner", "its date and time \"%1\" cannot be read").arg(task.DateTime);
     else
         problem = taskArgumentProblem(task);
     if (!problem.isEmpty()) {
         const QString status = QStringLiteral("failed: ") + problem;
         if (task.Status == status)
             return std::nullopt; // already reported
-        report(QStringLiteral("Scheduled recording failed"),
-               describe(task) + QStringLiteral(": ") + problem + QLatin1Char('.'));
+        report(QCoreApplication::translate("plovet::TaskRunner", "Scheduled recording failed"), QCoreApplication::translate("plovet::TaskRunner", "%1: %2.").arg(describe(task), problem));
         return marked(status);
     }
 
@@ -179,17 +179,15 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
         const QDateTime end = limit ? moment->addSecs(qint64(*limit * 60)) : QDateTime();
         if (limit && end > now) {
             minutesLeft = int(std::ceil(now.secsTo(end) / 60.0));
-            report(QStringLiteral("Scheduled recording started late"),
-                   describe(task)
-                       + QStringLiteral(" was due at %1; it records the remaining %2 min.")
-                             .arg(shownMoment(*moment))
-                             .arg(*minutesLeft));
+            report(QCoreApplication::translate("plovet::TaskRunner", "Scheduled recording started late"),
+                   QCoreApplication::translate("plovet::TaskRunner", "%1 was due at %2; it records the remaining %n min.", nullptr, *minutesLeft)
+                       .arg(describe(task), shownMoment(*moment)));
         } else {
             start = false;
             const QString why = whyMissed(*moment, now);
-            status = QStringLiteral("missed: it was due at %1, %2").arg(taskMomentText(*moment), why);
-            report(QStringLiteral("Scheduled recording missed"),
-                   describe(task) + QStringLiteral(" was due at %1, %2.").arg(shownMoment(*moment), why));
+            status = QStringLiteral("missed: ") + QCoreApplication::translate("plovet::TaskRunner", "it was due at %1, %2").arg(taskMomentText(*moment), why);
+            report(QCoreApplication::translate("plovet::TaskRunner", "Scheduled recording missed"),
+                   QCoreApplication::translate("plovet::TaskRunner", "%1 was due at %2, %3.").arg(describe(task), shownMoment(*moment), why));
         }
     }
     if (start) {
@@ -197,10 +195,10 @@ std::optional<QStringList> TaskRunner::handle(const ScheduledTask &task, const Q
             repeating ? datedOutputFile(task.OutputFile, moment->date()) : task.OutputFile;
         if (!m_shell.startProgram(joinPath(m_programFolder, QLatin1String(RecorderProgramName)),
                                   recorderArguments(task, output, minutesLeft), m_programFolder)) {
-            status = QStringLiteral("failed: the recorder \"%1\" could not be started")
+            status = QStringLiteral("failed: ") + QCoreApplication::translate("plovet::TaskRunner", "the recorder \"%1\" could not be started")
                          .arg(joinPath(m_programFolder, QLatin1String(RecorderProgramName)));
-            report(QStringLiteral("Scheduled recording failed"),
-                   describe(task) + QStringLiteral(": the recorder could not be started."));
+            report(QCoreApplication::translate("plovet::TaskRunner", "Scheduled recording failed"),
+                   QCoreApplication::translate("plovet::TaskRunner", "%1: the recorder could not be started.").arg(describe(task)));
         } else {
             if (m_decisionLog)
                 m_decisionLog(QStringLiteral("Scheduled recording started"), describe(task));
@@ -236,8 +234,8 @@ QString TaskRunner::whyMissed(const QDateTime &moment, const QDateTime &now) con
     const bool ranJustBefore = sinceLastTick >= 0 && sinceLastTick <= LateAfterSeconds;
     if (!ranJustBefore || wallClock(moment) <= m_lastTick.wallClock
         || m_lastTick.offsetSeconds == now.offsetFromUtc())
-        return QStringLiteral("when the scheduler was not running");
-    return QStringLiteral("which the clock passed over when the time zone changed from %1 to %2")
+        return QCoreApplication::translate("plovet::TaskRunner", "when the scheduler was not running");
+    return QCoreApplication::translate("plovet::TaskRunner", "which the clock passed over when the time zone changed from %1 to %2")
         .arg(offsetText(m_lastTick.offsetSeconds), offsetText(now.offsetFromUtc()));
 }
 
@@ -251,7 +249,7 @@ TaskRunner::Outcome TaskRunner::tick()
     }
     ListRows rows = m_rows;
     if (!LoadListFile(rows, ScheduledTaskColumns, tasksFilePath())) {
-        m_dialogs.message(QStringLiteral("Unexpected Error Occured!\n\n"
+        m_dialogs.message(QCoreApplication::translate("plovet::TaskRunner", "Unexpected Error Occured!\n\n"
                                          "Your scheduled tasks cannot be executed."),
                           MessageIcon::Critical, MessageButtons::Ok, QLatin1String(AgentTitle));
         return Outcome::Unreadable;

@@ -1,5 +1,6 @@
 #include "diskspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -56,7 +57,7 @@ QString LowDiskSpaceReason(const QString &path, qint64 minimumFreeBytes)
     const qint64 free = FreeBytesAt(path);
     if (free < 0 || free >= minimumFreeBytes)
         return QString();
-    return QStringLiteral("Only %1 MB are free on the disk of the output folder, less than the %2 MB that "
+    return QCoreApplication::translate("plovet::DiskSpace", "Only %1 MB are free on the disk of the output folder, less than the %2 MB that "
                           "must stay free")
         .arg(megabytesText(free), megabytesText(minimumFreeBytes));
 }

@@ -1,5 +1,6 @@
 #include "fileio.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -28,7 +29,7 @@ FileRead failure(FileRead::Status status, const QString &reason)
 
 QString tooLarge(qint64 maxSize)
 {
-    return QStringLiteral("larger than %1 bytes").arg(maxSize);
+    return QCoreApplication::translate("plovet::FileIO", "larger than %1 bytes").arg(maxSize);
 }
 
 // Closes the descriptor on every way out.
@@ -79,7 +80,7 @@ FileRead readRegularFile(const QString &path, qint64 maxSize)
         return failure(missing ? FileRead::Status::Missing : FileRead::Status::Failed, systemError(error));
     }
     if (!S_ISREG(info.st_mode))
-        return failure(FileRead::Status::NotAFile, QStringLiteral("not a regular file"));
+        return failure(FileRead::Status::NotAFile, QCoreApplication::translate("plovet::FileIO", "not a regular file"));
     if (info.st_size > maxSize)
         return failure(FileRead::Status::TooLarge, tooLarge(maxSize));
 
@@ -91,7 +92,7 @@ FileRead readRegularFile(const QString &path, qint64 maxSize)
     if (::fstat(fd.get(), &info) != 0)
         return failure(FileRead::Status::Failed, systemError(errno));
     if (!S_ISREG(info.st_mode))
-        return failure(FileRead::Status::NotAFile, QStringLiteral("not a regular file"));
+        return failure(FileRead::Status::NotAFile, QCoreApplication::translate("plovet::FileIO", "not a regular file"));
 
     // Read to the end rather than to the size seen: a file may grow while it
     // is read, and some (in /proc) tell no size at all.

@@ -18,4 +18,15 @@ inline constexpr char CataloguePath[] = ":/translations";
 // that holds no finished text counts as none.
 QString InstallTranslations(QCoreApplication &app, const QString &folder = QLatin1String(CataloguePath));
 
+// Takes the translators of InstallTranslations off again: English from then on.
+void RemoveTranslations(QCoreApplication &app);
+
+// The language of Plovet's catalogue in use ("de", "fr"), empty for English.
+QString ChosenLanguage();
+
+// A file of the program folder in the chosen language where there is one:
+// "Tips.ini" becomes "Tips.de.ini" when that exists beside it, otherwise it
+// stays as it is.
+QString LocalizedFilePath(const QString &folder, const QString &fileName);
+
 } // namespace plovet

@@ -245,7 +245,7 @@ void StreamSocket::onStallTimeout()
         m_stallTimer.start();
         return;
     }
-    stalled(QStringLiteral("the server sent nothing for %1 s").arg(m_stallTimer.interval() / 1000.0));
+    stalled(tr("the server sent nothing for %1 s").arg(m_stallTimer.interval() / 1000.0));
 }
 
 void StreamSocket::onTrickleTimeout()
@@ -253,7 +253,7 @@ void StreamSocket::onTrickleTimeout()
     if (m_state != Connected)
         return;
     if (std::exchange(m_bytesThisPeriod, 0) < MinBytesPerTrickle)
-        stalled(QStringLiteral("the server sent less than %1 bytes in %2 s")
+        stalled(tr("the server sent less than %1 bytes in %2 s")
                     .arg(MinBytesPerTrickle)
                     .arg(m_trickleTimer.interval() / 1000.0));
 }

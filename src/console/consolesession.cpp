@@ -4,6 +4,7 @@
 #include "programfolder.h"
 #include "recorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -116,7 +117,7 @@ void ConsoleSession::start()
     if (!m_active)
         return; // ended already, reported by a signal
     if (!running) {
-        finish(Ending::CouldNotConnect, QStringLiteral("could not start the recording"));
+        finish(Ending::CouldNotConnect, QCoreApplication::translate("plovet::ConsoleSession", "could not start the recording"));
         return;
     }
     emit started(currentFile());
@@ -129,7 +130,7 @@ bool ConsoleSession::continueInNewFile(const QString &wanted)
     QDir().mkpath(QFileInfo(wanted).absolutePath());
     const QString path = FreeFileName(wanted, m_clock(), OutputFileExists);
     if (path.isEmpty()) {
-        finish(Ending::CouldNotWrite, QStringLiteral("%1 and the %2 names beside it exist already; none is overwritten")
+        finish(Ending::CouldNotWrite, QCoreApplication::translate("plovet::ConsoleSession", "%1 and the %2 names beside it exist already; none is overwritten")
                                           .arg(wanted)
                                           .arg(MaxFreeNameAttempts - 1));
         return false;
@@ -158,7 +159,7 @@ bool ConsoleSession::chooseOutputFile()
         path = FreeFileName(m_outputFile, m_clock(), OutputFileExists);
         if (path.isEmpty()) {
             finish(Ending::CouldNotWrite,
-                   QStringLiteral("%1 and the %2 names beside it exist already; none is overwritten")
+                   QCoreApplication::translate("plovet::ConsoleSession", "%1 and the %2 names beside it exist already; none is overwritten")
                        .arg(m_outputFile)
                        .arg(MaxFreeNameAttempts - 1));
             return false;
@@ -212,7 +213,7 @@ QString consoleWords(QString text)
 void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detail)
 {
     using Reason = Recorder::StopReason;
-    const QString couldNotConnect = QStringLiteral("could not connect: ");
+    const QString couldNotConnect = QCoreApplication::translate("plovet::ConsoleSession", "could not connect: ");
     Ending ending = Ending::CouldNotConnect;
     QString message;
     bool mayPass = false;
@@ -231,10 +232,10 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
         break;
     }
     case Reason::NoStream:
-        message = couldNotConnect + QStringLiteral("there is no stream available on this address");
+        message = couldNotConnect + QCoreApplication::translate("plovet::ConsoleSession", "there is no stream available on this address");
         break;
     case Reason::InvalidAddress:
-        message = couldNotConnect + QStringLiteral("the stream address is not valid");
+        message = couldNotConnect + QCoreApplication::translate("plovet::ConsoleSession", "the stream address is not valid");
         break;
     case Reason::NotAStream:
         // A web page or a document at the address stays one.
@@ -245,10 +246,10 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
         // starting up).
         if (audioBytes() == 0) {
             mayPass = true;
-            message = QStringLiteral("the server closed the connection before sending any audio");
+            message = QCoreApplication::translate("plovet::ConsoleSession", "the server closed the connection before sending any audio");
         } else {
             ending = Ending::StreamEnded;
-            message = QStringLiteral("the server ended the stream");
+            message = QCoreApplication::translate("plovet::ConsoleSession", "the server ended the stream");
         }
         break;
     case Reason::WentSilent:
@@ -257,19 +258,19 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
         mayPass = true;
         if (audioBytes() > 0)
             ending = Ending::WentSilent;
-        message = QStringLiteral("the stream stalled: ") + detail;
+        message = QCoreApplication::translate("plovet::ConsoleSession", "the stream stalled: ") + detail;
         break;
     case Reason::WriteFailed:
         ending = Ending::CouldNotWrite;
-        message = QStringLiteral("could not write to the output file: %1").arg(consoleWords(detail));
+        message = QCoreApplication::translate("plovet::ConsoleSession", "could not write to the output file: %1").arg(consoleWords(detail));
         break;
     case Reason::OpenFailed:
         ending = Ending::CouldNotWrite;
-        message = QStringLiteral("could not create the output file: %1").arg(consoleWords(detail));
+        message = QCoreApplication::translate("plovet::ConsoleSession", "could not create the output file: %1").arg(consoleWords(detail));
         break;
     case Reason::LimitReached:
         ending = Ending::LimitReached;
-        message = QStringLiteral("the megabyte limit is reached");
+        message = QCoreApplication::translate("plovet::ConsoleSession", "the megabyte limit is reached");
         break;
     }
     // A broken stream was tried again until the give-up time: the last
@@ -279,7 +280,7 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
     if (connectionEnding && m_reconnectAttempts > 0) {
         ending = Ending::GaveUp;
         mayPass = false;
-        message = QStringLiteral("gave up reconnecting after %1 attempt(s); the last: %2").arg(m_reconnectAttempts).arg(message);
+        message = QCoreApplication::translate("plovet::ConsoleSession", "gave up reconnecting after %1 attempt(s); the last: %2").arg(m_reconnectAttempts).arg(message);
     }
     m_failureMayPass = ending == Ending::CouldNotConnect && mayPass;
     finish(ending, message);

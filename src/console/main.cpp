@@ -7,6 +7,7 @@
 #include "servicenotifier.h"
 #include "signalwatcher.h"
 #include "stationspec.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -24,6 +25,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plovet-record"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVET_VERSION));
+    // Messages in the user's language; the --json events stay as they are
+    // in every language (they are for programs), so they go without.
+    plovet::InstallTranslations(app);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 
@@ -41,6 +45,8 @@ int main(int argc, char **argv)
         return plovet::ExitCode::BadArguments;
     }
     const auto &request = std::get<plovet::RecordRequest>(parsed);
+    if (request.form == plovet::OutputForm::Json)
+        plovet::RemoveTranslations(app);
 
     using Form = plovet::Reporter::Form;
     const Form form = request.form == plovet::OutputForm::Json    ? Form::Json
@@ -63,7 +69,7 @@ int main(int argc, char **argv)
             auto stations = plovet::ReadStationsFile(request.stationsFile, &settings);
             if (const auto *error = std::get_if<plovet::ArgumentError>(&stations)) {
                 reporter.event(QString(), QStringLiteral("error"),
-                               QStringLiteral("the stations file is not read again; the stations go on as they "
+                               QCoreApplication::translate("plovet::Console", "the stations file is not read again; the stations go on as they "
                                               "were: %1")
                                    .arg(QString(error->message).replace(QLatin1Char('\n'), QStringLiteral("; "))),
                                {{QStringLiteral("reason"), error->message}});
@@ -82,9 +88,11 @@ int main(int argc, char **argv)
         metrics = std::make_unique<plovet::MetricsServer>(runner);
         const QString trouble = metrics->listen(QHostAddress(request.listenAddress), request.listenPort);
         if (!trouble.isEmpty()) {
-            std::fprintf(stderr, "plovet-record: cannot listen on %s port %u: %s\n",
-                         request.listenAddress.toLocal8Bit().constData(), unsigned(request.listenPort),
-                         trouble.toLocal8Bit().constData());
+            const QString words = QCoreApplication::translate("plovet::Console", "cannot listen on %1 port %2: %3")
+                                      .arg(request.listenAddress)
+                                      .arg(request.listenPort)
+                                      .arg(trouble);
+            std::fprintf(stderr, "plovet-record: %s\n", words.toLocal8Bit().constData());
             return plovet::ExitCode::BadArguments;
         }
     }

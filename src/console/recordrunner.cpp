@@ -3,6 +3,7 @@
 #include "reporter.h"
 #include "statistics.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -83,8 +84,8 @@ void RecordRunner::reload(const QList<StationSpec> &stations)
         if (spec && *spec == job->spec())
             running.insert(spec->name);
         else
-            job->end(spec ? QStringLiteral("the station changed in the stations file; it starts anew")
-                          : QStringLiteral("the station left the stations file"));
+            job->end(spec ? QCoreApplication::translate("plovet::RecordRunner", "the station changed in the stations file; it starts anew")
+                          : QCoreApplication::translate("plovet::RecordRunner", "the station left the stations file"));
     }
     std::vector<std::unique_ptr<StationJob>> kept;
     for (auto &job : m_jobs) {
@@ -105,7 +106,7 @@ void RecordRunner::reload(const QList<StationSpec> &stations)
             job->start();
     }
     m_reporter.event(QString(), QStringLiteral("reload"),
-                     QStringLiteral("the stations file is read again: %1 station(s)").arg(m_jobs.size()),
+                     QCoreApplication::translate("plovet::RecordRunner", "the stations file is read again: %1 station(s)").arg(m_jobs.size()),
                      {{QStringLiteral("stations"), qint64(m_jobs.size())}});
     startTicking();
     m_reporter.status(statusLine());
@@ -127,7 +128,7 @@ void RecordRunner::terminate(int signalNumber)
     const char *name = signalNumber == SIGINT ? "SIGINT" : signalNumber == SIGTERM ? "SIGTERM"
                        : signalNumber == SIGHUP                                 ? "SIGHUP"
                                                                                 : nullptr;
-    const QString why = name ? QString::fromLatin1(name) : QStringLiteral("signal %1").arg(signalNumber);
+    const QString why = name ? QString::fromLatin1(name) : QCoreApplication::translate("plovet::RecordRunner", "signal %1").arg(signalNumber);
     for (const auto &job : m_jobs)
         job->interrupt(why);
     checkDone();
@@ -145,12 +146,12 @@ QString RecordRunner::statusLine() const
         const StationJob &job = *m_jobs.front();
         const ConsoleSession &s = job.session();
         const QString state = job.isRecording()  ? QStringLiteral("recording")
-                              : job.isRetrying() ? QStringLiteral("waiting to connect again")
+                              : job.isRetrying() ? QCoreApplication::translate("plovet::RecordRunner", "waiting to connect again")
                               : job.outcome() == StationJob::Outcome::None
                                   ? (job.spec().window ? QStringLiteral("waiting") : QStringLiteral("connecting"))
                                   : QStringLiteral("stopped");
         const qint64 seconds = job.isRecording() ? job.startedAt().secsTo(now) : 0;
-        return QStringLiteral("%1 | %2 | %3 | %4 | %5 kbit/s | %6")
+        return QCoreApplication::translate("plovet::RecordRunner", "%1 | %2 | %3 | %4 | %5 kbit/s | %6")
             .arg(s.stationName(), s.title(), FormatStoredSize(double(s.audioBytes())), MakeTime(seconds))
             .arg(s.bitRate())
             .arg(state);
@@ -166,7 +167,7 @@ QString RecordRunner::statusLine() const
         else
             ++waiting;
     }
-    return QStringLiteral("%1 stations | %2 recording | %3 waiting | %4 ended | %5")
+    return QCoreApplication::translate("plovet::RecordRunner", "%1 stations | %2 recording | %3 waiting | %4 ended | %5")
         .arg(m_jobs.size())
         .arg(recording)
         .arg(waiting)

@@ -3,6 +3,7 @@
 #include "statistics.h"
 #include "timedfilename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -16,7 +17,7 @@ namespace {
 // as "connection refused".
 QString failureWords(const QString &reason)
 {
-    const QString prefix = QStringLiteral("could not connect: ");
+    const QString prefix = QCoreApplication::translate("plovet::StationJob", "could not connect: ");
     return reason.startsWith(prefix) ? reason.mid(prefix.size()) : reason;
 }
 
@@ -49,7 +50,7 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     connect(&m_splitTimer, &QTimer::timeout, this, &StationJob::tick);
 
     connect(&m_session, &ConsoleSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
-        emit event(QStringLiteral("kept"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used),
+        emit event(QStringLiteral("kept"), QCoreApplication::translate("plovet::StationJob", "%1 exists and is kept; recording into %2").arg(wanted, used),
                    {{QStringLiteral("existing"), wanted}, {QStringLiteral("file"), used}});
     });
     connect(&m_session, &ConsoleSession::started, this, [this](const QString &file) {
@@ -72,7 +73,7 @@ StationJob::StationJob(const StationSpec &spec, std::function<QDateTime()> clock
     });
     connect(&m_session, &ConsoleSession::reconnecting, this, [this](int attempt) {
         ++m_reconnects;
-        emit event(QStringLiteral("reconnect"), QStringLiteral("the stream broke; reconnecting (attempt %1)").arg(attempt),
+        emit event(QStringLiteral("reconnect"), QCoreApplication::translate("plovet::StationJob", "the stream broke; reconnecting (attempt %1)").arg(attempt),
                    {{QStringLiteral("attempt"), attempt}});
     });
     connect(&m_session, &ConsoleSession::warning, this, [this](const QString &text) {
@@ -103,16 +104,16 @@ void StationJob::tick()
     }
     if (m_session.isActive()) {
         if (m_windowEnd.isValid() && now >= m_windowEnd) {
-            stopRecording(Outcome::Finished, QStringLiteral("the time window is over"));
+            stopRecording(Outcome::Finished, QCoreApplication::translate("plovet::StationJob", "the time window is over"));
             // A window that opens again as it closes (at=00:00 for=1440)
             // goes on into its next file in this same tick, not a tick later.
             if (m_session.isActive())
                 return;
         } else if (m_spec.minutes && m_startedAt.msecsTo(now) >= qint64(*m_spec.minutes * 60000.0))
-            stopRecording(Outcome::Finished, QStringLiteral("the minute limit is reached"));
+            stopRecording(Outcome::Finished, QCoreApplication::translate("plovet::StationJob", "the minute limit is reached"));
         else if (m_spec.megabytes
                  && MegabyteLimitReached(m_session.audioBytes(), QString::number(*m_spec.megabytes, 'g', 15)))
-            stopRecording(Outcome::Finished, QStringLiteral("the megabyte limit is reached"));
+            stopRecording(Outcome::Finished, QCoreApplication::translate("plovet::StationJob", "the megabyte limit is reached"));
         else
             armMinuteLimit(now);
         if (m_session.isActive() || m_windowEnd.isValid() || !m_spec.window)
@@ -125,7 +126,7 @@ void StationJob::tick()
         if (!m_waitReported) {
             m_waitReported = true;
             emit event(QStringLiteral("wait"),
-                       QStringLiteral("waiting for %1 (%2 minutes)")
+                       QCoreApplication::translate("plovet::StationJob", "waiting for %1 (%2 minutes)")
                            .arg(m_spec.window->at.toString(QStringLiteral("HH:mm")))
                            .arg(m_spec.window->minutes),
                        {{QStringLiteral("at"), m_spec.window->at.toString(QStringLiteral("HH:mm"))},
@@ -228,7 +229,7 @@ void StationJob::removeOldFiles(const QDateTime &now)
         RemoveRecordingsBefore(m_spec.file, now.addDays(-m_spec.keepDays), m_session.currentFile());
     for (const QString &path : removed)
         emit event(QStringLiteral("delete"),
-                   QStringLiteral("%1 is older than %2 day(s) and is deleted").arg(path).arg(m_spec.keepDays),
+                   QCoreApplication::translate("plovet::StationJob", "%1 is older than %2 day(s) and is deleted").arg(path).arg(m_spec.keepDays),
                    {{QStringLiteral("file"), path}, {QStringLiteral("days"), m_spec.keepDays}});
 }
 
@@ -261,7 +262,7 @@ void StationJob::interrupt(const QString &why)
 {
     if (isRetrying()) {
         m_retryTimer.stop();
-        report(Outcome::Interrupted, QStringLiteral("interrupted (%1) while waiting to connect again; the last attempt: %2")
+        report(Outcome::Interrupted, QCoreApplication::translate("plovet::StationJob", "interrupted (%1) while waiting to connect again; the last attempt: %2")
                                          .arg(why, failureWords(m_retryReason)));
         return;
     }
@@ -269,12 +270,12 @@ void StationJob::interrupt(const QString &why)
         return;
     // A recording with a limit or a window ended before it: said so, with
     // how much of its time it had.
-    QString reason = QStringLiteral("interrupted (%1)").arg(why);
+    QString reason = QCoreApplication::translate("plovet::StationJob", "interrupted (%1)").arg(why);
     const QDateTime now = m_clock();
     if (m_windowEnd.isValid())
-        reason += QStringLiteral("; ended early: %1 of the window left").arg(MakeTime(now.secsTo(m_windowEnd)));
+        reason += QCoreApplication::translate("plovet::StationJob", "; ended early: %1 of the window left").arg(MakeTime(now.secsTo(m_windowEnd)));
     else if (m_spec.minutes)
-        reason += QStringLiteral("; ended early: %1 of %2 min recorded")
+        reason += QCoreApplication::translate("plovet::StationJob", "; ended early: %1 of %2 min recorded")
                       .arg(MakeTime(m_startedAt.secsTo(now)))
                       .arg(*m_spec.minutes);
     stopRecording(Outcome::Interrupted, reason);
@@ -289,16 +290,16 @@ bool StationJob::scheduleRetry(const QString &reason)
         // The trying ends with the recording's time, and at the latest once
         // the give-up time has passed since the first failure.
         m_retryDeadline = now.addMSecs(qint64(m_spec.giveUpMinutes * 60000.0));
-        m_retryDeadlineWhy = QStringLiteral("within the give-up time of %1 min").arg(m_spec.giveUpMinutes);
+        m_retryDeadlineWhy = QCoreApplication::translate("plovet::StationJob", "within the give-up time of %1 min").arg(m_spec.giveUpMinutes);
         if (m_windowEnd.isValid() && m_windowEnd < m_retryDeadline) {
             m_retryDeadline = m_windowEnd;
-            m_retryDeadlineWhy = QStringLiteral("within the time window");
+            m_retryDeadlineWhy = QCoreApplication::translate("plovet::StationJob", "within the time window");
         }
         if (m_spec.minutes) {
             const QDateTime limit = m_startedAt.addMSecs(qint64(*m_spec.minutes * 60000.0));
             if (limit < m_retryDeadline) {
                 m_retryDeadline = limit;
-                m_retryDeadlineWhy = QStringLiteral("within the minute limit");
+                m_retryDeadlineWhy = QCoreApplication::translate("plovet::StationJob", "within the minute limit");
             }
         }
     }
@@ -316,7 +317,7 @@ bool StationJob::scheduleRetry(const QString &reason)
     m_retryReason = reason;
     m_retryTimer.start(pause);
     emit event(QStringLiteral("retry"),
-               QStringLiteral("%1; trying again in %2 s (attempt %3)").arg(reason).arg(pause / 1000.0).arg(m_retryAttempts),
+               QCoreApplication::translate("plovet::StationJob", "%1; trying again in %2 s (attempt %3)").arg(reason).arg(pause / 1000.0).arg(m_retryAttempts),
                {{QStringLiteral("attempt"), m_retryAttempts},
                 {QStringLiteral("reason"), reason},
                 {QStringLiteral("pause"), pause / 1000.0}});
@@ -340,7 +341,7 @@ void StationJob::retryNow()
 void StationJob::endRetrying(const QString &why, int attempts)
 {
     m_retryTimer.stop();
-    report(Outcome::CouldNotConnect, QStringLiteral("could not connect %1 (%2 attempt(s)), the last: %3")
+    report(Outcome::CouldNotConnect, QCoreApplication::translate("plovet::StationJob", "could not connect %1 (%2 attempt(s)), the last: %3")
                                          .arg(why)
                                          .arg(attempts)
                                          .arg(failureWords(m_retryReason)));
@@ -365,7 +366,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         // was recorded, which is no finished recording.
         if (outcome == Outcome::Finished && m_retryAttempts > 0 && m_session.audioBytes() == 0) {
             outcome = Outcome::CouldNotConnect;
-            reason = QStringLiteral("could not connect before %1 (%2 attempt(s)), the last: %3")
+            reason = QCoreApplication::translate("plovet::StationJob", "could not connect before %1 (%2 attempt(s)), the last: %3")
                          .arg(reason)
                          .arg(m_retryAttempts + 1)
                          .arg(failureWords(m_retryReason));
@@ -375,8 +376,8 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         // Without a limit the stream's end is the recording's end; with one
         // the recording is short of what was asked.
         outcome = m_spec.hasLimit() ? Outcome::CouldNotConnect : Outcome::Finished;
-        reason = m_spec.hasLimit() ? QStringLiteral("the server ended the stream before the limit was reached")
-                            : QStringLiteral("the server ended the stream");
+        reason = m_spec.hasLimit() ? QCoreApplication::translate("plovet::StationJob", "the server ended the stream before the limit was reached")
+                            : QCoreApplication::translate("plovet::StationJob", "the server ended the stream");
         break;
     case ConsoleSession::Ending::CouldNotConnect:
     case ConsoleSession::Ending::GaveUp:
@@ -385,7 +386,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
         break;
     case ConsoleSession::Ending::LimitReached:
         outcome = Outcome::Finished;
-        reason = QStringLiteral("the megabyte limit is reached");
+        reason = QCoreApplication::translate("plovet::StationJob", "the megabyte limit is reached");
         break;
     case ConsoleSession::Ending::CouldNotWrite:
         outcome = Outcome::CouldNotWrite;
@@ -396,7 +397,7 @@ void StationJob::onEnded(ConsoleSession::Ending ending, const QString &detail)
     if (ending == ConsoleSession::Ending::CouldNotConnect && scheduleRetry(reason))
         return;
     if (m_retryAttempts > 0 && ending == ConsoleSession::Ending::CouldNotConnect)
-        reason = QStringLiteral("could not connect (%1 attempt(s)), the last: %2")
+        reason = QCoreApplication::translate("plovet::StationJob", "could not connect (%1 attempt(s)), the last: %2")
                      .arg(m_retryAttempts + 1)
                      .arg(failureWords(reason));
     report(outcome, reason);
@@ -413,12 +414,12 @@ void StationJob::report(Outcome outcome, QString reason)
     // Per song, the total of the recording's files in their folder (the
     // last song's file holds only a part).
     const QString where = !m_spec.perSongFolder.isEmpty()
-                              ? (bytes > 0 ? QStringLiteral("%1 of audio in total in %2")
+                              ? (bytes > 0 ? QCoreApplication::translate("plovet::StationJob", "%1 of audio in total in %2")
                                                  .arg(FormatStoredSize(double(bytes)), m_spec.perSongFolder)
-                                           : QStringLiteral("no audio recorded"))
+                                           : QCoreApplication::translate("plovet::StationJob", "no audio recorded"))
                           : QFileInfo::exists(m_session.currentFile())
-                              ? QStringLiteral("%1 of audio in %2").arg(FormatStoredSize(double(bytes)), m_session.currentFile())
-                              : QStringLiteral("no file written");
+                              ? QCoreApplication::translate("plovet::StationJob", "%1 of audio in %2").arg(FormatStoredSize(double(bytes)), m_session.currentFile())
+                              : QCoreApplication::translate("plovet::StationJob", "no file written");
     emit event(failed ? QStringLiteral("error") : QStringLiteral("stop"), QStringLiteral("%1; %2").arg(reason, where),
                {{QStringLiteral("outcome"), QString::fromLatin1(names[int(outcome)])},
                 {QStringLiteral("reason"), reason},

@@ -93,56 +93,56 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         "Exit status: 0 finished, 1 could not connect, 2 bad arguments, 3 could not write,\n"
         "130/143 ended by SIGINT/SIGTERM after closing the files."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+                                  QCoreApplication::translate("plovet::StationSpec", "Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QCoreApplication::translate("plovet::StationSpec", "Show the version and exit."));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("Record into FILE (an existing file is kept; the "
+                                    QCoreApplication::translate("plovet::StationSpec", "Record into FILE (an existing file is kept; the "
                                                    "recording then goes to a dated name beside it)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption perSong(QStringLiteral("per-song"),
-                                     QStringLiteral("Record a new file for each song into DIR."),
+                                     QCoreApplication::translate("plovet::StationSpec", "Record a new file for each song into DIR."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption minutes(QStringLiteral("minutes"),
-                                     QStringLiteral("Stop after N minutes."), QStringLiteral("N"));
+                                     QCoreApplication::translate("plovet::StationSpec", "Stop after N minutes."), QStringLiteral("N"));
     const QCommandLineOption megabytes(QStringLiteral("megabytes"),
-                                       QStringLiteral("Stop after N megabytes of audio."), QStringLiteral("N"));
-    const QCommandLineOption noTags(QStringLiteral("no-tags"), QStringLiteral("Write no tags into the files."));
+                                       QCoreApplication::translate("plovet::StationSpec", "Stop after N megabytes of audio."), QStringLiteral("N"));
+    const QCommandLineOption noTags(QStringLiteral("no-tags"), QCoreApplication::translate("plovet::StationSpec", "Write no tags into the files."));
     const QCommandLineOption noReconnect(QStringLiteral("no-reconnect"),
-                                         QStringLiteral("Do not reconnect when the stream breaks."));
+                                         QCoreApplication::translate("plovet::StationSpec", "Do not reconnect when the stream breaks."));
     const QCommandLineOption giveUp(QStringLiteral("give-up"),
-                                    QStringLiteral("Give up reconnecting after N minutes without audio "
+                                    QCoreApplication::translate("plovet::StationSpec", "Give up reconnecting after N minutes without audio "
                                                    "(default 10)."),
                                     QStringLiteral("N"));
     const QCommandLineOption hlsBandwidth(QStringLiteral("hls-bandwidth"),
-                                          QStringLiteral("Of an HLS stream's variants, record the one with the "
+                                          QCoreApplication::translate("plovet::StationSpec", "Of an HLS stream's variants, record the one with the "
                                                          "highest bandwidth up to N kbit/s (default: the highest)."),
                                           QStringLiteral("N"));
     const QCommandLineOption quiet({QStringLiteral("q"), QStringLiteral("quiet")},
-                                   QStringLiteral("Print nothing but errors."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object per event."));
+                                   QCoreApplication::translate("plovet::StationSpec", "Print nothing but errors."));
+    const QCommandLineOption json(QStringLiteral("json"), QCoreApplication::translate("plovet::StationSpec", "Print one JSON object per event."));
     const QCommandLineOption config(QStringLiteral("config"),
-                                    QStringLiteral("Record every station listed in FILE (see the manual)."),
+                                    QCoreApplication::translate("plovet::StationSpec", "Record every station listed in FILE (see the manual)."),
                                     QStringLiteral("FILE"));
     const QCommandLineOption check(QStringLiteral("check"),
-                                   QStringLiteral("Only check the stations file FILE: exit 0 when it is "
+                                   QCoreApplication::translate("plovet::StationSpec", "Only check the stations file FILE: exit 0 when it is "
                                                   "good, 2 with one line per mistake."),
                                    QStringLiteral("FILE"));
     parser.addOptions({help, version, output, perSong, minutes, megabytes, noTags, noReconnect, giveUp,
                        quiet, json, config, check, hlsBandwidth});
-    parser.addPositionalArgument(QStringLiteral("URL"), QStringLiteral("The stream's address."),
+    parser.addPositionalArgument(QStringLiteral("URL"), QCoreApplication::translate("plovet::StationSpec", "The stream's address."),
                                  QStringLiteral("URL"));
 
     // For servers: shares of a stations file, health and metrics.
     const QCommandLineOption shard(QStringLiteral("shard"),
-                                   QStringLiteral("Record only the stations of FILE's share K of N "
+                                   QCoreApplication::translate("plovet::StationSpec", "Record only the stations of FILE's share K of N "
                                                   "(0 <= K < N), for N processes over one stations file."),
                                    QStringLiteral("K/N"));
     const QCommandLineOption shardFromHostName(QStringLiteral("shard-from-hostname"),
-                                               QStringLiteral("As --shard K/N, K being the number that ends "
+                                               QCoreApplication::translate("plovet::StationSpec", "As --shard K/N, K being the number that ends "
                                                               "the host name (plovet-record-2: 2)."),
                                                QStringLiteral("N"));
     const QCommandLineOption listen(QStringLiteral("listen"),
-                                    QStringLiteral("Serve /healthz and /metrics (Prometheus) over HTTP on "
+                                    QCoreApplication::translate("plovet::StationSpec", "Serve /healthz and /metrics (Prometheus) over HTTP on "
                                                    "[ADDRESS:]PORT (127.0.0.1 when only a port is given)."),
                                     QStringLiteral("ADDRESS:PORT"));
     parser.addOptions({shard, shardFromHostName, listen});
@@ -163,14 +163,14 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     for (const QCommandLineOption *single :
          {&output, &perSong, &minutes, &megabytes, &giveUp, &config, &check, &hlsBandwidth}) {
         if (parser.values(*single).size() > 1)
-            return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--%1 is given more than once.").arg(single->names().constLast())};
     }
     for (const QCommandLineOption *single : {&shard, &shardFromHostName, &listen}) {
         if (parser.values(*single).size() > 1)
-            return ArgumentError{QStringLiteral("--%1 is given more than once.").arg(single->names().constLast())};
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--%1 is given more than once.").arg(single->names().constLast())};
     }
     if (parser.isSet(quiet) && parser.isSet(json))
-        return ArgumentError{QStringLiteral("--quiet and --json exclude each other.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--quiet and --json exclude each other.")};
 
     RecordRequest request;
     request.form = parser.isSet(json) ? OutputForm::Json
@@ -179,29 +179,29 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     const QStringList positional = parser.positionalArguments();
     if (parser.isSet(listen)) {
         if (!ParseListenAddress(parser.value(listen), request.listenAddress, request.listenPort))
-            return ArgumentError{QStringLiteral("--listen wants [ADDRESS:]PORT, such as 9100 or 0.0.0.0:9100, "
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--listen wants [ADDRESS:]PORT, such as 9100 or 0.0.0.0:9100, "
                                                 "not \"%1\".")
                                      .arg(parser.value(listen))};
     }
     if ((parser.isSet(shard) || parser.isSet(shardFromHostName)) && !parser.isSet(config) && !parser.isSet(check))
-        return ArgumentError{QStringLiteral("--%1 shares out the stations of a stations file; give --config FILE.")
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--%1 shares out the stations of a stations file; give --config FILE.")
                                  .arg(parser.isSet(shard) ? QStringLiteral("shard") : QStringLiteral("shard-from-hostname"))};
     if (parser.isSet(shard) && parser.isSet(shardFromHostName))
-        return ArgumentError{QStringLiteral("--shard and --shard-from-hostname exclude each other.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--shard and --shard-from-hostname exclude each other.")};
     if (parser.isSet(shard) && !(request.shard = ParseShard(parser.value(shard))))
-        return ArgumentError{QStringLiteral("--shard wants K/N with 0 <= K < N <= %1, such as 0/3, not \"%2\".")
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--shard wants K/N with 0 <= K < N <= %1, such as 0/3, not \"%2\".")
                                  .arg(MaxShards)
                                  .arg(parser.value(shard))};
     if (parser.isSet(shardFromHostName)) {
         bool ok = false;
         const int count = parser.value(shardFromHostName).toInt(&ok);
         if (!ok || count < 1 || count > MaxShards)
-            return ArgumentError{QStringLiteral("--shard-from-hostname wants the number of shards, 1 to %1, not \"%2\".")
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--shard-from-hostname wants the number of shards, 1 to %1, not \"%2\".")
                                      .arg(MaxShards)
                                      .arg(parser.value(shardFromHostName))};
         const QString host = QSysInfo::machineHostName();
         if (!(request.shard = ShardFromHostName(host, count)))
-            return ArgumentError{QStringLiteral("--shard-from-hostname %1: the host name \"%2\" does not end in a "
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--shard-from-hostname %1: the host name \"%2\" does not end in a "
                                                 "number below %1.")
                                      .arg(count)
                                      .arg(host)};
@@ -209,22 +209,22 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
 
     if (parser.isSet(check)) {
         if (parser.isSet(listen) || parser.isSet(shard) || parser.isSet(shardFromHostName))
-            return ArgumentError{QStringLiteral("--check only checks a stations file; --listen, --shard and "
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--check only checks a stations file; --listen, --shard and "
                                                 "--shard-from-hostname cannot be given with it.")};
         for (const QCommandLineOption *other :
              {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &quiet, &json, &config,
               &hlsBandwidth}) {
             if (parser.isSet(*other))
-                return ArgumentError{QStringLiteral("--check only checks a stations file; --%1 cannot be given "
+                return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--check only checks a stations file; --%1 cannot be given "
                                                     "with it.")
                                          .arg(other->names().constLast())};
         }
         if (!positional.isEmpty())
-            return ArgumentError{QStringLiteral("--check takes no URL.")};
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--check takes no URL.")};
         const auto stations = ReadStationsFile(parser.value(check));
         if (const auto *error = std::get_if<ArgumentError>(&stations))
             return *error;
-        return InformationRequest{QStringLiteral("%1: %2 station(s), no mistakes found.\n")
+        return InformationRequest{QCoreApplication::translate("plovet::StationSpec", "%1: %2 station(s), no mistakes found.\n")
                                       .arg(QFileInfo(parser.value(check)).fileName())
                                       .arg(std::get<QList<StationSpec>>(stations).size())};
     }
@@ -233,12 +233,12 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
         for (const QCommandLineOption *other :
              {&output, &perSong, &minutes, &megabytes, &noTags, &noReconnect, &giveUp, &hlsBandwidth}) {
             if (parser.isSet(*other))
-                return ArgumentError{QStringLiteral("--config takes the stations' settings from its file; "
+                return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--config takes the stations' settings from its file; "
                                                     "--%1 cannot be given with it.")
                                          .arg(other->names().constLast())};
         }
         if (!positional.isEmpty())
-            return ArgumentError{QStringLiteral("--config takes no URL.")};
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--config takes no URL.")};
         StationsFileSettings settings;
         auto stations = ReadStationsFile(parser.value(config), &settings);
         if (auto *error = std::get_if<ArgumentError>(&stations))
@@ -253,21 +253,21 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     }
 
     if (positional.isEmpty())
-        return ArgumentError{QStringLiteral("No stream address given (plovet-record --help shows the usage).")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "No stream address given (plovet-record --help shows the usage).")};
     if (positional.size() > 1)
-        return ArgumentError{QStringLiteral("One stream address only; \"%1\" is one too many.").arg(positional.at(1))};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "One stream address only; \"%1\" is one too many.").arg(positional.at(1))};
     StationSpec station;
     station.address = positional.first().trimmed();
     if (station.address.isEmpty())
-        return ArgumentError{QStringLiteral("The stream address is empty.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "The stream address is empty.")};
     if (parser.isSet(output) == parser.isSet(perSong))
-        return ArgumentError{QStringLiteral("Give one output: -o FILE or --per-song DIR.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "Give one output: -o FILE or --per-song DIR.")};
     station.file = parser.value(output);
     station.perSongFolder = parser.value(perSong);
     if (parser.isSet(output) && station.file.isEmpty())
-        return ArgumentError{QStringLiteral("The output file name is empty.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "The output file name is empty.")};
     if (parser.isSet(perSong) && station.perSongFolder.isEmpty())
-        return ArgumentError{QStringLiteral("The per-song folder name is empty.")};
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "The per-song folder name is empty.")};
     // A relative path on the command line means what it means in the shell
     // that gave it: from the current folder, for the songs and the buffer alike.
     const auto fromCurrentFolder = [](const QString &p) {
@@ -276,15 +276,15 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     station.file = fromCurrentFolder(station.file);
     station.perSongFolder = fromCurrentFolder(station.perSongFolder);
     if (parser.isSet(minutes) && !(station.minutes = positiveNumber(parser.value(minutes))))
-        return ArgumentError{QStringLiteral("--minutes wants a number greater than 0, not \"%1\".")
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--minutes wants a number greater than 0, not \"%1\".")
                                  .arg(parser.value(minutes))};
     if (parser.isSet(megabytes) && !(station.megabytes = positiveNumber(parser.value(megabytes))))
-        return ArgumentError{QStringLiteral("--megabytes wants a number greater than 0, not \"%1\".")
+        return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--megabytes wants a number greater than 0, not \"%1\".")
                                  .arg(parser.value(megabytes))};
     if (parser.isSet(hlsBandwidth)) {
         const auto kbps = positiveNumber(parser.value(hlsBandwidth));
         if (!kbps)
-            return ArgumentError{QStringLiteral("--hls-bandwidth wants kbit/s, a number greater than 0, not \"%1\".")
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--hls-bandwidth wants kbit/s, a number greater than 0, not \"%1\".")
                                      .arg(parser.value(hlsBandwidth))};
         station.hlsMaxKbps = *kbps;
     }
@@ -293,10 +293,10 @@ ParsedCommandLine ParseRecordCommandLine(const QStringList &arguments)
     if (parser.isSet(giveUp)) {
         const auto giveUpMinutes = nonNegativeNumber(parser.value(giveUp));
         if (!giveUpMinutes)
-            return ArgumentError{QStringLiteral("--give-up wants a number of minutes, 0 or more, not \"%1\".")
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--give-up wants a number of minutes, 0 or more, not \"%1\".")
                                      .arg(parser.value(giveUp))};
         if (!station.reconnect)
-            return ArgumentError{QStringLiteral("--give-up and --no-reconnect exclude each other.")};
+            return ArgumentError{QCoreApplication::translate("plovet::StationSpec", "--give-up and --no-reconnect exclude each other.")};
         station.giveUpMinutes = *giveUpMinutes;
     }
     request.stations = {station};
@@ -342,9 +342,9 @@ QString folderProblem(const QString &file)
         existing = QFileInfo(existing).absolutePath();
     const QFileInfo found(existing);
     if (!found.isDir())
-        return QStringLiteral("the folder %1 cannot be made: %2 is not a folder.").arg(folder.absoluteFilePath(), existing);
+        return QCoreApplication::translate("plovet::StationSpec", "the folder %1 cannot be made: %2 is not a folder.").arg(folder.absoluteFilePath(), existing);
     if (!found.isWritable())
-        return QStringLiteral("the folder %1 cannot be made: %2 is not writable.").arg(folder.absoluteFilePath(), existing);
+        return QCoreApplication::translate("plovet::StationSpec", "the folder %1 cannot be made: %2 is not writable.").arg(folder.absoluteFilePath(), existing);
     return {};
 }
 
@@ -403,30 +403,30 @@ QString archiveProblem(StationSpec &s, QSettings &ini, const QString &section)
 
     if (HasTimeFields(s.file)) {
         if (const QString trouble = TimeFieldProblem(s.file); !trouble.isEmpty())
-            return QStringLiteral("file=: %1").arg(trouble);
+            return QCoreApplication::translate("plovet::StationSpec", "file=: %1").arg(trouble);
         s.timeFields = true;
     }
     if (hasUtc) {
         const auto on = yesNo(utc);
         if (!on)
-            return QStringLiteral("utc= wants yes or no.");
+            return QCoreApplication::translate("plovet::StationSpec", "utc= wants yes or no.");
         s.utc = *on;
     }
     if (!splitEvery.isEmpty()) {
         bool ok = false;
         s.splitMinutes = splitEvery.toInt(&ok);
         if (!ok || s.splitMinutes < 1 || s.splitMinutes > 24 * 60)
-            return QStringLiteral("split-every= wants whole minutes, 1 to 1440.");
+            return QCoreApplication::translate("plovet::StationSpec", "split-every= wants whole minutes, 1 to 1440.");
         if (s.file.isEmpty())
-            return QStringLiteral("split-every= cuts one file= into parts; per-song= makes a file per song already.");
+            return QCoreApplication::translate("plovet::StationSpec", "split-every= cuts one file= into parts; per-song= makes a file per song already.");
     }
     if (!keepDays.isEmpty()) {
         bool ok = false;
         s.keepDays = keepDays.toInt(&ok);
         if (!ok || s.keepDays < 1 || s.keepDays > 100000)
-            return QStringLiteral("keep-days= wants whole days, 1 or more.");
+            return QCoreApplication::translate("plovet::StationSpec", "keep-days= wants whole days, 1 or more.");
         if (s.file.isEmpty())
-            return QStringLiteral("keep-days= deletes the files of a file= name; per-song= files have no such name.");
+            return QCoreApplication::translate("plovet::StationSpec", "keep-days= deletes the files of a file= name; per-song= files have no such name.");
     }
     return {};
 }
@@ -457,16 +457,16 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
     // file is refused before it is read, and what is parsed is what was read.
     const FileRead file = readRegularFile(path, MaxStationsFileSize);
     if (file.status == FileRead::Status::TooLarge)
-        return fail(QString(), QStringLiteral("the stations file %1 is larger than %2 KiB.")
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "the stations file %1 is larger than %2 KiB.")
                                    .arg(path)
                                    .arg(MaxStationsFileSize / 1024));
     if (!file.ok())
-        return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "cannot read the stations file %1.").arg(path));
     // QSettings reads the INI format from a file only: the bytes read are
     // handed to it in a private copy.
     QTemporaryFile copy;
     if (!copy.open() || copy.write(file.bytes) != file.bytes.size() || !copy.flush())
-        return fail(QString(), QStringLiteral("cannot read the stations file %1.").arg(path));
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "cannot read the stations file %1.").arg(path));
     copy.close();
 
     // Sections written twice and a [General] section, one line each.
@@ -484,14 +484,14 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         const bool general = name.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0;
         generalWritten = generalWritten || general;
         if (general && stationKeysInGeneral(file.bytes)) {
-            problems << fail(name, QStringLiteral("a station cannot be named [General]: that name holds the "
+            problems << fail(name, QCoreApplication::translate("plovet::StationSpec", "a station cannot be named [General]: that name holds the "
                                                   "file's top-level keys; rename the section."))
                             .message;
         } else if (lines.size() > 1) {
             QStringList numbers;
             for (int n : lines)
                 numbers << QString::number(n);
-            problems << fail(name, QStringLiteral("the section is written more than once (lines %1); each "
+            problems << fail(name, QCoreApplication::translate("plovet::StationSpec", "the section is written more than once (lines %1); each "
                                                   "station needs a name of its own.")
                                        .arg(numbers.join(QStringLiteral(", "))))
                             .message;
@@ -502,7 +502,7 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
 
     QSettings ini(copy.fileName(), QSettings::IniFormat);
     if (ini.status() != QSettings::NoError)
-        return fail(QString(), QStringLiteral("the file is not in the INI format."));
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "the file is not in the INI format."));
     // The [general] section holds the file's own keys (QSettings reads it as
     // the top level); a station's keys there mean a station named so.
     static const QSet<QString> generalKeys = {QStringLiteral("shard")};
@@ -511,21 +511,21 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
             continue;
         if (generalWritten)
             return fail(QStringLiteral("General"),
-                        QStringLiteral("a station cannot be named [General]: that name holds the file's top-level "
+                        QCoreApplication::translate("plovet::StationSpec", "a station cannot be named [General]: that name holds the file's top-level "
                                        "keys; rename the section."));
-        return fail(QString(), QStringLiteral("\"%1\" stands outside a [station] section.").arg(key));
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "\"%1\" stands outside a [station] section.").arg(key));
     }
     if (ini.contains(QStringLiteral("shard"))) {
         const auto shard = ParseShard(ini.value(QStringLiteral("shard")).toString());
         if (!shard)
-            return fail(QStringLiteral("general"), QStringLiteral("shard= wants K/N with 0 <= K < N <= %1, such as 0/3.")
+            return fail(QStringLiteral("general"), QCoreApplication::translate("plovet::StationSpec", "shard= wants K/N with 0 <= K < N <= %1, such as 0/3.")
                                                        .arg(MaxShards));
         if (settings)
             settings->shard = shard;
     }
     const QStringList sections = ini.childGroups();
     if (sections.isEmpty())
-        return fail(QString(), QStringLiteral("no station is listed."));
+        return fail(QString(), QCoreApplication::translate("plovet::StationSpec", "no station is listed."));
 
     const QDir base = info.absoluteDir();
     const auto absolute = [&](const QString &p) { return QDir::cleanPath(base.absoluteFilePath(p)); };
@@ -556,14 +556,14 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
                     break;
                 }
             }
-            return fail(whole, QStringLiteral("a station name must not contain \"/\"."));
+            return fail(whole, QCoreApplication::translate("plovet::StationSpec", "a station name must not contain \"/\"."));
         }
         StationSpec s;
         s.name = CleanOutsideText(section).trimmed();
         for (const QString &key : ini.childKeys()) {
             if (!known.contains(key) && !ArchiveKeys.contains(key)) {
                 ini.endGroup();
-                return fail(section, QStringLiteral("unknown key \"%1\".").arg(key));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "unknown key \"%1\".").arg(key));
             }
         }
         s.address = CleanOutsideText(text(QStringLiteral("url")), MaxOutsideAddress).trimmed();
@@ -584,18 +584,18 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         ini.endGroup();
 
         if (s.address.isEmpty())
-            return fail(section, QStringLiteral("url= is missing."));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "url= is missing."));
         if (!isStreamUrl(s.address))
-            return fail(section, QStringLiteral("url= wants an http:// or https:// address, not \"%1\".").arg(s.address));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "url= wants an http:// or https:// address, not \"%1\".").arg(s.address));
         if (file.isEmpty() == folder.isEmpty())
-            return fail(section, QStringLiteral("give one of file= and per-song=."));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "give one of file= and per-song=."));
         if (!file.isEmpty())
             s.file = absolute(file);
         else
             s.perSongFolder = absolute(folder);
         const QString out = s.file.isEmpty() ? s.perSongFolder : s.file;
         if (outputs.contains(out))
-            return fail(section, QStringLiteral("%1 is already the output of another station.").arg(out));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "%1 is already the output of another station.").arg(out));
         outputs.insert(out);
         // A missing folder is made at the start; one that cannot be made is
         // told now.
@@ -606,56 +606,56 @@ std::variant<QList<StationSpec>, ArgumentError> ReadStationsFile(const QString &
         if (const QString trouble = archiveProblem(s, ini, section); !trouble.isEmpty())
             return fail(section, trouble);
         if (!minutes.isEmpty() && !(s.minutes = positiveNumber(minutes)))
-            return fail(section, QStringLiteral("minutes= wants a number greater than 0."));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "minutes= wants a number greater than 0."));
         if (!megabytes.isEmpty() && !(s.megabytes = positiveNumber(megabytes)))
-            return fail(section, QStringLiteral("megabytes= wants a number greater than 0."));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "megabytes= wants a number greater than 0."));
         if (at.isEmpty() != forMinutes.isEmpty())
-            return fail(section, QStringLiteral("a time window needs both at= and for=."));
+            return fail(section, QCoreApplication::translate("plovet::StationSpec", "a time window needs both at= and for=."));
         if (!at.isEmpty()) {
             DailyWindow window;
             window.at = QTime::fromString(at, QStringLiteral("H:mm"));
             if (!window.at.isValid())
-                return fail(section, QStringLiteral("at= wants a time of day such as 23:00."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "at= wants a time of day such as 23:00."));
             const auto length = positiveNumber(forMinutes);
             if (!length || *length > 24 * 60)
-                return fail(section, QStringLiteral("for= wants minutes, more than 0 and at most 1440."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "for= wants minutes, more than 0 and at most 1440."));
             window.minutes = *length;
             s.window = window;
         }
         if (hasTags) {
             const auto on = yesNo(tags);
             if (!on)
-                return fail(section, QStringLiteral("tags= wants yes or no."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "tags= wants yes or no."));
             s.tags = *on;
         }
         if (hasReconnect) {
             const auto on = yesNo(reconnect);
             if (!on)
-                return fail(section, QStringLiteral("reconnect= wants yes or no."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "reconnect= wants yes or no."));
             s.reconnect = *on;
         }
         if (!giveUp.isEmpty()) {
             const auto giveUpMinutes = nonNegativeNumber(giveUp);
             if (!giveUpMinutes)
-                return fail(section, QStringLiteral("give-up= wants a number of minutes, 0 or more."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "give-up= wants a number of minutes, 0 or more."));
             s.giveUpMinutes = *giveUpMinutes;
         }
         if (!stall.isEmpty()) {
             const auto seconds = positiveNumber(stall);
             if (!seconds || *seconds > 3600)
-                return fail(section, QStringLiteral("stall= wants seconds, more than 0 and at most 3600."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "stall= wants seconds, more than 0 and at most 3600."));
             s.stallSeconds = *seconds;
         }
         if (!minSong.isEmpty()) {
             const auto seconds = nonNegativeNumber(minSong);
             if (!seconds || *seconds > 3600)
-                return fail(section, QStringLiteral("min-song= wants seconds, 0 or more and at most 3600."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "min-song= wants seconds, 0 or more and at most 3600."));
             s.minSongSeconds = *seconds;
         }
         if (!cutAdjust.isEmpty()) {
             const auto seconds = parseNumber(cutAdjust);
             if (!seconds || !(std::abs(*seconds) <= 30))
-                return fail(section, QStringLiteral("cut-adjust= wants seconds, from -30 to 30."));
+                return fail(section, QCoreApplication::translate("plovet::StationSpec", "cut-adjust= wants seconds, from -30 to 30."));
             s.cutAdjustSeconds = *seconds;
         }
         stations.append(s);

@@ -1,5 +1,6 @@
 #include "timedfilename.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -91,10 +92,10 @@ QString TimeFieldProblem(const QString &name)
         if (name.at(i) != QLatin1Char('%'))
             continue;
         if (i + 1 >= name.size())
-            return QStringLiteral("a \"%\" ends the name; write %% for a \"%\" itself.");
+            return QCoreApplication::translate("plovet::TimedFileName", "a \"%\" ends the name; write %% for a \"%\" itself.");
         const QChar field = name.at(++i);
         if (fieldValue(field, QDateTime(QDate(2000, 1, 1), QTime(0, 0))).isEmpty())
-            return QStringLiteral("\"%%1\" is no date or time field; the fields are %Y %y %m %d %j %H %M %S %F "
+            return QCoreApplication::translate("plovet::TimedFileName", "\"%%1\" is no date or time field; the fields are %Y %y %m %d %j %H %M %S %F "
                                   "and %% for a \"%\" itself.")
                 .arg(field);
     }

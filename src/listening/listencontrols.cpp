@@ -19,16 +19,16 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     m_listener = new Listener(std::move(output), this);
     m_listener->follow(recorder);
 
-    m_play = new QPushButton(QStringLiteral("Play"), this);
+    m_play = new QPushButton(tr("Play"), this);
     m_play->setObjectName(QStringLiteral("PlayButton"));
-    m_play->setToolTip(QStringLiteral("Play the stream being recorded, from now on"));
+    m_play->setToolTip(tr("Play the stream being recorded, from now on"));
     m_volume = new QSlider(Qt::Horizontal, this);
     m_volume->setObjectName(QStringLiteral("VolumeSlider"));
     m_volume->setRange(0, 100);
     m_volume->setValue(80);
     m_volume->setFixedWidth(90);
-    m_volume->setToolTip(QStringLiteral("Volume"));
-    m_volume->setAccessibleName(QStringLiteral("Volume"));
+    m_volume->setToolTip(tr("Volume"));
+    m_volume->setAccessibleName(tr("Volume"));
     m_problem = new QLabel(this);
     m_problem->setObjectName(QStringLiteral("ListenProblem"));
     m_problem->setTextFormat(Qt::PlainText);
@@ -67,13 +67,13 @@ void ListenControls::togglePlay()
 
 void ListenControls::showState(bool listening)
 {
-    m_play->setText(listening ? QStringLiteral("Pause") : QStringLiteral("Play"));
+    m_play->setText(listening ? tr("Pause") : tr("Play"));
     if (listening) {
         m_problem->clear();
         m_problem->setVisible(false);
-        m_play->setToolTip(QStringLiteral("Stop listening; the recording goes on"));
+        m_play->setToolTip(tr("Stop listening; the recording goes on"));
     } else if (m_problem->text().isEmpty()) {
-        m_play->setToolTip(QStringLiteral("Play the stream being recorded, from now on"));
+        m_play->setToolTip(tr("Play the stream being recorded, from now on"));
     }
 }
 

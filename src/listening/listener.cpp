@@ -110,7 +110,7 @@ void Listener::decodePending()
     if (!m_decoder) {
         const auto codec = StreamDecoder::codecFor(m_contentType);
         if (!codec) {
-            fail(QStringLiteral("Plovet cannot play streams of the type %1").arg(m_contentType));
+            fail(tr("Plovet cannot play streams of the type %1").arg(m_contentType));
             return;
         }
         m_decoder = std::make_unique<StreamDecoder>(*codec);

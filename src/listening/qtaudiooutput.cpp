@@ -17,7 +17,7 @@ QtAudioOutput::~QtAudioOutput()
 QString QtAudioOutput::unavailableReason()
 {
     if (QMediaDevices::defaultAudioOutput().isNull())
-        return QStringLiteral("No sound device was found");
+        return tr("No sound device was found");
     return QString();
 }
 
@@ -26,13 +26,13 @@ QString QtAudioOutput::start(int sampleRate, int channels, QIODevice *source)
     stop();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        return QStringLiteral("No sound device was found");
+        return tr("No sound device was found");
     QAudioFormat format;
     format.setSampleRate(sampleRate);
     format.setChannelCount(channels);
     format.setSampleFormat(QAudioFormat::Int16);
     if (!device.isFormatSupported(format))
-        return QStringLiteral("The sound device cannot play %1 Hz with %2 channels").arg(sampleRate).arg(channels);
+        return tr("The sound device cannot play %1 Hz with %2 channels").arg(sampleRate).arg(channels);
     m_sink = std::make_unique<QAudioSink>(device, format);
     // A fifth of a second in the device: the queue in front of it holds the rest.
     m_sink->setBufferSize(format.bytesForDuration(200000));
@@ -40,12 +40,12 @@ QString QtAudioOutput::start(int sampleRate, int channels, QIODevice *source)
     connect(m_sink.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
         if (state == QAudio::StoppedState && m_sink && m_sink->error() != QAudio::NoError
             && m_sink->error() != QAudio::UnderrunError)
-            emit failed(QStringLiteral("The sound device stopped playing"));
+            emit failed(tr("The sound device stopped playing"));
     });
     m_sink->start(source);
     if (m_sink->error() == QAudio::OpenError) {
         m_sink.reset();
-        return QStringLiteral("The sound device could not be opened");
+        return tr("The sound device could not be opened");
     }
     return QString();
 }

@@ -1,5 +1,7 @@
 #include "streamdecoder.h"
 
+#include <QCoreApplication>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavutil/channel_layout.h>
@@ -56,7 +58,7 @@ StreamDecoder::StreamDecoder(Codec codec) : m_ctx(std::make_unique<Context>())
     m_ctx->codec = avcodec_find_decoder(id);
     m_ctx->parser = av_parser_init(id);
     if (!m_ctx->codec || !m_ctx->parser) {
-        m_error = QStringLiteral("This FFmpeg has no decoder for the stream");
+        m_error = QCoreApplication::translate("plovet::StreamDecoder", "This FFmpeg has no decoder for the stream");
         return;
     }
     m_ctx->codecContext = avcodec_alloc_context3(m_ctx->codec);
@@ -64,7 +66,7 @@ StreamDecoder::StreamDecoder(Codec codec) : m_ctx(std::make_unique<Context>())
     m_ctx->frame = av_frame_alloc();
     if (!m_ctx->codecContext || !m_ctx->packet || !m_ctx->frame
         || avcodec_open2(m_ctx->codecContext, m_ctx->codec, nullptr) < 0)
-        m_error = QStringLiteral("The stream's decoder could not be started");
+        m_error = QCoreApplication::translate("plovet::StreamDecoder", "The stream's decoder could not be started");
 }
 
 StreamDecoder::~StreamDecoder() = default;

@@ -1,5 +1,6 @@
 #include "favorites.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cmath>
 
@@ -63,7 +64,9 @@ ListRows ApplyFavoriteChanges(ListRows rows, const QList<FavoriteChange> &change
 }
 
 FavoritesModel::FavoritesModel(QObject *parent)
-    : ListModel({QStringLiteral("Name"), QStringLiteral("Address"), QStringLiteral("Cut Adjust")}, parent)
+    : ListModel({QCoreApplication::translate("plovet::Favorites", "Name"), QCoreApplication::translate("plovet::Favorites", "Address"),
+                 QCoreApplication::translate("plovet::Favorites", "Cut Adjust")},
+                parent)
 {
     // A list without cut adjusts is written as it was before they existed.
     setColumnsAlwaysWritten(2);

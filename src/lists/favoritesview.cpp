@@ -104,7 +104,7 @@ void FavoritesView::addStation(const QString &address, const QString &proposedNa
 void FavoritesView::askNameAndAdd(const QString &address, const QString &proposed)
 {
     const std::optional<QString> answer = m_dialogs.input(
-        tr("Please, enter a name for your favorite:\n\n") + address, tr("Add To Favorites"),
+        tr("Please, enter a name for your favorite:\n\n%1").arg(address), tr("Add To Favorites"),
         proposed);
     if (!answer)
         return; // Cancel adds nothing and says nothing
@@ -122,8 +122,7 @@ void FavoritesView::askNameAndAdd(const QString &address, const QString &propose
         return;
     }
     m_model.addFavorite(name, address);
-    m_dialogs.message(QLatin1Char('"') + name + QLatin1Char('"')
-                          + tr(" has been added to your favorites!"),
+    m_dialogs.message(tr("\"%1\" has been added to your favorites!").arg(name),
                       MessageIcon::Information, MessageButtons::Ok);
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QTextDocument>
 #include <QTreeView>
@@ -138,9 +139,9 @@ bool loadListFileOrWarn(ListModel &model, const QString &path, Dialogs &dialogs)
     if (model.load(path))
         return true;
     const QString what = path.contains(QStringLiteral("Favorites.plv"))
-                             ? QStringLiteral("Unable to import your favorites.")
-                             : QStringLiteral("Unable to import your scheduled tasks.");
-    dialogs.message(what + QStringLiteral("\nReason: Invalid File!"), MessageIcon::Exclamation,
+                             ? QCoreApplication::translate("plovet::ListModel", "Unable to import your favorites.\nReason: Invalid File!")
+                             : QCoreApplication::translate("plovet::ListModel", "Unable to import your scheduled tasks.\nReason: Invalid File!");
+    dialogs.message(what, MessageIcon::Exclamation,
                     MessageButtons::Ok);
     return false;
 }

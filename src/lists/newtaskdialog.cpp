@@ -292,14 +292,14 @@ QString NewTaskDialog::startsInText() const
     const qint64 days = minutes / (24 * 60);
     const qint64 hours = minutes / 60 % 24;
     const qint64 mins = minutes % 60;
-    QString text = tr("Starts in");
+    QString span;
     if (days > 0)
-        text += QLatin1Char(' ') + (days == 1 ? tr("1 day") : tr("%1 days").arg(days));
+        span = (days == 1 ? tr("1 day") : tr("%n days", nullptr, int(days))) + QLatin1Char(' ');
     if (days > 0 || hours > 0)
-        text += QStringLiteral(" %1 h %2 min").arg(hours).arg(mins, 2, 10, QLatin1Char('0'));
+        span += tr("%1 h %2 min").arg(hours).arg(mins, 2, 10, QLatin1Char('0'));
     else
-        text += QStringLiteral(" %1 min").arg(mins);
-    return text;
+        span += tr("%1 min").arg(mins);
+    return tr("Starts in %1").arg(span);
 }
 
 void NewTaskDialog::updateStartsIn()

@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "number.h"
 
+#include <QCoreApplication>
 #include <QUrl>
 #include <cmath>
 
@@ -25,9 +26,9 @@ bool hasControlCharacter(const QString &text)
 
 QStringList scheduledTaskHeaders()
 {
-    return {QStringLiteral("Server Address"), QStringLiteral("Output File"),
-            QStringLiteral("Options"), QStringLiteral("Date/Time"), QStringLiteral("Repeat"),
-            QStringLiteral("Status")};
+    return {QCoreApplication::translate("plovet::ScheduledTask", "Server Address"), QCoreApplication::translate("plovet::ScheduledTask", "Output File"),
+            QCoreApplication::translate("plovet::ScheduledTask", "Options"), QCoreApplication::translate("plovet::ScheduledTask", "Date/Time"), QCoreApplication::translate("plovet::ScheduledTask", "Repeat"),
+            QCoreApplication::translate("plovet::ScheduledTask", "Status")};
 }
 
 ScheduledTask ScheduledTask::fromRow(const QStringList &row)
@@ -115,6 +116,15 @@ QDateTime nextOccurrence(const TaskRepeat &repeat, const QTime &time, const QDat
     return {};
 }
 
+QString statusDisplayText(const QString &stored)
+{
+    if (stored.startsWith(QLatin1String("failed: ")))
+        return QCoreApplication::translate("plovet::ScheduledTask", "failed: %1").arg(stored.mid(8));
+    if (stored.startsWith(QLatin1String("missed: ")))
+        return QCoreApplication::translate("plovet::ScheduledTask", "missed: %1").arg(stored.mid(8));
+    return stored;
+}
+
 QString repeatDisplayText(const QString &stored, const QLocale &locale)
 {
     const std::optional<TaskRepeat> repeat = parseRepeat(stored);
@@ -122,16 +132,16 @@ QString repeatDisplayText(const QString &stored, const QLocale &locale)
         return stored;
     switch (repeat->kind) {
     case RepeatKind::Once:
-        return QStringLiteral("Once");
+        return QCoreApplication::translate("plovet::ScheduledTask", "Once");
     case RepeatKind::Daily:
-        return QStringLiteral("Daily");
+        return QCoreApplication::translate("plovet::ScheduledTask", "Daily");
     case RepeatKind::Weekdays:
-        return QStringLiteral("Weekdays");
+        return QCoreApplication::translate("plovet::ScheduledTask", "Weekdays");
     case RepeatKind::Weekly: {
         QStringList names;
         for (int d : repeat->days)
             names << locale.dayName(d, QLocale::ShortFormat);
-        return QStringLiteral("Weekly: ") + names.join(QStringLiteral(", "));
+        return QCoreApplication::translate("plovet::ScheduledTask", "Weekly: %1").arg(names.join(QStringLiteral(", ")));
     }
     }
     return stored;
@@ -282,7 +292,7 @@ QString optionsProblem(const QString &options)
     RecordingRequest::fromOptionsText(options, &unread);
     if (unread.isEmpty())
         return {};
-    return QStringLiteral("the option \"%1\" is not one of the recorder's switches (-m, -s, -i, -v)")
+    return QCoreApplication::translate("plovet::ScheduledTask", "the option \"%1\" is not one of the recorder's switches (-m, -s, -i, -v)")
         .arg(unread.first());
 }
 
@@ -291,14 +301,14 @@ QString optionsProblem(const QString &options)
 QString taskArgumentProblem(const ScheduledTask &task)
 {
     if (task.ServerAddress.isEmpty() || task.ServerAddress == QLatin1String("http://"))
-        return QStringLiteral("the stream address is empty");
+        return QCoreApplication::translate("plovet::ScheduledTask", "the stream address is empty");
     if (!isStreamAddress(task.ServerAddress))
-        return QStringLiteral("the stream address \"%1\" is not an http:// or https:// address")
+        return QCoreApplication::translate("plovet::ScheduledTask", "the stream address \"%1\" is not an http:// or https:// address")
             .arg(task.ServerAddress);
     if (task.OutputFile.trimmed().isEmpty())
-        return QStringLiteral("the output file is empty");
+        return QCoreApplication::translate("plovet::ScheduledTask", "the output file is empty");
     if (!isOutputPath(task.OutputFile))
-        return QStringLiteral("the output file \"%1\" is not a file path").arg(task.OutputFile);
+        return QCoreApplication::translate("plovet::ScheduledTask", "the output file \"%1\" is not a file path").arg(task.OutputFile);
     return optionsProblem(task.Options);
 }
 
@@ -369,14 +379,14 @@ QString taskFileProblem(const QString &path)
     case FileRead::Status::Missing:
         return {};
     case FileRead::Status::NotAFile:
-        return QStringLiteral("\"%1\" is not a file.").arg(path);
+        return QCoreApplication::translate("plovet::ScheduledTask", "\"%1\" is not a file.").arg(path);
     case FileRead::Status::TooLarge:
     case FileRead::Status::Failed:
-        return QStringLiteral("\"%1\" cannot be read: %2.").arg(path, file.error);
+        return QCoreApplication::translate("plovet::ScheduledTask", "\"%1\" cannot be read: %2.").arg(path, file.error);
     }
     const ParsedListFile parsed = parseListFile(file.bytes, ScheduledTaskColumns);
     if (!parsed.empty && !parsed.headerOk)
-        return QStringLiteral("\"%1\" is not a task list: its first line is not \"%2\".")
+        return QCoreApplication::translate("plovet::ScheduledTask", "\"%1\" is not a task list: its first line is not \"%2\".")
             .arg(path, QLatin1String(ListFileHeader));
     return {};
 }

@@ -71,6 +71,10 @@ bool repeatsOn(const TaskRepeat &repeat, const QDate &date);
 // repetition runs on; a time skipped by a clock change counts as the first
 // minute after it that exists. Invalid for RepeatKind::Once.
 QDateTime nextOccurrence(const TaskRepeat &repeat, const QTime &time, const QDateTime &after);
+// The Status field as the list shows it: its "failed: "/"missed: " mark in
+// the user's language (the file keeps the mark as it is).
+QString statusDisplayText(const QString &stored);
+
 // The repetition as the user reads it ("Weekly: Mon, Wed").
 QString repeatDisplayText(const QString &stored, const QLocale &locale = QLocale());
 

@@ -33,6 +33,8 @@ public:
                 return QLocale().toString(*moment, QLocale::ShortFormat);
         } else if (index.column() == 4) {
             return repeatDisplayText(value.toString());
+        } else if (index.column() == 5) {
+            return statusDisplayText(value.toString());
         }
         return value;
     }
@@ -249,7 +251,7 @@ bool ScheduledTasksView::reportMissedTasks()
         const ScheduledTask task = ScheduledTask::fromRow(row);
         if (!task.Status.isEmpty())
             lines << QStringLiteral("• ") + task.ServerAddress + QStringLiteral(" → ")
-                         + task.OutputFile + QStringLiteral(": ") + task.Status;
+                         + task.OutputFile + QStringLiteral(": ") + statusDisplayText(task.Status);
     }
     if (lines.isEmpty())
         return false;

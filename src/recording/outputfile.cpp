@@ -2,6 +2,7 @@
 
 #include "diskspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -62,9 +63,9 @@ namespace {
 QString writeErrorText(int error)
 {
     if (error == ENOSPC)
-        return QStringLiteral("The disk is full");
+        return QCoreApplication::translate("plovet::OutputFile", "The disk is full");
     if (error == EDQUOT)
-        return QStringLiteral("The disk quota is used up");
+        return QCoreApplication::translate("plovet::OutputFile", "The disk quota is used up");
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
@@ -107,7 +108,7 @@ bool OutputFile::flush()
     // can find again.
     struct stat info {};
     if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_nlink == 0) {
-        m_error = QStringLiteral("The output file was removed");
+        m_error = QCoreApplication::translate("plovet::OutputFile", "The output file was removed");
         m_removed = true;
         ok = false;
     }

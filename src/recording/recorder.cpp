@@ -138,9 +138,9 @@ bool Recorder::StartGettingStream()
     }
 
     const Answer answer = m_dialogs.message(
-        QStringLiteral("Plovet is already connecting to a stream!\n\n"
-                       "Would you like to cancel the connection, and connect to this stream:\n")
-            + m_streamAddress,
+        tr("Plovet is already connecting to a stream!\n\n"
+           "Would you like to cancel the connection, and connect to this stream:\n%1")
+            .arg(m_streamAddress),
         MessageIcon::Exclamation, MessageButtons::YesNo);
     if (answer == Answer::Yes) {
         StopGettingStream(false);
@@ -315,7 +315,7 @@ bool Recorder::CheckIfOutputFileExists()
     if (!OutputFileExists(m_outputPath))
         return false;
     const Answer answer = m_dialogs.message(
-        QStringLiteral("Output File already exists!\n\nWould you like to overwrite the existing file?"),
+        tr("Output File already exists!\n\nWould you like to overwrite the existing file?"),
         MessageIcon::Question, MessageButtons::YesNo);
     return answer != Answer::Yes;
 }
@@ -486,7 +486,7 @@ bool Recorder::writeAudio(const char *data, qsizetype size)
         // Only this song's file is gone: the song ends, the recording goes on.
         const QString gone = m_currentFilePath;
         closeCurrentFile();
-        emit warning(QStringLiteral("The file of the current song was removed (%1); the next song goes into a new file")
+        emit warning(tr("The file of the current song was removed (%1); the next song goes into a new file")
                          .arg(gone));
         return true;
     }

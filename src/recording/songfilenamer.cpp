@@ -4,6 +4,7 @@
 #include "outsidetext.h"
 #include "programfolder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -45,7 +46,7 @@ QString SongNameFromTitle(const QString &title)
         ++start;
     name.remove(0, start);
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Unknown title");
+        return QCoreApplication::translate("plovet::SongFileNamer", "Unknown title");
     return name;
 }
 

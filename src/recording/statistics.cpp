@@ -2,6 +2,8 @@
 
 #include "number.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace plovet {
@@ -35,7 +37,8 @@ QString FormatStoredSize(double bytes, const QLocale &locale)
             number.chop(separator.size());
     }
     number.remove(locale.groupSeparator());
-    return number + (megabytes ? QStringLiteral(" MB") : QStringLiteral(" KB"));
+    return megabytes ? QCoreApplication::translate("plovet::Statistics", "%1 MB").arg(number)
+                     : QCoreApplication::translate("plovet::Statistics", "%1 KB").arg(number);
 }
 
 std::optional<qint64> PlayingSeconds(double bytes, qint32 bitRate)
@@ -74,15 +77,15 @@ QString QualityTooltip(Quality quality)
 {
     switch (quality) {
     case Quality::Low:
-        return QStringLiteral("Quality Indicator: Low");
+        return QCoreApplication::translate("plovet::Statistics", "Quality Indicator: Low");
     case Quality::Average:
-        return QStringLiteral("Quality Indicator: Average");
+        return QCoreApplication::translate("plovet::Statistics", "Quality Indicator: Average");
     case Quality::High:
-        return QStringLiteral("Quality Indicator: High");
+        return QCoreApplication::translate("plovet::Statistics", "Quality Indicator: High");
     case Quality::Unknown:
         break;
     }
-    return QStringLiteral("Quality Indicator: Unknown");
+    return QCoreApplication::translate("plovet::Statistics", "Quality Indicator: Unknown");
 }
 
 bool MegabyteLimitReached(qint64 totalBytes, const QString &limitMB)

@@ -19,24 +19,24 @@ AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QW
       m_shell(shell)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Plovet"));
+    setWindowTitle(tr("About Plovet"));
     setFont(programFont());
 
     auto *header = new HeaderBand(artwork::picture(artwork::Picture::About, 40), QStringLiteral("Plovet"),
-                                  QStringLiteral("View Program Information..."), this);
+                                  tr("View Program Information..."), this);
 
-    auto *version = new QLabel(QStringLiteral("Plovet v2.0"), this);
+    auto *version = new QLabel(tr("Plovet v2.0"), this);
     version->setObjectName(QStringLiteral("VersionLabel"));
     QFont bold = version->font();
     bold.setBold(true);
     version->setFont(bold);
 
-    auto *copyright = new QLabel(QStringLiteral("Copyright \u00a9 the Plovet developers. Free to use and share."),
+    auto *copyright = new QLabel(tr("Copyright © the Plovet developers. Free to use and share."),
                                  this);
     copyright->setObjectName(QStringLiteral("CopyrightLabel"));
 
     auto *description = new QLabel(
-        QStringLiteral("Records internet radio streams (SHOUTcast and compatible) to MP3 files."), this);
+        tr("Records internet radio streams (SHOUTcast and compatible) to MP3 files."), this);
     description->setWordWrap(true);
 
     auto *link = new LinkLabel(productWebPage, this);
@@ -44,7 +44,7 @@ AboutDialog::AboutDialog(const QString &productWebPage, ShellServices &shell, QW
     connect(link, &LinkLabel::clicked, this, &AboutDialog::LinkLabel2_Click);
     link->setVisible(!productWebPage.isEmpty());
 
-    auto *close = new QPushButton(QStringLiteral("&Close"), this);
+    auto *close = new QPushButton(tr("&Close"), this);
     close->setObjectName(QStringLiteral("CloseButton"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

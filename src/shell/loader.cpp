@@ -62,8 +62,8 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
         const char *name = signalNumber == SIGTERM ? "SIGTERM" : signalNumber == SIGHUP ? "SIGHUP"
                            : signalNumber == SIGINT                                    ? "SIGINT"
                                                                                        : nullptr;
-        window.interrupt(QStringLiteral("the session ended (%1)")
-                             .arg(name ? QString::fromLatin1(name) : QStringLiteral("signal %1").arg(signalNumber)));
+        window.interrupt(QCoreApplication::translate("plovet::Loader", "the session ended (%1)")
+                             .arg(name ? QString::fromLatin1(name) : QCoreApplication::translate("plovet::Loader", "signal %1").arg(signalNumber)));
     });
 
     // The lists' messages (an unreadable favourites file) must not wait for

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "translations.h"
 
 #include "aboutdialog.h"
 #include "artwork.h"
@@ -90,10 +91,10 @@ QString PlainConnectionError(const QString &detail)
             number = n;
         words = words.mid(close + 2);
     }
-    const QString refused = QStringLiteral("The server refused the connection");
-    const QString notFound = QStringLiteral("No server of this name was found");
-    const QString noAnswer = QStringLiteral("The server did not answer in time");
-    const QString closed = QStringLiteral("The server closed the connection");
+    const QString refused = QCoreApplication::translate("plovet::MainWindow", "The server refused the connection");
+    const QString notFound = QCoreApplication::translate("plovet::MainWindow", "No server of this name was found");
+    const QString noAnswer = QCoreApplication::translate("plovet::MainWindow", "The server did not answer in time");
+    const QString closed = QCoreApplication::translate("plovet::MainWindow", "The server closed the connection");
     switch (number.value_or(-1)) {
     case QAbstractSocket::ConnectionRefusedError:
         return refused;
@@ -114,7 +115,7 @@ QString PlainConnectionError(const QString &detail)
     if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
         return noAnswer;
     if (lower.contains(QLatin1String("unreachable")))
-        return QStringLiteral("The network cannot reach the server");
+        return QCoreApplication::translate("plovet::MainWindow", "The network cannot reach the server");
     if (lower.contains(QLatin1String("remote host closed")))
         return closed;
     return words;
@@ -128,6 +129,17 @@ void showText(QLabel *label, const QString &text)
 {
     if (label->text() != text)
         label->setText(text);
+}
+
+// The recording keeps "[Unknown]" and "[No Previous Song]" as its marks of
+// a field not yet known; the window shows them in the user's language.
+QString shownValue(const QString &text)
+{
+    if (text == QLatin1String("[Unknown]"))
+        return QCoreApplication::translate("plovet::MainWindow", "[Unknown]");
+    if (text == QLatin1String("[No Previous Song]"))
+        return QCoreApplication::translate("plovet::MainWindow", "[No Previous Song]");
+    return text;
 }
 
 } // namespace
@@ -239,7 +251,7 @@ void MainWindow::bindForm()
     connect(m_limitChooser, &LimitChooser::minutesChanged, &m_form, &RecordingForm::setMinutes);
     connect(&m_form, &RecordingForm::megabytesChanged, m_limitChooser, &LimitChooser::setMegabytes);
     connect(m_limitChooser, &LimitChooser::megabytesChanged, &m_form, &RecordingForm::setMegabytes);
-    connect(&m_form, &RecordingForm::stationNameChanged, m_lbStream, &QLabel::setText);
+    connect(&m_form, &RecordingForm::stationNameChanged, m_lbStream, [this](const QString &name) { m_lbStream->setText(shownValue(name)); });
     connect(&m_form, &RecordingForm::currentFileChanged, this, [this](const QString &path) {
         m_lbLocation->setText(GetFileNameFromPath(path));
         m_lbLocation->setToolTip(path);
@@ -255,12 +267,12 @@ void MainWindow::connectRecorder()
         m_form.setStationName(station.name);
         m_stationHomePage = station.homePage;
         m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
-        m_lbGenre->setText(station.genre);
+        m_lbGenre->setText(shownValue(station.genre));
     });
     connect(&m_recorder, &Recorder::titleChanged, this, [this] {
-        m_lbSong->setText(m_recorder.titles().current);
+        m_lbSong->setText(shownValue(m_recorder.titles().current));
         m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
-        m_label7->setText(m_recorder.titles().previous);
+        m_label7->setText(shownValue(m_recorder.titles().previous));
     });
     // The recorder reports why a recording ended after it stopped; the
     // message waits for the event loop so that no box opens in the middle
@@ -284,7 +296,7 @@ void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &d
             return;
     }
     const QString tried = m_connectAttempts > 0 && !m_recorder.hasStreamed()
-                              ? tr(" Plovet tried %1 times.").arg(m_connectAttempts + 1)
+                              ? tr(" Plovet tried %n times.", nullptr, m_connectAttempts + 1)
                               : QString();
     const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QStringLiteral("\n\n");
     switch (reason) {
@@ -518,19 +530,19 @@ void MainWindow::btStart_Click()
         m_form.streamAddress().contains(QLatin1String("://")) && scheme != QLatin1String("http")
         && scheme != QLatin1String("https")) {
         // "htp://" would otherwise end as a host that was not found.
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\n"
                                                   "The address must start with http:// or https://."),
                                    MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
+        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\n"
                                                   "Please, make sure that all required fields are filled in."),
                                    MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     if (const QString lowSpace = startLocationProblem(); !lowSpace.isEmpty()) {
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
+        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
                                    MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
@@ -556,13 +568,13 @@ void MainWindow::btStart_Click()
 
     m_form.setStationName(QStringLiteral("[Unknown]"));
     for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
-        label->setText(QStringLiteral("[Unknown]"));
-    m_label7->setText(QStringLiteral("[No Previous Song]"));
+        label->setText(tr("[Unknown]"));
+    m_label7->setText(tr("[No Previous Song]"));
     m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
-    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+    m_qualityIndicator->setToolTip(tr("Quality Indicator: Unknown"));
     m_shownQuality = Quality::Unknown;
     m_form.setCurrentFile(m_form.outputPath());
-    m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
+    m_lbStore->setText(tr("%1 / %2 minutes.").arg(FormatStoredSize(0), MakeTime(0)));
 
     m_recorder.setStreamAddress(m_form.streamAddress());
     m_recorder.setOutputPath(m_form.outputPath());
@@ -619,7 +631,7 @@ void MainWindow::tmrLaunch_Timer()
         // and tells its own reason first; otherwise the last message does.
         QMetaObject::invokeMethod(this, [this] {
             if (isUnattended())
-                recordingEnded(m_statusNotice.isEmpty() ? QStringLiteral("Plovet did not start the recording.")
+                recordingEnded(m_statusNotice.isEmpty() ? tr("Plovet did not start the recording.")
                                                         : m_statusNotice);
         }, Qt::QueuedConnection);
     }
@@ -673,14 +685,14 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     if (!m_recorder.isReconnecting()) {
         switch (f.socketState) {
         case StreamSocket::Closed:
-            showText(m_statusText, m_statusNotice.isEmpty() ? QStringLiteral("Status: Idle")
-                                                            : QStringLiteral("Status: Idle - ") + m_statusNotice);
+            showText(m_statusText, m_statusNotice.isEmpty() ? tr("Status: Idle")
+                                                            : tr("Status: Idle - %1").arg(m_statusNotice));
             break;
         case StreamSocket::Connecting:
-            showText(m_statusText, QStringLiteral("Status: Connecting..."));
+            showText(m_statusText, tr("Status: Connecting..."));
             break;
         case StreamSocket::Connected:
-            showText(m_statusText, QStringLiteral("Status: Connected"));
+            showText(m_statusText, tr("Status: Connected"));
             break;
         default:
             break;
@@ -688,10 +700,9 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     }
     if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
         m_secondsReceived = *seconds;
-    showText(m_lbStore, FormatStoredSize(f.audioBytes) + QStringLiteral(" / ") + MakeTime(m_secondsReceived)
-                            + QStringLiteral(" minutes."));
+    showText(m_lbStore, tr("%1 / %2 minutes.").arg(FormatStoredSize(f.audioBytes), MakeTime(m_secondsReceived)));
     if (f.bitRate != 0) {
-        showText(m_lbBitrate, QString::number(f.bitRate) + QStringLiteral(" Kbps"));
+        showText(m_lbBitrate, tr("%1 Kbps").arg(f.bitRate));
         // The picture is drawn from its SVG only when the class changes.
         if (const auto quality = QualityFor(f.bitRate); quality && *quality != m_shownQuality) {
             m_shownQuality = *quality;
@@ -794,14 +805,14 @@ void MainWindow::mnuEditPreferences_Click()
 
 void MainWindow::mnuHelpIndex_Click()
 {
-    const QString manual = joinPath(m_env.programFolder, QStringLiteral("Plovet.html"));
+    const QString manual = LocalizedFilePath(m_env.programFolder, QStringLiteral("Plovet.html"));
     const QFileInfo info(manual);
     if (info.exists() && !info.isDir()) {
-        openOrTell(manual, QStringLiteral("Unable to open the Help Manual!\n\n"
+        openOrTell(manual, tr("Unable to open the Help Manual!\n\n"
                                           "Please, make sure that a web browser is installed."));
         return;
     }
-    m_dialogs.message(QStringLiteral("Unable to find Help Manual!\n\nPlease, re-install Plovet."),
+    m_dialogs.message(tr("Unable to find Help Manual!\n\nPlease, re-install Plovet."),
                       MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
@@ -837,8 +848,8 @@ void MainWindow::btSave_Click()
     const QString start = !m_form.outputPath().trimmed().isEmpty() && current.absoluteDir().exists()
                               ? current.absoluteFilePath()
                               : m_proposal.folder();
-    QString file = m_dialogs.saveFileNameIn(QStringLiteral("Save Stream As"),
-                                            QStringLiteral("MP3 File (*.mp3)|*.mp3"), start);
+    QString file = m_dialogs.saveFileNameIn(tr("Save Stream As"),
+                                            tr("MP3 File (*.mp3)|*.mp3"), start);
     if (file.isEmpty())
         return;
     // The chooser offers MP3 files only; a bare name becomes one.
@@ -856,13 +867,13 @@ void MainWindow::lbStream_Click()
     const QUrl url = QUrl::fromUserInput(m_stationHomePage);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        openOrTell(url.toString(), QStringLiteral("Unable to open the station's home page!\n\n"
+        openOrTell(url.toString(), tr("Unable to open the station's home page!\n\n"
                                                   "Please, make sure that a web browser is installed."));
 }
 
 void MainWindow::ListenNowButton_Click()
 {
-    openOrTell(m_form.currentFile(), QStringLiteral("Unable to open the output file!\n\n"
+    openOrTell(m_form.currentFile(), tr("Unable to open the output file!\n\n"
                                                        "Please, make sure that a program that plays "
                                                        "MP3 files is installed."));
 }
@@ -948,12 +959,12 @@ void MainWindow::buildTray()
     m_tray->setObjectName(QStringLiteral("TrayIcon"));
     m_trayMenu = new QMenu(this);
     m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    m_trayRestore = m_trayMenu->addAction(QStringLiteral("&Restore"), this, &MainWindow::restoreFromTray);
+    m_trayRestore = m_trayMenu->addAction(tr("&Restore"), this, &MainWindow::restoreFromTray);
     m_trayRestore->setObjectName(QStringLiteral("mnuTrayRestore"));
-    m_trayStopRecording = m_trayMenu->addAction(QStringLiteral("&Stop recording"), this, &MainWindow::btStop_Click);
+    m_trayStopRecording = m_trayMenu->addAction(tr("&Stop recording"), this, &MainWindow::btStop_Click);
     m_trayStopRecording->setObjectName(QStringLiteral("mnuTrayStopRecording"));
     m_trayMenu->addSeparator();
-    m_trayExit = m_trayMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
+    m_trayExit = m_trayMenu->addAction(tr("E&xit"), this, &QWidget::close);
     m_trayExit->setObjectName(QStringLiteral("mnuTrayExit"));
     m_tray->setContextMenu(m_trayMenu);
     // Offered only while there is something to stop.
@@ -1005,15 +1016,13 @@ void MainWindow::updateRecordingCaption()
     if (isRunning()) {
         const QString station = known(m_recorder.station().name);
         const QString song = known(m_recorder.titles().current);
-        tip += QStringLiteral("\nRecording");
-        if (!station.isEmpty())
-            tip += QStringLiteral(": ") + station;
+        tip += QStringLiteral("\n") + (station.isEmpty() ? tr("Recording") : tr("Recording: %1").arg(station));
         if (!song.isEmpty())
             tip += QStringLiteral("\n") + song;
     } else {
         if (!m_statusNotice.isEmpty())
             tip += QStringLiteral("\n") + m_statusNotice;
-        tip += QStringLiteral("\n<Click to Restore>");
+        tip += tr("\n<Click to Restore>");
     }
     tip = plainToolTip(tip);
     if (m_tray->toolTip() != tip)

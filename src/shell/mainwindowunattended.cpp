@@ -46,9 +46,9 @@ void MainWindow::recordingEnded(const QString &reported)
     // nothing was recorded, which is no finished recording.
     if (failure.isEmpty() && m_connectAttempts > 0 && !m_recorder.hasStreamed()
         && m_recorder.totalAudioBytes() == 0)
-        failure = tr("Plovet was unable to connect to this stream! Reason: %1. Plovet tried %2 times.")
-                      .arg(m_connectFailure)
-                      .arg(m_connectAttempts);
+        failure = tr("Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.", nullptr,
+                                 m_connectAttempts)
+                      .arg(m_connectFailure);
     m_connectAgain->stop();
     if (!failure.isEmpty() && m_startedByScheduler && m_request && !m_failureKept
         && m_hooks.keepScheduledRun) {
@@ -98,7 +98,7 @@ void MainWindow::recordingEnded(const QString &reported)
 void MainWindow::tellEnding(const RecordingEnding &ending, bool unattended)
 {
     m_statusNotice = ending.statusText();
-    m_statusText->setText(QStringLiteral("Status: Idle - ") + m_statusNotice);
+    m_statusText->setText(tr("Status: Idle - %1").arg(m_statusNotice));
     updateRecordingCaption();
     // An unattended recording has its own notifications.
     if (!unattended && m_env.notifications && m_shownOnce && !canBeSeen())
@@ -128,7 +128,7 @@ void MainWindow::recordingInterrupted(const QString &why)
     const QString file = m_recorder.currentFilePath();
     const qint64 bytes = m_recorder.totalAudioBytes();
     const qint64 seconds = (now() - m_recordingStartMs) / 1000;
-    QString told = QStringLiteral("ended early after %1: %2").arg(DesktopNotifications::durationText(seconds), why);
+    QString told = tr("ended early after %1: %2").arg(DesktopNotifications::durationText(seconds), why);
     // Interrupted by the session's end within its minutes: the task runs
     // again at the next start of the scheduler for the minutes left, into a
     // dated file beside this one.
@@ -140,7 +140,7 @@ void MainWindow::recordingInterrupted(const QString &why)
         RecordingRequest rest = *m_request;
         rest.minutes = QString::number(std::ceil(leftMs / 600.0) / 100.0, 'f', 2);
         m_hooks.keepScheduledRun(rest, QDateTime::currentDateTime(), QString());
-        told += QStringLiteral("; it resumes for the %1 min left when the scheduler next starts").arg(rest.minutes);
+        told += tr("; it resumes for the %1 min left when the scheduler next starts").arg(rest.minutes);
     }
     logEvent(QStringLiteral("interrupted"),
              QStringLiteral("%1, %2 bytes of audio in %3 s; %4").arg(file).arg(bytes).arg(seconds).arg(told));
@@ -230,13 +230,13 @@ void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
 {
     Q_UNUSED(icon);
     m_statusNotice = OneLine(text);
-    m_statusText->setText(QStringLiteral("Status: ") + m_statusNotice);
+    m_statusText->setText(tr("Status: %1").arg(m_statusNotice));
     logEvent(QStringLiteral("message"), m_statusNotice);
 }
 
 void MainWindow::reportReconnecting(int attempt)
 {
-    m_statusText->setText(QStringLiteral("Reconnecting (attempt %1)\u2026").arg(attempt));
+    m_statusText->setText(tr("Reconnecting (attempt %1)\u2026").arg(attempt));
     logEvent(QStringLiteral("reconnect"),
              QStringLiteral("attempt %1 to %2").arg(attempt).arg(m_recorder.streamAddress()));
     if (isUnattended() && m_env.notifications)
@@ -277,14 +277,14 @@ void MainWindow::mnuHelpShowLog_Click()
     const QString path = m_env.log->path();
     const QFileInfo info(path);
     if (info.isSymLink() || (info.exists() && !info.isFile())) {
-        m_dialogs.message(QStringLiteral("%1 is not a regular file: Plovet neither writes its log there nor opens it.")
+        m_dialogs.message(tr("%1 is not a regular file: Plovet neither writes its log there nor opens it.")
                               .arg(path),
                           MessageIcon::Exclamation, MessageButtons::Ok);
         return;
     }
     // Before anything was logged there is no file yet; an empty one opens.
     m_env.log->ensureExists();
-    openOrTell(path, QStringLiteral("Unable to open the log %1!\n\nThe desktop has no program for text files.").arg(path));
+    openOrTell(path, tr("Unable to open the log %1!\n\nThe desktop has no program for text files.").arg(path));
 }
 
 } // namespace plovet

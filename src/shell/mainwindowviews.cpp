@@ -12,6 +12,7 @@
 #include "stationsearchview.h"
 #include "themecolors.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QFrame>
 #include <QGridLayout>
@@ -62,7 +63,7 @@ QLabel *makeValueLabel(const QString &name, QWidget *parent, int lines = 1)
 {
     // The texts come from the server: shown as they are, never as markup
     // that could load local files; a long one ends in "…" at a fixed height.
-    auto *label = new ElidedLabel(QStringLiteral("[Unknown]"), parent, lines);
+    auto *label = new ElidedLabel(QCoreApplication::translate("plovet::MainWindow", "[Unknown]"), parent, lines);
     label->setObjectName(name);
     // Long station names and titles must not widen the window.
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -91,25 +92,25 @@ QFrame *MainWindow::buildAddressView()
     // The sections' headings stand above the fields as pictures and text,
     // not as labels a screen reader pairs with them: the fields name
     // themselves.
-    m_txtStream->setAccessibleName(QStringLiteral("Stream Address"));
+    m_txtStream->setAccessibleName(tr("Stream Address"));
     m_txtStream->installEventFilter(this);
 
     m_txtSave = new QLineEdit(view);
     m_txtSave->setObjectName(QStringLiteral("txtSave"));
-    m_txtSave->setAccessibleName(QStringLiteral("Output Location"));
+    m_txtSave->setAccessibleName(tr("Output Location"));
     m_btSave = new QPushButton(QStringLiteral("..."), view);
     m_btSave->setObjectName(QStringLiteral("btSave"));
-    m_btSave->setToolTip(QStringLiteral("Select Output Location"));
-    m_btSave->setAccessibleName(QStringLiteral("Select Output Location"));
+    m_btSave->setToolTip(tr("Select Output Location"));
+    m_btSave->setAccessibleName(tr("Select Output Location"));
     m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
 
     m_limitChooser = new LimitChooser(m_dialogs,
-                                      {QStringLiteral("(?) &Minutes"), QStringLiteral("(?) Mega&bytes"),
-                                       QStringLiteral("&Never Stop")},
+                                      {tr("(?) &Minutes"), tr("(?) Mega&bytes"),
+                                       tr("&Never Stop")},
                                       LimitChooser::Asking::AfterEverySelection, view);
     m_limitChooser->layout()->setSpacing(m_limitChooser->layout()->spacing() + 12);
 
-    m_btStart = new QPushButton(QStringLiteral("&Get Stream!"), view);
+    m_btStart = new QPushButton(tr("&Get Stream!"), view);
     m_btStart->setObjectName(QStringLiteral("btStart"));
     m_btStart->setDefault(true);
     // Enter in either field presses the default button, as in a dialog.
@@ -126,16 +127,16 @@ QFrame *MainWindow::buildAddressView()
 
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamAddress, QStringLiteral("Stream Address"),
-                                  QStringLiteral("Please, enter a stream address..."), view));
+    layout->addLayout(makeSection(artwork::Picture::StreamAddress, tr("Stream Address"),
+                                  tr("Please, enter a stream address..."), view));
     layout->addWidget(m_txtStream);
     layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::OutputLocation, QStringLiteral("Output Location"),
-                                  QStringLiteral("Please, enter a path for your output file(s)..."), view));
+    layout->addLayout(makeSection(artwork::Picture::OutputLocation, tr("Output Location"),
+                                  tr("Please, enter a path for your output file(s)..."), view));
     layout->addLayout(saveRow);
     layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, QStringLiteral("Additional Settings"),
-                                  QStringLiteral("When would you like to stop recording? After..."), view));
+    layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, tr("Additional Settings"),
+                                  tr("When would you like to stop recording? After..."), view));
     layout->addWidget(m_limitChooser);
     layout->addStretch();
     layout->addLayout(buttons);
@@ -149,7 +150,7 @@ QFrame *MainWindow::buildRecordingView()
 {
     QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea->views());
 
-    m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
+    m_lbStream = new LinkLabel(tr("[Unknown]"), view);
     m_lbStream->setObjectName(QStringLiteral("lbStream"));
     m_lbStream->setTextFormat(Qt::PlainText);
     m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
@@ -157,25 +158,25 @@ QFrame *MainWindow::buildRecordingView()
     // A title wraps onto a second line and no further.
     m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view, 2);
     m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
-    m_lbBitrate = new QLabel(QStringLiteral("[Unknown]"), view);
+    m_lbBitrate = new QLabel(tr("[Unknown]"), view);
     m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
     m_lbBitrate->setTextFormat(Qt::PlainText);
     m_qualityIndicator = new QLabel(view);
     m_qualityIndicator->setObjectName(QStringLiteral("QualityIndicator"));
-    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+    m_qualityIndicator->setToolTip(tr("Quality Indicator: Unknown"));
     m_qualityIndicator->setFixedSize(artwork::qualityPicture(0).size());
-    m_label7 = new QLabel(QStringLiteral("[No Previous Song]"), view);
+    m_label7 = new QLabel(tr("[No Previous Song]"), view);
     m_label7->setObjectName(QStringLiteral("Label7"));
     m_label7->setTextFormat(Qt::PlainText);
     m_label7->setVisible(false);
     m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
-    m_lbStore = new QLabel(QStringLiteral("0 KB / 0:00:00 minutes."), view);
+    m_lbStore = new QLabel(tr("0 KB / 0:00:00 minutes."), view);
     m_lbStore->setObjectName(QStringLiteral("lbStore"));
     m_lbStore->setTextFormat(Qt::PlainText);
 
-    m_listenNow = new QPushButton(QStringLiteral("&Listen!"), view);
+    m_listenNow = new QPushButton(tr("&Listen!"), view);
     m_listenNow->setObjectName(QStringLiteral("ListenNowButton"));
-    m_btStop = new QPushButton(QStringLiteral("&Cancel"), view);
+    m_btStop = new QPushButton(tr("&Cancel"), view);
     m_btStop->setObjectName(QStringLiteral("btStop"));
 
     auto *bitrateRow = new QHBoxLayout;
@@ -188,22 +189,22 @@ QFrame *MainWindow::buildRecordingView()
     info->setHorizontalSpacing(10);
     info->setColumnMinimumWidth(0, 90);
     info->setColumnStretch(1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Station:"), view), 0, 0);
+    info->addWidget(new QLabel(tr("Station:"), view), 0, 0);
     info->addWidget(m_lbStream, 0, 1);
-    info->addWidget(new QLabel(QStringLiteral("Songname:"), view), 1, 0, Qt::AlignTop);
+    info->addWidget(new QLabel(tr("Songname:"), view), 1, 0, Qt::AlignTop);
     info->addWidget(m_lbSong, 1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Genre:"), view), 2, 0);
+    info->addWidget(new QLabel(tr("Genre:"), view), 2, 0);
     info->addWidget(m_lbGenre, 2, 1);
-    info->addWidget(new QLabel(QStringLiteral("Bitrate:"), view), 3, 0);
+    info->addWidget(new QLabel(tr("Bitrate:"), view), 3, 0);
     info->addLayout(bitrateRow, 3, 1);
 
     auto *file = new QGridLayout;
     file->setHorizontalSpacing(10);
     file->setColumnMinimumWidth(0, 90);
     file->setColumnStretch(1, 1);
-    file->addWidget(new QLabel(QStringLiteral("Filename:"), view), 0, 0);
+    file->addWidget(new QLabel(tr("Filename:"), view), 0, 0);
     file->addWidget(m_lbLocation, 0, 1);
-    file->addWidget(new QLabel(QStringLiteral("Data Stored: "), view), 1, 0);
+    file->addWidget(new QLabel(tr("Data Stored: "), view), 1, 0);
     file->addWidget(m_lbStore, 1, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -214,12 +215,12 @@ QFrame *MainWindow::buildRecordingView()
 
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamInformation, QStringLiteral("Stream Information"),
-                                  QStringLiteral("View information about this stream..."), view));
+    layout->addLayout(makeSection(artwork::Picture::StreamInformation, tr("Stream Information"),
+                                  tr("View information about this stream..."), view));
     layout->addLayout(info);
     layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::FileInformation, QStringLiteral("File Information"),
-                                  QStringLiteral("View information about your output file..."), view));
+    layout->addLayout(makeSection(artwork::Picture::FileInformation, tr("File Information"),
+                                  tr("View information about your output file..."), view));
     layout->addLayout(file);
     layout->addStretch();
     layout->addLayout(buttons);
@@ -238,20 +239,20 @@ QFrame *MainWindow::buildStationsView()
 
     // The station search comes first; it asks the directory only once shown.
     m_stationSearch = new StationSearchView;
-    m_stationTabs->addTab(m_stationSearch, QStringLiteral("Find Stations"));
+    m_stationTabs->addTab(m_stationSearch, tr("Find Stations"));
 
     auto *favorites = new QWidget;
     favorites->setObjectName(QStringLiteral("FavoritesTab"));
     m_favoritesLayout = new QVBoxLayout(favorites);
-    auto *placeholder = new QLabel(QStringLiteral("View or modify your favorites in the list below..."), favorites);
+    auto *placeholder = new QLabel(tr("View or modify your favorites in the list below..."), favorites);
     placeholder->setObjectName(QStringLiteral("FavoritesPlaceholder"));
     placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_favoritesPlaceholder = placeholder;
     m_favoritesLayout->addWidget(placeholder, 1);
-    m_stationTabs->addTab(favorites, QStringLiteral("Favorites"));
+    m_stationTabs->addTab(favorites, tr("Favorites"));
 
     m_stationBrowser = new StationBrowser(m_env.programFolder);
-    m_stationTabs->addTab(m_stationBrowser, QStringLiteral("Online Stations"));
+    m_stationTabs->addTab(m_stationBrowser, tr("Online Stations"));
     connect(m_stationBrowser, &StationBrowser::openInBrowserRequested, this,
             [this](const QString &address) { m_shell.openWithDefaultHandler(address); });
 
@@ -268,7 +269,7 @@ QFrame *MainWindow::buildSchedulerView()
     QFrame *view = makeView(QStringLiteral("Scheduler"), m_viewArea->views());
     m_schedulerLayout = new QVBoxLayout(view);
     m_schedulerLayout->setContentsMargins(12, 10, 12, 10);
-    auto *placeholder = new QLabel(QStringLiteral("View, create, or modify your scheduled tasks below..."), view);
+    auto *placeholder = new QLabel(tr("View, create, or modify your scheduled tasks below..."), view);
     placeholder->setObjectName(QStringLiteral("SchedulerPlaceholder"));
     placeholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_schedulerPlaceholder = placeholder;
@@ -278,28 +279,28 @@ QFrame *MainWindow::buildSchedulerView()
 
 void MainWindow::buildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    m_mnuFileGetStream = makeAction(this, QStringLiteral("mnuFileGetStream"), QStringLiteral("&Get Stream"),
+    m_mnuFileGetStream = makeAction(this, QStringLiteral("mnuFileGetStream"), tr("&Get Stream"),
                                     QKeySequence(Qt::CTRL | Qt::Key_G));
     m_mnuFileImportPlaylist = makeAction(this, QStringLiteral("mnuFileImportPlaylist"),
-                                         QStringLiteral("&Import PlayList"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    m_mnuFileExit = makeAction(this, QStringLiteral("mnuFileExit"), QStringLiteral("&Exit"));
+                                         tr("&Import PlayList"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    m_mnuFileExit = makeAction(this, QStringLiteral("mnuFileExit"), tr("&Exit"));
     file->addAction(m_mnuFileGetStream);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparator1"));
     file->addAction(m_mnuFileImportPlaylist);
     file->addSeparator()->setObjectName(QStringLiteral("mnuFileSeparator2"));
     file->addAction(m_mnuFileExit);
 
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("mnuEdit"));
     m_mnuEditAddToFavorites = makeAction(this, QStringLiteral("mnuEditAddToFavorites"),
-                                         QStringLiteral("&Add to Favorites"), QKeySequence(Qt::CTRL | Qt::Key_D));
-    m_mnuEditStations = makeAction(this, QStringLiteral("mnuEditStations"), QStringLiteral("&Stations"),
+                                         tr("&Add to Favorites"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    m_mnuEditStations = makeAction(this, QStringLiteral("mnuEditStations"), tr("&Stations"),
                                    QKeySequence(Qt::CTRL | Qt::Key_B));
     m_mnuEditScheduledTasks = makeAction(this, QStringLiteral("mnuEditScheduledTasks"),
-                                         QStringLiteral("Scheduled &Tasks"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    m_mnuEditPreferences = makeAction(this, QStringLiteral("mnuEditPreferences"), QStringLiteral("&Preferences"));
+                                         tr("Scheduled &Tasks"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuEditPreferences = makeAction(this, QStringLiteral("mnuEditPreferences"), tr("&Preferences"));
     edit->addAction(m_mnuEditAddToFavorites);
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator1"));
     edit->addAction(m_mnuEditStations);
@@ -307,14 +308,14 @@ void MainWindow::buildMenus()
     edit->addSeparator()->setObjectName(QStringLiteral("mnuEditSeparator2"));
     edit->addAction(m_mnuEditPreferences);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    m_mnuHelpIndex = makeAction(this, QStringLiteral("mnuHelpIndex"), QStringLiteral("&Index"),
+    m_mnuHelpIndex = makeAction(this, QStringLiteral("mnuHelpIndex"), tr("&Index"),
                                 QKeySequence(Qt::Key_F1));
     m_mnuHelpTipsAndTricks = makeAction(this, QStringLiteral("mnuHelpTipsAndTricks"),
-                                        QStringLiteral("&Tips and Tricks"), QKeySequence(Qt::Key_F2));
-    m_mnuHelpAbout = makeAction(this, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About"));
-    m_mnuHelpShowLog = makeAction(this, QStringLiteral("mnuHelpShowLog"), QStringLiteral("Show &Log"));
+                                        tr("&Tips and Tricks"), QKeySequence(Qt::Key_F2));
+    m_mnuHelpAbout = makeAction(this, QStringLiteral("mnuHelpAbout"), tr("&About"));
+    m_mnuHelpShowLog = makeAction(this, QStringLiteral("mnuHelpShowLog"), tr("Show &Log"));
     help->addAction(m_mnuHelpIndex);
     help->addAction(m_mnuHelpTipsAndTricks);
     help->addAction(m_mnuHelpShowLog);
@@ -346,7 +347,7 @@ void MainWindow::buildMenus()
 
 void MainWindow::buildToolbar()
 {
-    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolbar = new QToolBar(tr("Toolbar"), this);
     m_toolbar->setObjectName(QStringLiteral("Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setFloatable(false);
@@ -357,16 +358,16 @@ void MainWindow::buildToolbar()
     addToolBar(Qt::TopToolBarArea, m_toolbar);
 
     auto button = [this](const char *name, const char *caption, artwork::Picture picture) {
-        QAction *action = m_toolbar->addAction(artwork::icon(picture), QString::fromLatin1(caption));
+        QAction *action = m_toolbar->addAction(artwork::icon(picture), tr(caption));
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_toolbarGetStream = button("ToolbarGetStream", "Get Stream", artwork::Picture::GetStream);
-    m_toolbarStations = button("ToolbarStations", "Stations", artwork::Picture::Stations);
-    m_toolbarScheduler = button("ToolbarScheduler", "Scheduler", artwork::Picture::Scheduler);
-    m_toolbarSettings = button("ToolbarSettings", "Settings", artwork::Picture::Settings);
-    m_toolbarHelp = button("ToolbarHelp", "Help", artwork::Picture::Help);
-    m_toolbarExit = button("ToolbarExit", "Exit", artwork::Picture::Exit);
+    m_toolbarGetStream = button("ToolbarGetStream", QT_TR_NOOP("Get Stream"), artwork::Picture::GetStream);
+    m_toolbarStations = button("ToolbarStations", QT_TR_NOOP("Stations"), artwork::Picture::Stations);
+    m_toolbarScheduler = button("ToolbarScheduler", QT_TR_NOOP("Scheduler"), artwork::Picture::Scheduler);
+    m_toolbarSettings = button("ToolbarSettings", QT_TR_NOOP("Settings"), artwork::Picture::Settings);
+    m_toolbarHelp = button("ToolbarHelp", QT_TR_NOOP("Help"), artwork::Picture::Help);
+    m_toolbarExit = button("ToolbarExit", QT_TR_NOOP("Exit"), artwork::Picture::Exit);
     connect(m_toolbarGetStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
     connect(m_toolbarStations, &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
     connect(m_toolbarScheduler, &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
@@ -380,9 +381,9 @@ void MainWindow::buildStatusBar()
     QStatusBar *bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setSizeGripEnabled(true);
-    m_statusVersion = new QLabel(QStringLiteral("Version: 2.0"), bar);
+    m_statusVersion = new QLabel(tr("Version: 2.0"), bar);
     m_statusVersion->setObjectName(QStringLiteral("StatusBarVersion"));
-    m_statusText = new QLabel(QStringLiteral("Status: Idle"), bar);
+    m_statusText = new QLabel(tr("Status: Idle"), bar);
     m_statusText->setObjectName(QStringLiteral("StatusBarStatus"));
     for (QLabel *panel : {m_statusVersion, m_statusText}) {
         // The status quotes what servers answer: never markup, which could

@@ -42,12 +42,12 @@ PreferencesDialog::PreferencesDialog(Preferences &preferences, Dialogs &dialogs,
       m_ui(std::make_unique<Ui::PreferencesBody>())
 {
     setObjectName(QStringLiteral("frmPreferences"));
-    setWindowTitle(QStringLiteral("Plovet - Preferences"));
+    setWindowTitle(tr("Plovet - Preferences"));
     setFont(programFont());
     setWindowModality(Qt::ApplicationModal);
 
-    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Preferences, 40), QStringLiteral("Preferences"),
-                                  QStringLiteral("Configure Program Settings..."), this);
+    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Preferences, 40), tr("Preferences"),
+                                  tr("Configure Program Settings..."), this);
     auto *body = new QWidget(this);
     m_ui->setupUi(body);
     auto *bodyLayout = new QVBoxLayout;
@@ -145,7 +145,7 @@ void PreferencesDialog::open()
 void PreferencesDialog::ChooseLocationForOutputFiles_Click()
 {
     const QString folder =
-        m_dialogs.folder(QStringLiteral("Choose a location for your Output Files..."), QString());
+        m_dialogs.folder(tr("Choose a location for your Output Files..."), QString());
     if (!folder.isEmpty())
         m_ui->LocationForOutputFiles->setText(folder);
 }
@@ -156,7 +156,7 @@ void PreferencesDialog::CloseButton_Click()
     // at the first song, so it need not exist yet.
     const QString folder = SongFolderFor(m_ui->LocationForOutputFiles->text());
     if (m_ui->MakeANewFileForEachSong->isChecked() && !QFileInfo(folder).isDir() && folder != DefaultSongFolder()) {
-        m_dialogs.message(QStringLiteral("The specified location for your Output Files does not exist!\n\n"
+        m_dialogs.message(tr("The specified location for your Output Files does not exist!\n\n"
                                          "Please, make sure that the folder exists, or enter a new path."),
                           MessageIcon::Exclamation, MessageButtons::Ok, QStringLiteral("Plovet"));
         m_ui->TabControl->setCurrentIndex(1);

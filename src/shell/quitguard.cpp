@@ -2,14 +2,16 @@
 
 #include "dialogs.h"
 
+#include <QCoreApplication>
+
 namespace plovet {
 
 QStringList QuitGuard::choices(bool trayOffered)
 {
-    QStringList offered{QStringLiteral("Stop and &Quit")};
+    QStringList offered{QCoreApplication::translate("plovet::QuitGuard", "Stop and &Quit")};
     if (trayOffered)
-        offered << QStringLiteral("&Keep recording in the tray");
-    offered << QStringLiteral("Cancel");
+        offered << QCoreApplication::translate("plovet::QuitGuard", "&Keep recording in the tray");
+    offered << QCoreApplication::translate("plovet::QuitGuard", "Cancel");
     return offered;
 }
 

@@ -2,6 +2,7 @@
 // Closing the window while a recording runs: the question that keeps a
 // recording from ending without a word.
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace plovet {
@@ -16,7 +17,10 @@ public:
         Stay,
     };
 
-    static QString question() { return QStringLiteral("A recording is running. Stop it and quit?"); }
+    static QString question()
+    {
+        return QCoreApplication::translate("plovet::QuitGuard", "A recording is running. Stop it and quit?");
+    }
     // The answers in the order they are offered.
     static QStringList choices(bool trayOffered);
     // Asks, and tells what was chosen (closing the box stays).

@@ -3,6 +3,7 @@
 #include "desktopnotifications.h"
 #include "outputfile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -24,15 +25,15 @@ QString RecordingEnding::statusText() const
 {
     switch (kind) {
     case Kind::Finished:
-        return QStringLiteral("Finished: ") + figures(*this);
+        return QCoreApplication::translate("plovet::RecordingEnding", "Finished: %1").arg(figures(*this));
     case Kind::Stopped:
-        return QStringLiteral("Stopped: ") + figures(*this);
+        return QCoreApplication::translate("plovet::RecordingEnding", "Stopped: %1").arg(figures(*this));
     case Kind::Failed:
         break;
     }
     // What arrived before the failure is in the file: say where.
     if (bytes > 0 && !file.isEmpty())
-        return reason + QStringLiteral(" Kept: ") + figures(*this);
+        return QCoreApplication::translate("plovet::RecordingEnding", "%1 Kept: %2").arg(reason, figures(*this));
     return reason;
 }
 
@@ -40,13 +41,13 @@ QString RecordingEnding::summary() const
 {
     switch (kind) {
     case Kind::Finished:
-        return QStringLiteral("Recording finished");
+        return QCoreApplication::translate("plovet::RecordingEnding", "Recording finished");
     case Kind::Stopped:
-        return QStringLiteral("Recording stopped");
+        return QCoreApplication::translate("plovet::RecordingEnding", "Recording stopped");
     case Kind::Failed:
         break;
     }
-    return QStringLiteral("Recording failed");
+    return QCoreApplication::translate("plovet::RecordingEnding", "Recording failed");
 }
 
 QString RecordingEnding::body() const

@@ -45,7 +45,7 @@ StationBrowser::StationBrowser(const QString &pluginFolder, QWidget *parent)
     connect(m_tryAgain, &QPushButton::clicked, this, &StationBrowser::tryAgain);
     connect(m_openInBrowser, &QPushButton::clicked, this, &StationBrowser::openInBrowser);
     // What the tab shows until the directory is first loaded.
-    showNotice(QStringLiteral("Loading Shoutcast Directory..."), false);
+    showNotice(tr("Loading Shoutcast Directory..."), false);
 }
 
 QString StationBrowser::pluginFileName()

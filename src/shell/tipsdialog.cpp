@@ -7,8 +7,10 @@
 #include "programfolder.h"
 #include "settingsstore.h"
 #include "themecolors.h"
+#include "translations.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,13 +56,13 @@ QString TipText(const IniFile &tips, double r)
     const int n = TipNumber(count, r);
     const QString text = tips.value(QStringLiteral("Tips"), QStringLiteral("Tip%1").arg(n), QString());
     if (text.isEmpty())
-        return QStringLiteral("Unable to load Tips File!\nPlease, re-install Plovet.");
+        return QCoreApplication::translate("plovet::TipsDialog", "Unable to load Tips File!\nPlease, re-install Plovet.");
     return text;
 }
 
 QString tipsFilePath(const QString &programFolder)
 {
-    return joinPath(programFolder, QStringLiteral("Tips.ini"));
+    return LocalizedFilePath(programFolder, QStringLiteral("Tips.ini"));
 }
 
 TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, QWidget *owner,
@@ -72,11 +74,11 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
       m_random(random ? std::move(random) : [] { return QRandomGenerator::global()->generateDouble(); })
 {
     setObjectName(QStringLiteral("frmTips"));
-    setWindowTitle(QStringLiteral("Plovet - Tips and Tricks"));
+    setWindowTitle(tr("Plovet - Tips and Tricks"));
     setFont(programFont());
 
-    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Tips, 40), QStringLiteral("Tips and Tricks"),
-                                  QStringLiteral("Did you know that..."), this);
+    auto *header = new HeaderBand(artwork::picture(artwork::Picture::Tips, 40), tr("Tips and Tricks"),
+                                  tr("Did you know that..."), this);
 
     m_tipText = new QPlainTextEdit(this);
     m_tipText->setObjectName(QStringLiteral("TipText"));
@@ -86,12 +88,12 @@ TipsDialog::TipsDialog(const QString &programFolder, const QString &dataFolder, 
     useThemeColor(m_tipText, ThemeColor::Heading, QPalette::Text);
     m_tipText->setMinimumSize(420, 120);
 
-    m_showAtStartup = new QCheckBox(QStringLiteral("&Show at startup"), this);
+    m_showAtStartup = new QCheckBox(tr("&Show at startup"), this);
     m_showAtStartup->setObjectName(QStringLiteral("ShowAtStartup"));
-    m_next = new QPushButton(QStringLiteral("&Next"), this);
+    m_next = new QPushButton(tr("&Next"), this);
     m_next->setObjectName(QStringLiteral("NextTipButton"));
     m_next->setAutoDefault(false);
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close = new QPushButton(tr("&Close"), this);
     m_close->setObjectName(QStringLiteral("CloseButton"));
     m_close->setDefault(true);
 

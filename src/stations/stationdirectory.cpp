@@ -3,6 +3,7 @@
 #include "fileio.h"
 #include "stationjson.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -18,9 +19,9 @@ namespace plovet {
 
 namespace {
 
-const char NoConnection[] = "No connection to the station directory";
-const char Unreadable[] = "The station directory sent an answer that cannot be read";
-const char TooLarge[] = "The station directory sent an answer that is too large";
+const char *const NoConnection = QT_TRANSLATE_NOOP("plovet::StationDirectory", "No connection to the station directory");
+const char *const Unreadable = QT_TRANSLATE_NOOP("plovet::StationDirectory", "The station directory sent an answer that cannot be read");
+const char *const TooLarge = QT_TRANSLATE_NOOP("plovet::StationDirectory", "The station directory sent an answer that is too large");
 
 const char ServiceName[] = "_api._tcp.radio-browser.info";
 const char AllServersName[] = "all.api.radio-browser.info";
@@ -327,7 +328,7 @@ void StationDirectory::serversFound(const QStringList &servers)
     const QList<std::shared_ptr<Call>> waiting = std::exchange(m_waitingForServers, {});
     for (const auto &call : waiting) {
         if (m_servers.isEmpty())
-            fail(call, QString::fromLatin1(NoConnection));
+            fail(call, QCoreApplication::translate("plovet::StationDirectory", NoConnection));
         else
             send(call);
     }
@@ -421,13 +422,13 @@ void StationDirectory::finish(const std::shared_ptr<Call> &call, QNetworkReply *
 
     QString problem;
     if (call->tooLarge)
-        problem = QString::fromLatin1(TooLarge);
+        problem = QCoreApplication::translate("plovet::StationDirectory", TooLarge);
     else if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        problem = QString::fromLatin1(NoConnection);
+        problem = QCoreApplication::translate("plovet::StationDirectory", NoConnection);
     else if (deliver(call))
         return;
     else
-        problem = QString::fromLatin1(Unreadable);
+        problem = QCoreApplication::translate("plovet::StationDirectory", Unreadable);
 
     // This server failed: the next one is asked, this time and from now on.
     ++call->tried;

@@ -1,5 +1,8 @@
 #include "stationresultsmodel.h"
 
+#include "countrynames.h"
+#include "translations.h"
+
 #include <QTextDocument>
 
 namespace plovet {
@@ -12,6 +15,17 @@ QString streamKey(const Station &s)
 {
     return s.urlResolved.isEmpty() ? QStringLiteral("station:") + (s.uuid.isEmpty() ? s.url : s.uuid)
                                    : QStringLiteral("stream:") + s.urlResolved;
+}
+
+// The directory names countries in English; in another language the
+// country's code gives its name there.
+QString countryText(const Station &s)
+{
+    if (!s.countryCode.isEmpty() && !ChosenLanguage().isEmpty()) {
+        if (const QString name = LocalizedCountryName(s.countryCode); !name.isEmpty())
+            return name;
+    }
+    return s.country.isEmpty() ? s.countryCode : s.country;
 }
 
 } // namespace
@@ -35,7 +49,7 @@ QVariant StationResultsModel::data(const QModelIndex &index, int role) const
     if (role == Qt::DisplayRole) {
         switch (column) {
         case Name: return s.name;
-        case Country: return s.country.isEmpty() ? s.countryCode : s.country;
+        case Country: return countryText(s);
         case Tags: return QString(s.tags).replace(QLatin1Char(','), QStringLiteral(", "));
         case Codec: return s.codec;
         case Bitrate: return s.bitrate > 0 ? QString::number(s.bitrate) : QString();

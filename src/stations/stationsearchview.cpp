@@ -1,5 +1,6 @@
 #include "stationsearchview.h"
 
+#include "countrynames.h"
 #include "faviconcache.h"
 #include "logoimage.h"
 #include "stationdirectory.h"
@@ -35,8 +36,7 @@ constexpr int LogoSide = 16;
 // A country's name as Qt knows it for its ISO code; empty when unknown.
 QString territoryName(const QString &code)
 {
-    const QLocale::Territory territory = QLocale::codeToTerritory(code);
-    return territory == QLocale::AnyTerritory ? QString() : QLocale::territoryToString(territory);
+    return LocalizedCountryName(code);
 }
 
 // Fills the country box, keeping its choice: every country Qt knows, or
@@ -54,8 +54,10 @@ void fillCountries(QComboBox *box, const QList<DirectoryCount> &counts)
         for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
             const auto territory = QLocale::Territory(t);
             const QString code = QLocale::territoryToCode(territory);
-            if (code.size() == 2 && code.at(0).isLetter())
-                countries.append({QLocale::territoryToString(territory), code});
+            if (code.size() == 2 && code.at(0).isLetter()) {
+                const QString name = territoryName(code);
+                countries.append({name.isEmpty() ? QLocale::territoryToString(territory) : name, code});
+            }
         }
     } else {
         for (const DirectoryCount &c : counts) {

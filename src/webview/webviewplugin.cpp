@@ -3,6 +3,7 @@
 
 #include "stationbrowserplugin.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QObject>
@@ -25,7 +26,7 @@ public:
         const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")
             && !flags.contains("--no-sandbox")) {
-            return QStringLiteral("The online station directory cannot be shown: the web view does not "
+            return QCoreApplication::translate("plovet::WebViewPlugin", "The online station directory cannot be shown: the web view does not "
                                   "run for the root user.");
         }
         QString helper = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
@@ -33,7 +34,7 @@ public:
             helper = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)
                      + QStringLiteral("/QtWebEngineProcess");
         if (!QFileInfo(helper).isExecutable())
-            return QStringLiteral("The online station directory cannot be shown: the web view's helper "
+            return QCoreApplication::translate("plovet::WebViewPlugin", "The online station directory cannot be shown: the web view's helper "
                                   "program is not installed.");
         return QString();
     }
@@ -44,13 +45,13 @@ public:
         view->setObjectName(QStringLiteral("StationBrowserView"));
         QObject::connect(view, &QWebEngineView::loadFinished, view, [failed](bool ok) {
             if (!ok)
-                failed(QStringLiteral("The online station directory cannot be reached. Check the "
+                failed(QCoreApplication::translate("plovet::WebViewPlugin", "The online station directory cannot be reached. Check the "
                                       "connection to the internet."));
         });
         QObject::connect(view->page(), &QWebEnginePage::renderProcessTerminated, view,
                          [failed](QWebEnginePage::RenderProcessTerminationStatus status, int) {
                              if (status != QWebEnginePage::NormalTerminationStatus)
-                                 failed(QStringLiteral("The online station directory stopped working."));
+                                 failed(QCoreApplication::translate("plovet::WebViewPlugin", "The online station directory stopped working."));
                          });
         return view;
     }

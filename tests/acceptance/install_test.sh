@@ -10,6 +10,7 @@ cmake --install "$build" --prefix "$prefix" > /dev/null
 
 fail() { echo "install test failed: $*"; exit 1; }
 for f in "lib/plovet/Plovet" "lib/plovet/PLV Scheduler" lib/plovet/Tips.ini lib/plovet/Plovet.html \
+         lib/plovet/Tips.de.ini lib/plovet/Tips.fr.ini lib/plovet/Plovet.de.html lib/plovet/Plovet.fr.html \
          bin/plovet share/applications/plovet.desktop share/icons/hicolor/scalable/apps/plovet.svg \
          share/metainfo/io.github.plovet.Plovet.metainfo.xml share/man/man1/plovet.1 share/man/man1/plv-scheduler.1 \
          bin/plovet-record share/man/man1/plovet-record.1 share/doc/plovet/plovet-record@.service; do

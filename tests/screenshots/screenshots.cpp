@@ -1,6 +1,7 @@
 // Takes the pictures of docs/: the address view, the recording view, the
 // preferences and the stations view, under a light and a dark palette, as a
-// real X server (Xvfb) shows them. Run through scripts/take-screenshots.
+// real X server (Xvfb) shows them, and the recording view in German and
+// French. Run through scripts/take-screenshots.
 
 #include "fakeicyserver.h"
 #include "headerband.h"
@@ -10,6 +11,7 @@
 #include "shellservices.h"
 #include "listswiring.h"
 #include "newtaskdialog.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -80,12 +82,23 @@ int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() != 3 || (args[2] != "light" && args[2] != "dark")) {
-        qCritical("usage: plovet_screenshots OUTPUT_FOLDER light|dark");
+    if (args.size() < 3 || args.size() > 4 || (args[2] != "light" && args[2] != "dark")) {
+        qCritical("usage: plovet_screenshots OUTPUT_FOLDER light|dark [LANGUAGE]");
         return 2;
     }
     const QString out = args[1];
-    const QString theme = args[2];
+    // In another language only the recording view is taken, named
+    // recording-view-LANGUAGE.png.
+    const QString language = args.size() == 4 ? args[3] : QString();
+    if (!language.isEmpty()) {
+        QLocale::setDefault(QLocale(language));
+        if (InstallTranslations(app) != language) {
+            qCritical("no catalogue for %s", qPrintable(language));
+            return 2;
+        }
+    }
+    const QString theme = language.isEmpty() ? args[2] : language;
+    const bool everyView = language.isEmpty();
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     if (theme == "dark")
         app.setPalette(darkPalette());
@@ -113,19 +126,22 @@ int main(int argc, char **argv)
     window.move(40, 40);
     settle(800);
 
-    bool ok = shoot(&window, out + "/address-view-" + theme + ".png");
-
-    window.preferencesDialog()->open();
-    window.preferencesDialog()->move(80, 90);
-    window.preferencesDialog()->tabs()->setCurrentIndex(1);
-    ok &= shoot(window.preferencesDialog(), out + "/preferences-" + theme + ".png");
-    window.preferencesDialog()->CloseButton_Click();
-
-    // The window grown a little: the station lists take the room.
+    bool ok = true;
     const QSize least = window.size();
-    window.mnuEditStations_Click();
-    window.resize(least + QSize(120, 60));
-    ok &= shoot(&window, out + "/stations-view-" + theme + ".png");
+    if (everyView) {
+        ok &= shoot(&window, out + "/address-view-" + theme + ".png");
+
+        window.preferencesDialog()->open();
+        window.preferencesDialog()->move(80, 90);
+        window.preferencesDialog()->tabs()->setCurrentIndex(1);
+        ok &= shoot(window.preferencesDialog(), out + "/preferences-" + theme + ".png");
+        window.preferencesDialog()->CloseButton_Click();
+
+        // The window grown a little: the station lists take the room.
+        window.mnuEditStations_Click();
+        window.resize(least + QSize(120, 60));
+        ok &= shoot(&window, out + "/stations-view-" + theme + ".png");
+    }
 
     // A real recording from a server on this machine.
     FakeIcyServer server;
@@ -146,6 +162,11 @@ int main(int argc, char **argv)
     window.btStart_Click();
     settle(1500);
     ok &= shoot(&window, out + "/recording-view-" + theme + ".png");
+    if (!everyView) {
+        window.btStop_Click();
+        window.closingSequence();
+        return ok ? 0 : 1;
+    }
     // How it ended stays in the status line.
     window.btStop_Click();
     settle(300);
