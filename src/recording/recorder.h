@@ -191,6 +191,7 @@ public:
     const SongTitles &titles() const { return m_titles; }
     QString currentFilePath() const { return m_currentFilePath; }
     StreamCapture &capture() { return m_capture; }
+    const StreamCapture &capture() const { return m_capture; }
 
 signals:
     // The output field was changed by the recorder (per-song names, the
