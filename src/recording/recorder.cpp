@@ -122,6 +122,7 @@ bool Recorder::StartPlaying()
     m_awaitingBlock = false;
     m_blockHeld.clear();
     m_songStart->clear();
+    m_playTail.clear();
     m_recordingAddress = m_streamAddress;
     endReconnecting();
     m_titles = SongTitles();
@@ -140,6 +141,7 @@ void Recorder::StopPlaying()
         return;
     m_playing = false;
     m_songStart->clear();
+    m_playTail = QByteArray();
     if (m_running)
         return; // the recording keeps the connection
     endReconnecting();
@@ -179,6 +181,7 @@ bool Recorder::recordWhatPlays()
     // Taken out first: a recording that ends while the song is handed on
     // (a limit, a full disk) clears what plays.
     const auto kept = std::exchange(m_songStart, std::make_unique<SongStartKeeper>());
+    m_playTail = QByteArray();
     if (fromSongStart && kept->isCutPending()) {
         // The title came a moment ago: its song starts at the next frame.
         m_startHeld = kept->pendingAudio();
@@ -394,7 +397,7 @@ void Recorder::reconnectNow()
     // connection starts with its header; its connect burst is matched
     // against what was written last, and per song its audio waits for the
     // first block.
-    m_tail = playingOnly ? m_songStart->tail(OverlapTail) : recordedTail();
+    m_tail = playingOnly ? m_playTail.right(OverlapTail) : recordedTail();
     m_overlap = m_tail.size() >= MinOverlapMatch ? Overlap::Probing : Overlap::Off;
     m_overlapProbe.clear();
     m_awaitingBlock = m_makeANewFileForEachSong && !playingOnly;
@@ -569,8 +572,14 @@ void Recorder::deliverAudio(const char *data, qsizetype size)
     if (size <= 0)
         return;
     if (!m_running) {
-        if (m_playing)
-            m_songStart->append(data, size);
+        if (!m_playing)
+            return;
+        m_songStart->append(data, size);
+        // The last audio heard, for a reconnection's overlap (trimmed now
+        // and then, not at every piece).
+        m_playTail.append(data, size);
+        if (m_playTail.size() > 2 * OverlapTail)
+            m_playTail.remove(0, m_playTail.size() - OverlapTail);
         return;
     }
     if (m_startAtFrame) {

@@ -302,6 +302,7 @@ private:
     bool m_running = false;
     bool m_playing = false;
     std::unique_ptr<SongStartKeeper> m_songStart = std::make_unique<SongStartKeeper>();
+    QByteArray m_playTail; // playing only: the last audio heard
     // A recording started on a playing connection begins at a frame: the
     // audio until one is found.
     bool m_startAtFrame = false;

@@ -104,19 +104,4 @@ bool SongStartKeeper::readAll(const std::function<bool(const char *, qsizetype)>
     return complete;
 }
 
-QByteArray SongStartKeeper::tail(qsizetype bytes)
-{
-    // The memory holds the song's first bytes, the file those after them.
-    QByteArray last;
-    if (m_spill && m_spill->flush()) {
-        const qint64 fromFile = std::min<qint64>(m_spill->size(), bytes);
-        if (fromFile > 0 && m_spill->seek(m_spill->size() - fromFile))
-            last = m_spill->read(fromFile);
-        m_spill->seek(m_spill->size());
-    }
-    if (const qsizetype more = bytes - last.size(); more > 0)
-        last.prepend(m_memory.right(more));
-    return last;
-}
-
 } // namespace plovet

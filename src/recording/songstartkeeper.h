@@ -46,8 +46,6 @@ public:
     // `sink` answers false. False when the temporary file could not be read
     // back or `sink` stopped.
     bool readAll(const std::function<bool(const char *, qsizetype)> &sink);
-    // The last `bytes` kept (fewer when less is kept).
-    QByteArray tail(qsizetype bytes);
 
 private:
     void keep(const char *data, qsizetype size);

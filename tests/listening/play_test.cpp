@@ -100,6 +100,7 @@ struct GetStreamCase {
     bool skipPartialFirstSong;
     bool perSong;
     bool stopListening; // the listener stops while the recording goes on
+    bool duringFirstSong = false; // Get Stream! before the second title
 };
 
 class GetStreamWhilePlaying : public PlayTest, public ::testing::WithParamInterface<GetStreamCase> {};
@@ -113,17 +114,24 @@ TEST_P(GetStreamWhilePlaying, RecordsOnTheSameConnectionByteExact)
     const QString songs = path("songs");
     recorder.setLocationForOutputFiles(songs);
     ASSERT_TRUE(play());
-    // Get Stream! a little after the second song's title came.
-    ASSERT_TRUE(waitUntil([&] { return recorder.titles().current == "Artist - Two"; }, 30000));
-    ASSERT_TRUE(waitUntil([&] { return heard > songTwo + 20000 - server.liveJoins.value(0); }, 30000));
+    if (c.duringFirstSong) {
+        // The song named first, a moment in.
+        ASSERT_TRUE(waitUntil([&] { return heard > 20000 && recorder.titles().current == "Artist - One"; }, 30000));
+        ASSERT_LT(server.liveJoins.value(0) + heard, songTwo);
+    } else {
+        // A little after the second song's title came.
+        ASSERT_TRUE(waitUntil([&] { return recorder.titles().current == "Artist - Two"; }, 30000));
+        ASSERT_TRUE(waitUntil([&] { return heard > songTwo + 20000 - server.liveJoins.value(0); }, 30000));
+    }
     ASSERT_TRUE(recorder.isPlaying()) << "the broadcast ended before Get Stream!";
     const qint64 pressedAt = server.liveJoins.value(0) + heard;
+    const QString titleHeard = recorder.titles().current;
 
     const QString single = path("recorded.mp3");
     recorder.setOutputPath(c.perSong ? Recorder::automaticallyGenerated() : single);
     recorder.resetForNewRecording();
     ASSERT_TRUE(recorder.StartGettingStream());
-    EXPECT_EQ(recorder.titles().current, "Artist - Two") << "the station's fields stay";
+    EXPECT_EQ(recorder.titles().current, titleHeard) << "the station's fields stay";
     if (c.stopListening) {
         ASSERT_TRUE(waitUntil([&] { return heard > pressedAt - server.liveJoins.value(0) + 16000; }, 30000));
         listener->stop();
@@ -131,7 +139,11 @@ TEST_P(GetStreamWhilePlaying, RecordsOnTheSameConnectionByteExact)
     ASSERT_TRUE(waitUntil([&] { return !recorder.isRunning(); }, 30000));
     EXPECT_EQ(server.connections, 1);
     ASSERT_EQ(server.liveJoins.size(), 1);
-    const qint64 from = c.skipPartialFirstSong ? nextFrame(pressedAt) : songTwoStart(server.liveJoins[0]);
+    // The song named first starts with the connection (its burst), as a
+    // new connection's recording does.
+    const qint64 from = c.skipPartialFirstSong ? nextFrame(pressedAt)
+                        : c.duringFirstSong    ? server.liveJoins[0]
+                                               : songTwoStart(server.liveJoins[0]);
     ASSERT_LT(from, mp3.size());
 
     QString file = single;
@@ -156,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GetStreamCase{"SongStart", false, false, false},
                       GetStreamCase{"SongStartListeningStopped", false, false, true},
                       GetStreamCase{"SongFileFromItsStart", false, true, false},
-                      GetStreamCase{"PartialSongInTheBuffer", true, true, true}),
+                      GetStreamCase{"PartialSongInTheBuffer", true, true, true},
+                      GetStreamCase{"FirstSongFromTheConnectionsStart", false, false, false, true}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(PlayTest, AnotherAddressGetsAConnectionOfItsOwn)
@@ -171,6 +184,44 @@ TEST_F(PlayTest, AnotherAddressGetsAConnectionOfItsOwn)
     EXPECT_FALSE(recorder.isPlaying());
     ASSERT_TRUE(waitUntil([&] { return server.connections == 2; }, 30000));
     recorder.StopGettingStream(false);
+}
+
+TEST_F(PlayTest, PlayingReconnectsWithoutAClickAndHearsEveryByteOnce)
+{
+    mp3 = ffmpegStream(Encoding::Mp3, 8, 44100);
+    ASSERT_FALSE(mp3.isEmpty());
+    // Twice the pace; the first connection drops after a second, the next
+    // one starts with icecast's burst of the last 64 KiB; after the
+    // broadcast the station is gone (a redirection that cannot be followed).
+    server.setBroadcast(mp3, {{0, "Artist - One"}, {mp3.size() / 2, "Artist - Two"}}, 32000, 65536);
+    ServerScript live;
+    live.header = icy::header(MetaInterval);
+    live.live = true;
+    live.endlessMetaInterval = MetaInterval;
+    live.pauseMs = 40;
+    ServerScript dropping = live;
+    dropping.closeWhenDone = false;
+    dropping.dropAfterMs = 1000;
+    ServerScript gone;
+    gone.header = "HTTP/1.1 302 Found\r\nLocation: ftp://elsewhere/\r\n\r\n";
+    server.setScripts({dropping, live, gone});
+    recorder.setReconnect(true, 600);
+    recorder.setReconnectPauses({200});
+    QByteArray heardBytes;
+    QObject::connect(&recorder, &Recorder::audioTaken,
+                     [&](const char *data, qsizetype size) { heardBytes.append(data, size); });
+    QSignalSpy reconnects(&recorder, &Recorder::reconnecting);
+    QSignalSpy ended(&recorder, &Recorder::playingStopped);
+    ASSERT_TRUE(play());
+    ASSERT_TRUE(waitUntil([&] { return !ended.isEmpty(); }, 30000));
+    EXPECT_GE(reconnects.size(), 1);
+    ASSERT_GE(server.liveJoins.size(), 2);
+    EXPECT_LT(server.liveJoins[1], server.liveJoins[0] + heardBytes.size()) << "the second burst overlaps";
+    // Nothing lost, nothing heard twice.
+    EXPECT_EQ(heardBytes.size(), mp3.size() - server.liveJoins[0]);
+    EXPECT_TRUE(heardBytes == mp3.mid(server.liveJoins[0]));
+    EXPECT_TRUE(filesIn(dir.path()).isEmpty());
+    EXPECT_EQ(recorder.titles().current, "Artist - Two");
 }
 
 TEST(SongStartKeeperTest, SpillsToATemporaryFileAndHandsBackEveryByte)
@@ -192,12 +243,14 @@ TEST(SongStartKeeperTest, SpillsToATemporaryFileAndHandsBackEveryByte)
         return true;
     }));
     EXPECT_TRUE(back == sent);
-    // The tail reaches from the file back into the memory.
-    const qsizetype across = sent.size() - SongStartKeeper::MemoryBytes + 100;
-    EXPECT_TRUE(keeper.tail(across) == sent.right(across));
     // Reading left the file where the next audio goes.
     keeper.append("end", 3);
-    EXPECT_TRUE(keeper.tail(10) == (sent + "end").right(10));
+    back.clear();
+    keeper.readAll([&](const char *data, qsizetype size) {
+        back.append(data, size);
+        return true;
+    });
+    EXPECT_TRUE(back == sent + "end");
 }
 
 TEST(SongStartKeeperTest, ASongLongerThanTheCapGivesItsStartUpUntilTheNextTitle)
