@@ -9,6 +9,7 @@
 #include "listswiring.h"
 #include "nullsink.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -82,6 +83,15 @@ TEST_F(PlayWindowTest, AFavouritePlaysWithItsTitleAndGetStreamRecordsItFromTheSo
     EXPECT_TRUE(recorded == mp3.mid(from, recorded.size())) << "the file is the station's audio from " << from;
     EXPECT_TRUE(waitUntil([&] { return line->text().isEmpty(); }, 5000)) << line->text().toStdString();
     EXPECT_EQ(play->toolTip(), "Play");
+
+    // Playing again, then closing the window: nothing is asked or written.
+    play->click();
+    ASSERT_TRUE(waitUntil([&] { return line->text().startsWith("Playing "); }, 30000)) << line->text().toStdString();
+    EXPECT_EQ(station.connections, 2);
+    window->closingSequence();
+    EXPECT_TRUE(window->isClosed());
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.value(0).text.toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files), QStringList{"played.mp3"});
 }
 
 } // namespace
