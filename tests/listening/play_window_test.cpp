@@ -21,15 +21,27 @@ constexpr int MetaInterval = 8192;
 
 class PlayWindowTest : public WindowTest {
 protected:
+    // One sound server for the program: its sound system connects once.
+    static void SetUpTestSuite()
+    {
+        sound = new NullSink;
+        soundProblem = new QString(sound->start());
+    }
+    static void TearDownTestSuite()
+    {
+        delete sound;
+        delete soundProblem;
+    }
+
     void SetUp() override
     {
         WindowTest::SetUp();
-        const QString problem = sound.start();
-        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+        ASSERT_TRUE(soundProblem->isEmpty()) << soundProblem->toStdString();
         ASSERT_TRUE(station.listen());
     }
 
-    NullSink sound;
+    static inline NullSink *sound = nullptr;
+    static inline QString *soundProblem = nullptr;
     FakeIcyServer station;
 };
 
@@ -92,6 +104,25 @@ TEST_F(PlayWindowTest, AFavouritePlaysWithItsTitleAndGetStreamRecordsItFromTheSo
     EXPECT_TRUE(window->isClosed());
     EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.value(0).text.toStdString();
     EXPECT_EQ(QDir(dir.path()).entryList({"*.mp3"}, QDir::Files), QStringList{"played.mp3"});
+}
+
+TEST_F(PlayWindowTest, AStationThatCannotBeReachedSaysWhyInPlainWords)
+{
+    makeWindow();
+    ListsWiring lists(*window, dialogs, shell, dir.path(), dir.path());
+    lists.favorites().addFavorite("Far One", "http://127.0.0.1:" + QString::number(FakeIcyServer::unusedPort()) + "/live");
+    FavoritesView *favorites = lists.favoritesView();
+    favorites->selectRow(0);
+    auto *play = favorites->findChild<QToolButton *>("PlayFavoriteButton");
+    auto *line = favorites->findChild<QLabel *>("PlayingLine");
+    ASSERT_TRUE(play && line);
+    play->click();
+    const QString why = "Far One stopped playing: The server refused the connection";
+    ASSERT_TRUE(waitUntil([&] { return line->text() == why; }, 10000)) << line->text().toStdString();
+    EXPECT_EQ(play->toolTip(), why);
+    EXPECT_FALSE(window->recorder().isPlaying());
+    EXPECT_EQ(text("PlayButton"), "Play");
+    EXPECT_TRUE(dialogs.messages.isEmpty()) << "no message box for a station that only plays";
 }
 
 } // namespace
