@@ -57,8 +57,10 @@ void StationPlayer::play(const QString &address, const QString &name, const QStr
         refresh();
         return;
     }
-    if (recorder.isPlaying() && recorder.playingAddress() == address && m_listener.isListening())
+    if (recorder.isPlaying() && recorder.playingAddress() == address && m_listener.isListening()) {
+        refresh();
         return;
+    }
     m_listener.stop();
     recorder.StopPlaying();
     // No sound device: nothing is connected.
