@@ -47,12 +47,23 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     };
     applyVolume(m_volume->value());
     connect(m_volume, &QSlider::valueChanged, this, applyVolume);
+    connect(m_volume, &QSlider::valueChanged, this, &ListenControls::volumePercentChanged);
     connect(m_play, &QPushButton::clicked, this, &ListenControls::togglePlay);
     connect(m_listener, &Listener::listeningChanged, this, &ListenControls::showState);
     connect(m_listener, &Listener::failed, this, &ListenControls::showProblem);
 }
 
 ListenControls::~ListenControls() = default;
+
+int ListenControls::volumePercent() const
+{
+    return m_volume->value();
+}
+
+void ListenControls::setVolumePercent(int percent)
+{
+    m_volume->setValue(percent);
+}
 
 void ListenControls::togglePlay()
 {

@@ -28,6 +28,12 @@ public:
     ~ListenControls() override;
 
     Listener &listener() { return *m_listener; }
+    // The slider's place, 0 to 100 (what the settings keep).
+    int volumePercent() const;
+    void setVolumePercent(int percent);
+
+signals:
+    void volumePercentChanged(int percent);
 
 private:
     void togglePlay();

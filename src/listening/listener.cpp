@@ -13,10 +13,10 @@ Listener::Listener(std::unique_ptr<AudioOutput> output, QObject *parent)
     // The output reports from inside its own signal: act after it returns.
     connect(m_output.get(), &AudioOutput::failed, this, &Listener::fail, Qt::QueuedConnection);
     // A recording stopped by the user emits nothing: looked at once a second
-    // while listening.
+    // while listening. A station that plays without a recording keeps it.
     m_watch.setInterval(1000);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (m_recorder && !m_recorder->isRunning())
+        if (m_recorder && !m_recorder->isStreaming())
             stop();
     });
 }
@@ -32,7 +32,14 @@ void Listener::follow(Recorder &recorder)
     connect(&recorder, &Recorder::audioTaken, this, &Listener::take, Qt::DirectConnection);
     connect(&recorder, &Recorder::stationChanged, this,
             [this] { setContentType(m_recorder ? m_recorder->station().contentType : QString()); });
-    connect(&recorder, &Recorder::stopped, this, &Listener::stop, Qt::QueuedConnection);
+    // A recording that could not start on a playing station leaves it
+    // playing.
+    auto stopWhenNothingStreams = [this] {
+        if (!m_recorder || !m_recorder->isStreaming())
+            stop();
+    };
+    connect(&recorder, &Recorder::stopped, this, stopWhenNothingStreams, Qt::QueuedConnection);
+    connect(&recorder, &Recorder::playingStopped, this, stopWhenNothingStreams, Qt::QueuedConnection);
 }
 
 void Listener::take(const char *data, qsizetype size)

@@ -1,6 +1,7 @@
 #include "favoritesview.h"
 
 #include "dialogs.h"
+#include "elidedlabel.h"
 #include "favorites.h"
 #include "listfile.h"
 #include "recordingcontrol.h"
@@ -48,6 +49,11 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     auto *remove = pictureButton(this, "DeleteButton", tr("Remove Item"), QStyle::SP_TrashIcon);
     auto *get = pictureButton(this, "GetStreamButton", tr("Get Stream"), QStyle::SP_MediaPlay);
     auto *cutAdjust = pictureButton(this, "CutAdjustButton", tr("Cut Adjust"), QStyle::SP_MediaSeekBackward);
+    m_play = pictureButton(this, "PlayFavoriteButton", tr("Play"), QStyle::SP_MediaVolume);
+    connect(m_play, &QToolButton::clicked, this, &FavoritesView::play);
+    m_playing = new ElidedLabel(QString(), this);
+    m_playing->setObjectName(QStringLiteral("PlayingLine"));
+    m_playing->setTextFormat(Qt::PlainText);
     connect(cutAdjust, &QToolButton::clicked, this, &FavoritesView::editCutAdjust);
     connect(up, &QToolButton::clicked, this, &FavoritesView::moveUp);
     connect(down, &QToolButton::clicked, this, &FavoritesView::moveDown);
@@ -59,6 +65,7 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     buttons->addWidget(down);
     buttons->addWidget(remove);
     buttons->addWidget(get);
+    buttons->addWidget(m_play);
     buttons->addWidget(cutAdjust);
     buttons->addStretch();
 
@@ -69,6 +76,10 @@ FavoritesView::FavoritesView(FavoritesModel &model, RecordingControl &control, D
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_label);
     layout->addLayout(row, 1);
+    layout->addWidget(m_playing);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &FavoritesView::updatePlayButton);
+    updatePlayButton();
 }
 
 int FavoritesView::selectedRow() const
@@ -186,6 +197,45 @@ void FavoritesView::getStream()
     if (position >= 0)
         m_control.setStreamAddress(m_model.address(position));
     m_control.changeViewMode(QStringLiteral("GetStream"));
+}
+
+bool FavoritesView::selectedPlays() const
+{
+    if (m_playingAddress.isEmpty())
+        return false;
+    const int position = selectedRow();
+    return position < 0 || m_model.address(position).trimmed() == m_playingAddress.trimmed();
+}
+
+void FavoritesView::play()
+{
+    if (selectedPlays()) {
+        emit stopPlayingRequested();
+        return;
+    }
+    const int position = selectedRow();
+    if (position >= 0)
+        emit playRequested(m_model.address(position), m_model.name(position), QString());
+}
+
+void FavoritesView::showPlayback(const QString &playingAddress, const QString &line)
+{
+    m_playingAddress = playingAddress;
+    m_playing->setText(line);
+    updatePlayButton();
+    // A reason why nothing plays is the button's tooltip too.
+    if (playingAddress.isEmpty() && !line.isEmpty())
+        m_play->setToolTip(line);
+}
+
+void FavoritesView::updatePlayButton()
+{
+    const bool stops = selectedPlays();
+    const QString tip = stops ? tr("Stop playing") : tr("Play");
+    m_play->setToolTip(tip);
+    m_play->setAccessibleName(tip);
+    m_play->setIcon(style()->standardIcon(stops ? QStyle::SP_MediaStop : QStyle::SP_MediaVolume));
+    m_play->setEnabled(stops || selectedRow() >= 0);
 }
 
 } // namespace plovet

@@ -42,15 +42,29 @@ public slots:
     // GetStreamButton: puts the selected address into the address field and
     // shows the address view; refused while a recording runs.
     void getStream();
+    // PlayFavoriteButton: plays the selected station without recording it,
+    // or stops the one playing.
+    void play();
+    // What plays now (empty: nothing) and the line to show below the list.
+    void showPlayback(const QString &playingAddress, const QString &line);
+
+signals:
+    void playRequested(const QString &address, const QString &name, const QString &codec);
+    void stopPlayingRequested();
 
 private:
     void askNameAndAdd(const QString &address, const QString &proposedName);
+    void updatePlayButton();
+    bool selectedPlays() const;
 
     FavoritesModel &m_model;
     RecordingControl &m_control;
     Dialogs &m_dialogs;
     QLabel *m_label;
     QTreeView *m_list;
+    QToolButton *m_play = nullptr;
+    QLabel *m_playing = nullptr;
+    QString m_playingAddress;
 };
 
 } // namespace plovet

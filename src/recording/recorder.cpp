@@ -80,8 +80,11 @@ void Recorder::resetForNewRecording()
 {
     m_bytesReceivedSoFar = 0;
     m_fileBytes = 0;
-    m_titles = SongTitles();
-    m_capture.station() = StationInfo();
+    // A station that plays goes on with its fields and titles.
+    if (!m_playing) {
+        m_titles = SongTitles();
+        m_capture.station() = StationInfo();
+    }
     m_currentFilePath = m_outputPath;
     emit stationChanged();
     emit titleChanged();
@@ -108,8 +111,118 @@ void Recorder::setReconnectPauses(std::vector<int> pausesMs)
     m_reconnectPauses = pausesMs.empty() ? defaultReconnectPauses() : std::move(pausesMs);
 }
 
+bool Recorder::StartPlaying()
+{
+    if (m_running || m_playing)
+        return false;
+    m_streamed = false;
+    m_tail.clear();
+    m_overlap = Overlap::Off;
+    m_overlapProbe.clear();
+    m_awaitingBlock = false;
+    m_blockHeld.clear();
+    m_songStart->clear();
+    m_playTail.clear();
+    m_recordingAddress = m_streamAddress;
+    endReconnecting();
+    m_titles = SongTitles();
+    m_capture.station() = StationInfo();
+    emit stationChanged();
+    emit titleChanged();
+    if (m_capture.StartStream(m_streamAddress) != StreamCapture::StartResult::Started)
+        return false;
+    m_playing = true;
+    return true;
+}
+
+void Recorder::StopPlaying()
+{
+    if (!m_playing)
+        return;
+    m_playing = false;
+    m_songStart->clear();
+    m_playTail = QByteArray();
+    if (m_running)
+        return; // the recording keeps the connection
+    endReconnecting();
+    m_capture.EndStream();
+    m_overlap = Overlap::Off;
+    m_overlapProbe.clear();
+    m_tail.clear();
+}
+
+void Recorder::endPlaying(StopReason reason, const QString &detail)
+{
+    StopPlaying();
+    emit playingStopped(reason, detail);
+}
+
+bool Recorder::recordWhatPlays()
+{
+    m_songFiles.recordingStarted();
+    if (CheckIfOutputFileExists())
+        return false;
+    if (!OpenFile())
+        return false;
+    m_running = true;
+    const bool titleKnown = m_titles.current != QLatin1String("[Unknown]") && !m_titles.current.isEmpty();
+    // The song heard, from its start: as a new connection's first title
+    // names the song its burst began with. Skipped, it stays out (per song:
+    // in the buffer file, as a new connection's first song).
+    const bool fromSongStart = titleKnown && !skipPartialFirstSong();
+    if (m_makeANewFileForEachSong && titleKnown && m_songFiles.titleStartsSongFile()) {
+        m_nextTitle = m_titles.current;
+        if (!openNextSongFile())
+            return false;
+        takeNextSongFile();
+    }
+    m_startHeld.clear();
+    m_startAtFrame = true;
+    // Taken out first: a recording that ends while the song is handed on
+    // (a limit, a full disk) clears what plays.
+    const auto kept = std::exchange(m_songStart, std::make_unique<SongStartKeeper>());
+    m_playTail = QByteArray();
+    if (fromSongStart && kept->isCutPending()) {
+        // The title came a moment ago: its song starts at the next frame.
+        m_startHeld = kept->pendingAudio();
+    } else if (fromSongStart && kept->hasSongStart()) {
+        m_startAtFrame = false;
+        if (!kept->readAll([this](const char *data, qsizetype size) {
+                deliverAudio(data, size);
+                return m_running;
+            })
+            && m_running) {
+            // The temporary file failed: what was handed on stays, the
+            // rest of the recording starts at a frame.
+            m_startAtFrame = true;
+            emit warning(QStringLiteral("The start of the song heard could not be read back; the recording "
+                                        "begins at the next frame"));
+        }
+    }
+    emit stationChanged();
+    emit titleChanged();
+    return m_running;
+}
+
+void Recorder::releaseStartHeld(bool final)
+{
+    if (!m_startAtFrame)
+        return;
+    const auto cut = FrameAlignedCut(m_startHeld, final);
+    if (!cut)
+        return;
+    m_startAtFrame = false;
+    const QByteArray held = std::exchange(m_startHeld, QByteArray());
+    deliverAudio(held.constData() + *cut, held.size() - *cut);
+}
+
 bool Recorder::StartGettingStream()
 {
+    if (m_playing && !m_running) {
+        if (m_streamAddress == m_recordingAddress)
+            return recordWhatPlays();
+        StopPlaying(); // another station: a connection of its own
+    }
     if (!m_running) {
         m_songFiles.recordingStarted();
         m_streamed = false;
@@ -156,6 +269,7 @@ void Recorder::StopGettingStream(bool keepRunning)
     endReconnecting();
     m_capture.EndStream(); // hands on what was received and not yet separated
     releaseConnectionHolds();
+    releaseStartHeld(true);
     if (m_cutPending)
         settleCut(true);
     writePreroll(0);
@@ -172,6 +286,13 @@ void Recorder::StopGettingStream(bool keepRunning)
         QFile::remove(bufferFilePath());
     m_stopping = wasStopping;
     m_running = keepRunning;
+    if (!keepRunning) {
+        // The connection ended with the recording.
+        m_playing = false;
+        m_songStart->clear();
+        m_startAtFrame = false;
+        m_startHeld.clear();
+    }
     if (!keepRunning && m_makeANewFileForEachSong)
         setOutputPath(automaticallyGenerated());
 }
@@ -232,13 +353,14 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
     // Only a recording whose stream has begun reconnects: a first connection
     // that fails has recorded nothing and reports why at once.
     m_streamed = m_streamed || m_capture.audioBytesReceived() > 0;
-    if (!retryable || !m_reconnect || !m_running || m_stopping || !m_streamed) {
-        stopWith(reason, detail);
-        return;
-    }
+    const bool playingOnly = m_playing && !m_running;
     const bool firstFailure = !isReconnecting();
-    if (!firstFailure && m_reconnectClock.elapsed() >= qint64(m_giveUpSeconds) * 1000) {
-        stopWith(reason, detail);
+    if (!retryable || !m_reconnect || !isStreaming() || m_stopping || !m_streamed
+        || (!firstFailure && m_reconnectClock.elapsed() >= qint64(m_giveUpSeconds) * 1000)) {
+        if (playingOnly)
+            endPlaying(reason, detail);
+        else
+            stopWith(reason, detail);
         return;
     }
     // Everything of the lost connection goes to the file before the next
@@ -247,12 +369,16 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
     m_capture.EndStream();
     if (m_running)
         releaseConnectionHolds();
+    if (m_running)
+        releaseStartHeld(true);
     if (m_running && !m_cutPending)
         writePreroll(0);
-    if (!m_running)
+    if (!m_running && !playingOnly)
         return; // the limit was reached or the file failed meanwhile
-    m_file->flush();
-    countUnwritten();
+    if (m_running) {
+        m_file->flush();
+        countUnwritten();
+    }
     if (firstFailure)
         m_reconnectClock.start();
     const int pause = m_reconnectPauses[std::min<size_t>(m_reconnectAttempt, m_reconnectPauses.size() - 1)];
@@ -263,21 +389,26 @@ void Recorder::connectionLost(StopReason reason, const QString &detail, bool ret
 
 void Recorder::reconnectNow()
 {
-    if (!m_running)
+    if (!isStreaming())
         return;
+    const bool playingOnly = !m_running;
     // The address the recording was started with (the field may have been
     // edited since): a redirection is followed again from there. The new
     // connection starts with its header; its connect burst is matched
     // against what was written last, and per song its audio waits for the
     // first block.
-    m_tail = recordedTail();
+    m_tail = playingOnly ? m_playTail.right(OverlapTail) : recordedTail();
     m_overlap = m_tail.size() >= MinOverlapMatch ? Overlap::Probing : Overlap::Off;
     m_overlapProbe.clear();
-    m_awaitingBlock = m_makeANewFileForEachSong;
+    m_awaitingBlock = m_makeANewFileForEachSong && !playingOnly;
     m_blockHeld.clear();
     if (m_capture.StartStream(m_recordingAddress, StreamCapture::Continuation::SameRecording)
-        != StreamCapture::StartResult::Started)
-        stopWith(StopReason::InvalidAddress);
+        != StreamCapture::StartResult::Started) {
+        if (playingOnly)
+            endPlaying(StopReason::InvalidAddress);
+        else
+            stopWith(StopReason::InvalidAddress);
+    }
 }
 
 // The last OverlapTail bytes recorded, read back from the current file
@@ -348,7 +479,7 @@ bool Recorder::OpenFile()
 
 void Recorder::audioReceived(const char *data, qsizetype size)
 {
-    if (!m_running)
+    if (!isStreaming())
         return;
     m_sinceAudio.start();
     if (isReconnecting()) {
@@ -438,8 +569,24 @@ void Recorder::blockReceived()
 
 void Recorder::deliverAudio(const char *data, qsizetype size)
 {
-    if (size <= 0 || !m_running)
+    if (size <= 0)
         return;
+    if (!m_running) {
+        if (!m_playing)
+            return;
+        m_songStart->append(data, size);
+        // The last audio heard, for a reconnection's overlap (trimmed now
+        // and then, not at every piece).
+        m_playTail.append(data, size);
+        if (m_playTail.size() > 2 * OverlapTail)
+            m_playTail.remove(0, m_playTail.size() - OverlapTail);
+        return;
+    }
+    if (m_startAtFrame) {
+        m_startHeld.append(data, size);
+        releaseStartHeld(false);
+        return;
+    }
     if (m_byteLimit > 0) {
         // The last write is cut so that the recording ends exactly at the limit.
         const qint64 room = m_byteLimit - totalAudioBytes();
@@ -552,11 +699,7 @@ void Recorder::settleCut(bool final)
         return;
     if (!openNextSongFile())
         return;
-    closeCurrentFile(true);
-    std::swap(m_file, m_nextFile);
-    m_songFiles.fileOpened(SongFiles::FileKind::Song, m_nextTitle);
-    m_currentFilePath = m_nextFilePath;
-    emit currentFileChanged(m_currentFilePath);
+    takeNextSongFile();
     // The new song's audio is held back again for the next change.
     m_preroll = held.mid(*cut);
     writePreroll(final ? 0 : prerollCapacity());
@@ -602,8 +745,13 @@ std::optional<qsizetype> Recorder::songCut(bool final) const
 
 void Recorder::titleReceived(const QString &title)
 {
+    const bool first = m_titles.current == QLatin1String("[Unknown]");
     if (!m_titles.apply(title))
         return;
+    // Playing: a title that follows another starts a new song; the first
+    // one names the song the connection began with.
+    if (m_playing && !m_running && !first)
+        m_songStart->newSong();
     emit titleChanged();
     if (m_makeANewFileForEachSong && m_running && m_songFiles.titleStartsSongFile())
         MakeANewFileForEachSong();
@@ -637,6 +785,15 @@ void Recorder::MakeANewFileForEachSong()
     m_cutHeld = held.right(keep);
     m_cutBlockAt = keep;
     m_cutInterval = m_capture.metaInterval();
+}
+
+void Recorder::takeNextSongFile()
+{
+    closeCurrentFile(true);
+    std::swap(m_file, m_nextFile);
+    m_songFiles.fileOpened(SongFiles::FileKind::Song, m_nextTitle);
+    m_currentFilePath = m_nextFilePath;
+    emit currentFileChanged(m_currentFilePath);
 }
 
 bool Recorder::openNextSongFile()

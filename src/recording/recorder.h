@@ -8,6 +8,7 @@
 #include "icytext.h"
 #include "outputfile.h"
 #include "songfiles.h"
+#include "songstartkeeper.h"
 #include "streamcapture.h"
 #include "streamsocket.h"
 
@@ -152,6 +153,23 @@ public:
     void StopGettingStream(bool keepRunning);
 
     bool isRunning() const { return m_running; }
+
+    // Playing a station without recording it: the connection to the stream
+    // address runs as a recording's does (the connection burst, a reconnection
+    // after a drop as set with setReconnect), its audio goes only to
+    // audioTaken, and the song being heard is kept (SongStartKeeper).
+    // StartGettingStream for the same address then records on this very
+    // connection: from the next frame, or, with the partial first song not
+    // skipped, from the start of the song heard. False when the address
+    // cannot be used or a recording runs.
+    bool StartPlaying();
+    // Ends playing; a recording started on the connection goes on.
+    void StopPlaying();
+    bool isPlaying() const { return m_playing; }
+    // A connection is wanted: a recording runs or a station plays.
+    bool isStreaming() const { return m_running || m_playing; }
+    QString playingAddress() const { return m_playing ? m_recordingAddress : QString(); }
+    const SongStartKeeper &songStart() const { return *m_songStart; }
     // One file: from here on the audio goes into `path`, a new file; the
     // current one is closed. The switch falls between two arrivals, so the
     // files laid end to end hold the stream without a gap or a repeat.
@@ -173,6 +191,7 @@ public:
     const SongTitles &titles() const { return m_titles; }
     QString currentFilePath() const { return m_currentFilePath; }
     StreamCapture &capture() { return m_capture; }
+    const StreamCapture &capture() const { return m_capture; }
 
 signals:
     // The output field was changed by the recorder (per-song names, the
@@ -197,6 +216,9 @@ signals:
     // connection's repeated start already skipped). For a listener that
     // copies it and returns at once; direct connections only.
     void audioTaken(const char *data, qsizetype size);
+    // Playing without a recording ended by itself (the reasons of
+    // stopped()); nothing was written.
+    void playingStopped(plovet::Recorder::StopReason reason, const QString &detail);
 
 private:
     bool CheckIfOutputFileExists();
@@ -228,6 +250,13 @@ private:
     void connectionLost(StopReason reason, const QString &detail, bool retryable);
     void reconnectNow();
     void endReconnecting();
+    // Get Stream! while the same address plays.
+    bool recordWhatPlays();
+    void endPlaying(StopReason reason, const QString &detail = QString());
+    // The audio held for the recording's first frame goes on from there.
+    void releaseStartHeld(bool final);
+    // The next song's file (open) becomes the current one.
+    void takeNextSongFile();
 
     Dialogs &m_dialogs;
     QString m_dataFolder;
@@ -271,6 +300,13 @@ private:
     bool m_makeANewFileForEachSong = false;
 
     bool m_running = false;
+    bool m_playing = false;
+    std::unique_ptr<SongStartKeeper> m_songStart = std::make_unique<SongStartKeeper>();
+    QByteArray m_playTail; // playing only: the last audio heard
+    // A recording started on a playing connection begins at a frame: the
+    // audio until one is found.
+    bool m_startAtFrame = false;
+    QByteArray m_startHeld;
     bool m_stopping = false;
     bool m_createdFile = false;   // this start created the output file
     qint64 m_fileBytes = 0;       // audio written to the current file

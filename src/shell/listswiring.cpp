@@ -9,6 +9,8 @@
 #include "scheduledtasksview.h"
 #include "dialogs.h"
 #include "shellservices.h"
+#include "listencontrols.h"
+#include "stationplayer.h"
 #include "stationsearchview.h"
 
 #include <QFileInfo>
@@ -60,6 +62,21 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
     };
     window.setListsHooks(hooks);
     connectStationSearch(window, dialogs, shell);
+    connectPlayer(window);
+}
+
+void ListsWiring::connectPlayer(MainWindow &window)
+{
+    m_player = new StationPlayer(window, window.listenControls()->listener(), &window);
+    StationSearchView *search = window.stationSearch();
+    QObject::connect(search, &StationSearchView::playRequested, m_player, &StationPlayer::play);
+    QObject::connect(search, &StationSearchView::stopPlayingRequested, m_player, &StationPlayer::stop);
+    QObject::connect(m_favoritesView, &FavoritesView::playRequested, m_player, &StationPlayer::play);
+    QObject::connect(m_favoritesView, &FavoritesView::stopPlayingRequested, m_player, &StationPlayer::stop);
+    QObject::connect(m_player, &StationPlayer::changed, &window, [player = m_player, search, view = m_favoritesView] {
+        search->showPlayback(player->playingAddress(), player->line());
+        view->showPlayback(player->playingAddress(), player->line());
+    });
 }
 
 void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell)

@@ -16,6 +16,7 @@ class FavoritesView;
 class MainWindow;
 class ScheduledTasksView;
 class ShellServices;
+class StationPlayer;
 
 class ListsWiring {
 public:
@@ -25,17 +26,21 @@ public:
     FavoritesModel &favorites() { return m_favorites; }
     FavoritesView *favoritesView() const { return m_favoritesView; }
     ScheduledTasksView *scheduledTasksView() const { return m_tasksView; }
+    StationPlayer *stationPlayer() const { return m_player; }
 
 private:
     static void seedEmptyLists(const QString &dataFolder);
     // Record, Add to Favorites, Add to Scheduler and Open Homepage of the
     // "Find Stations" tab.
     void connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell);
+    // Play of "Find Stations" and "Favorites": one player for both.
+    void connectPlayer(MainWindow &window);
 
     FavoritesModel m_favorites;
     QString m_favoritesFile;
     FavoritesView *m_favoritesView;
     ScheduledTasksView *m_tasksView;
+    StationPlayer *m_player = nullptr;
 };
 
 } // namespace plovet

@@ -202,6 +202,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_connectAgain->setSingleShot(true);
     connect(m_connectAgain, &QTimer::timeout, this, &MainWindow::connectAgain);
 
+    connectListening();
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
             &MainWindow::onMakeANewFileForEachSongChanged);
     connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this,

@@ -44,6 +44,7 @@ class Dialogs;
 class EventLog;
 class LimitChooser;
 class LinkLabel;
+class ListenControls;
 class PreferencesDialog;
 class ShellServices;
 class StationBrowser;
@@ -206,6 +207,9 @@ public:
     WebAddresses webAddresses() const { return m_webAddresses; }
 
     Recorder &recorder() { return m_recorder; }
+    // Play/pause and volume of the recording view; its listener plays a
+    // station too (StationPlayer).
+    ListenControls *listenControls() const { return m_listenControls; }
     // Names a recording whose output field holds nothing the user chose.
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
@@ -255,6 +259,8 @@ private:
     void fixWindowSize();
     void bindForm();
     void connectRecorder();
+    // The volume follows the preference both ways (Settings.ini keeps it).
+    void connectListening();
     void applyCommandLine(const QStringList &arguments);
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
@@ -361,6 +367,7 @@ private:
     QLabel *m_lbStore = nullptr;
     Quality m_shownQuality = Quality::Unknown; // the indicator's picture
     QPushButton *m_listenNow = nullptr;
+    ListenControls *m_listenControls = nullptr;
     QPushButton *m_btStop = nullptr;
 
     // Stations and scheduler views

@@ -208,7 +208,8 @@ QFrame *MainWindow::buildRecordingView()
     file->addWidget(m_lbStore, 1, 1);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new ListenControls(m_recorder, view));
+    m_listenControls = new ListenControls(m_recorder, view);
+    buttons->addWidget(m_listenControls);
     buttons->addStretch();
     buttons->addWidget(m_listenNow);
     buttons->addWidget(m_btStop);
@@ -401,6 +402,15 @@ void MainWindow::buildStatusBar()
 QAction *MainWindow::toolbarButton(int index) const
 {
     return m_toolbar->actions().value(index - 1);
+}
+
+void MainWindow::connectListening()
+{
+    m_listenControls->setVolumePercent(m_preferences.listenVolume());
+    connect(&m_preferences, &Preferences::listenVolumeChanged, m_listenControls,
+            &ListenControls::setVolumePercent);
+    connect(m_listenControls, &ListenControls::volumePercentChanged, &m_preferences,
+            &Preferences::setListenVolume);
 }
 
 } // namespace plovet

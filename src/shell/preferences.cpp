@@ -95,4 +95,13 @@ void Preferences::setShortestSongSeconds(int seconds)
     emit shortestSongSecondsChanged(seconds);
 }
 
+void Preferences::setListenVolume(int percent)
+{
+    percent = std::clamp(percent, 0, 100);
+    if (m_listenVolume == percent)
+        return;
+    m_listenVolume = percent;
+    emit listenVolumeChanged(percent);
+}
+
 } // namespace plovet

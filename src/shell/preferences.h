@@ -27,6 +27,10 @@ public:
     // The highest HLS variant bandwidth recorded, kbit/s; 0: the highest
     // there is. Set in Settings.ini only.
     int hlsMaxBandwidthKbps() const { return m_hlsMaxBandwidthKbps; }
+    // The volume of the stream played, 0 to 100 as the slider shows it.
+    int listenVolume() const { return m_listenVolume; }
+    void setListenVolume(int percent);
+    static constexpr int DefaultListenVolume = 80;
     void setHlsMaxBandwidthKbps(int kbps) { m_hlsMaxBandwidthKbps = std::max(0, kbps); }
 
     void setRememberLastUsedStreamAddress(bool on);
@@ -66,6 +70,7 @@ signals:
     void giveUpReconnectingAfterMinutesChanged(int minutes);
     void reconnectAfterSilenceSecondsChanged(int seconds);
     void shortestSongSecondsChanged(int seconds);
+    void listenVolumeChanged(int percent);
 
 private:
     // The values before the settings are loaded (and kept where a stored
@@ -82,6 +87,7 @@ private:
     int m_silenceSeconds = DefaultSilenceSeconds;
     int m_shortestSongSeconds = DefaultShortestSongSeconds;
     int m_hlsMaxBandwidthKbps = 0;
+    int m_listenVolume = DefaultListenVolume;
 };
 
 } // namespace plovet

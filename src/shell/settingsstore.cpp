@@ -130,6 +130,8 @@ void LoadPreferences(const IniFile &file, Preferences &preferences, const QStrin
         readWholeNumber(file, QStringLiteral("ShortestSongSeconds"), Preferences::MinShortestSongSeconds,
                         Preferences::MaxShortestSongSeconds, Preferences::DefaultShortestSongSeconds));
     preferences.setHlsMaxBandwidthKbps(readWholeNumber(file, QStringLiteral("HlsMaxBandwidthKbps"), 0, 1000000, 0));
+    preferences.setListenVolume(
+        readWholeNumber(file, QStringLiteral("ListenVolume"), 0, 100, Preferences::DefaultListenVolume));
 }
 
 SettingValues PreferenceValues(const Preferences &preferences)
@@ -150,6 +152,7 @@ SettingValues PreferenceValues(const Preferences &preferences)
         {Prefs, QStringLiteral("ReconnectAfterSilenceSeconds"),
          QString::number(preferences.reconnectAfterSilenceSeconds())},
         {Prefs, QStringLiteral("ShortestSongSeconds"), QString::number(preferences.shortestSongSeconds())},
+        {Prefs, QStringLiteral("ListenVolume"), QString::number(preferences.listenVolume())},
     };
     // Written only where it was set, so that it stays a setting for those who look for it.
     if (preferences.hlsMaxBandwidthKbps() > 0)

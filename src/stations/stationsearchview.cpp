@@ -6,6 +6,7 @@
 #include "stationdirectory.h"
 #include "stationjson.h"
 #include "stationresultsmodel.h"
+#include "elidedlabel.h"
 #include "themecolors.h"
 
 #include <QComboBox>
@@ -207,6 +208,11 @@ void StationSearchView::buildControls()
         return b;
     };
     m_record = button(tr("&Record"), "RecordStationButton");
+    m_play = button(tr("&Play"), "PlayStationButton");
+    m_play->setToolTip(tr("Listen to the station without recording it"));
+    m_playing = new ElidedLabel(QString(), this);
+    m_playing->setObjectName(QStringLiteral("PlayingLine"));
+    m_playing->setTextFormat(Qt::PlainText);
     m_addToFavorites = button(tr("Add to Fa&vorites"), "AddStationToFavoritesButton");
     m_addToScheduler = button(tr("Add to &Scheduler"), "AddStationToSchedulerButton");
     m_openHomepage = button(tr("&Open Homepage"), "OpenStationHomepageButton");
@@ -250,10 +256,11 @@ void StationSearchView::buildControls()
 
     auto *actions = new QHBoxLayout;
     actions->addWidget(m_record);
+    actions->addWidget(m_play);
     actions->addWidget(m_addToFavorites);
     actions->addWidget(m_addToScheduler);
     actions->addWidget(m_openHomepage);
-    actions->addStretch();
+    actions->addWidget(m_playing, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_name);
@@ -278,6 +285,7 @@ void StationSearchView::buildControls()
     connect(tryAgain, &QPushButton::clicked, this, &StationSearchView::retry);
     connect(m_more, &QPushButton::clicked, this, &StationSearchView::moreResults);
     connect(m_record, &QPushButton::clicked, this, [this] { recordSelected(); });
+    connect(m_play, &QPushButton::clicked, this, [this] { playSelected(); });
     connect(m_addToFavorites, &QPushButton::clicked, this, &StationSearchView::addSelectedToFavorites);
     connect(m_addToScheduler, &QPushButton::clicked, this, &StationSearchView::addSelectedToScheduler);
     connect(m_openHomepage, &QPushButton::clicked, this, &StationSearchView::openSelectedHomepage);
@@ -453,6 +461,11 @@ void StationSearchView::updateButtons()
     const std::optional<Station> station = selectedStation();
     for (QPushButton *b : {m_record, m_addToFavorites, m_addToScheduler})
         b->setEnabled(station.has_value());
+    // Stop while the selected station plays (or plays with none selected).
+    const bool stops = !m_playingAddress.isEmpty()
+                       && (!station || addressToHandOver(*station).trimmed() == m_playingAddress.trimmed());
+    m_play->setText(stops ? tr("Sto&p") : tr("&Play"));
+    m_play->setEnabled(stops || station.has_value());
     m_openHomepage->setEnabled(station && isWebAddress(station->homepage));
 }
 
@@ -474,6 +487,30 @@ void StationSearchView::recordSelected()
         return;
     m_waitingForRecording = station;
     emit recordRequested(addressToHandOver(*station), station->name, station->codec);
+}
+
+void StationSearchView::playSelected()
+{
+    ensureControls();
+    const std::optional<Station> station = selectedStation();
+    if (!m_playingAddress.isEmpty()
+        && (!station || addressToHandOver(*station).trimmed() == m_playingAddress.trimmed())) {
+        emit stopPlayingRequested();
+        return;
+    }
+    if (station)
+        emit playRequested(addressToHandOver(*station), station->name, station->codec);
+}
+
+void StationSearchView::showPlayback(const QString &playingAddress, const QString &line)
+{
+    ensureControls();
+    m_playingAddress = playingAddress;
+    m_playing->setText(line);
+    // A reason why nothing plays is the button's tooltip too.
+    m_play->setToolTip(playingAddress.isEmpty() && !line.isEmpty() ? line
+                                                                    : tr("Listen to the station without recording it"));
+    updateButtons();
 }
 
 void StationSearchView::recordingStarted(const QString &address)

@@ -60,6 +60,10 @@ public slots:
     void retry();       // "Try again": the last request again
     void moreResults(); // the next page, added below
     void recordSelected();
+    // Play: plays the selected station (or stops the one playing).
+    void playSelected();
+    // What plays now (empty: nothing) and the line to show beside Play.
+    void showPlayback(const QString &playingAddress, const QString &line);
     void addSelectedToFavorites();
     void addSelectedToScheduler();
     void openSelectedHomepage();
@@ -71,6 +75,8 @@ signals:
     // The station to record now (Record, Enter or a double click): its
     // address, and its name and codec for the name of the file.
     void recordRequested(const QString &address, const QString &name, const QString &codec);
+    void playRequested(const QString &address, const QString &name, const QString &codec);
+    void stopPlayingRequested();
     void addToFavoritesRequested(const QString &address, const QString &name);
     void addToSchedulerRequested(const QString &address);
     void openHomepageRequested(const QString &address);
@@ -106,6 +112,9 @@ private:
     QComboBox *m_order = nullptr;
     QTreeView *m_list = nullptr;
     QPushButton *m_record = nullptr;
+    QPushButton *m_play = nullptr;
+    QLabel *m_playing = nullptr;
+    QString m_playingAddress;
     QPushButton *m_addToFavorites = nullptr;
     QPushButton *m_addToScheduler = nullptr;
     QPushButton *m_openHomepage = nullptr;

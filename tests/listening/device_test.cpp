@@ -1,15 +1,12 @@
-// The real sound output, played into PulseAudio's null sink: a sound server
-// started by the test on a private socket, with one sink that throws the
-// sound away at the device's pace.
+// The real sound output, played into PulseAudio's null sink.
 
 #include "../recording/recordertest.h"
 #include "ffmpegaudio.h"
+#include "nullsink.h"
 #include "listener.h"
 #include "qtaudiooutput.h"
 
-#include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 
 namespace plovet::test {
 namespace {
@@ -19,34 +16,11 @@ protected:
     void SetUp() override
     {
         RecorderFixture::SetUp();
-        const QString program = QStandardPaths::findExecutable("pulseaudio");
-        ASSERT_FALSE(program.isEmpty()) << "pulseaudio is not installed (scripts/install-deps --tests)";
-        ASSERT_TRUE(soundDir.isValid());
-        const QString socket = soundDir.filePath("native");
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("HOME", soundDir.path());
-        env.insert("XDG_RUNTIME_DIR", soundDir.path());
-        env.remove("DBUS_SESSION_BUS_ADDRESS");
-        sound.setProcessEnvironment(env);
-        sound.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sound.start(program, {"-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
-                              "--disable-shm=yes", "--log-level=error",
-                              "-L", "module-native-protocol-unix socket=" + socket + " auth-anonymous=1",
-                              "-L", "module-null-sink sink_name=null"});
-        ASSERT_TRUE(sound.waitForStarted());
-        ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); }, 10000)) << "the sound server did not start";
-        qputenv("PULSE_SERVER", "unix:" + socket.toUtf8());
+        const QString problem = sound.start();
+        ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
     }
 
-    void TearDown() override
-    {
-        sound.terminate();
-        sound.waitForFinished(5000);
-        qunsetenv("PULSE_SERVER");
-    }
-
-    QTemporaryDir soundDir;
-    QProcess sound;
+    NullSink sound;
 };
 
 TEST_F(SoundDeviceTest, TheRecordedStreamIsPlayedIntoTheNullSink)
