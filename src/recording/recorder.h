@@ -247,6 +247,7 @@ private:
     QByteArray m_preroll;
     double m_cutAdjustSeconds = 0;
     bool m_findSongBoundaries = true;
+    bool m_decodersChecked = false; // whether the decoder module was looked for
     double m_minimumSongSeconds = DefaultMinimumSongSeconds;
     // The connect burst of a new connection: the recorded tail (only while
     // the new connection's start is matched), and how far the new audio has

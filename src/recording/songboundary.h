@@ -2,8 +2,9 @@
 // Where one song ends and the next begins, found in the audio held around a
 // title change. A station's title arrives at the listener's next metadata
 // point after the song changed, so the change lies between the previous
-// point and the block. That stretch is decoded (FFmpeg's decoders: MPEG
-// audio and ADTS AAC) and the cut is placed at the end of a silence (short
+// point and the block. That stretch is decoded (the decoder module's frame
+// decoders: MPEG audio at a quarter of its rate, mixed to mono; ADTS AAC)
+// and the cut is placed at the end of a silence (short
 // time energy far below the window's median) where there is one, else at
 // the strongest change of the spectrum (spectral flux over 20 ms frames),
 // else at the previous metadata point. The cut is always a frame start;
@@ -37,7 +38,8 @@ public:
     // is looked for from `earliest` to `latest` (byte offsets in `audio`);
     // `metadataPoint` is where the search gives up. std::nullopt when the
     // audio does not decode (not MPEG or AAC, or not audio at all): the
-    // caller then cuts where the title came.
+    // caller then cuts where the title came. Also std::nullopt when the
+    // decoder module is not installed (DecoderModule).
     static std::optional<Cut> find(QByteArrayView audio, AudioFormat format, qsizetype earliest,
                                    qsizetype metadataPoint, qsizetype latest);
 };

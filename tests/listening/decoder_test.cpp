@@ -85,7 +85,9 @@ TEST(DecoderCodecs, ContentTypesChooseTheDecoder)
     EXPECT_EQ(StreamDecoder::codecFor(""), StreamDecoder::Codec::Mp3);
     EXPECT_EQ(StreamDecoder::codecFor("Audio/AAC; charset=x"), StreamDecoder::Codec::Aac);
     EXPECT_EQ(StreamDecoder::codecFor("audio/aacp"), StreamDecoder::Codec::Aac);
-    EXPECT_FALSE(StreamDecoder::codecFor("application/ogg").has_value());
+    EXPECT_EQ(StreamDecoder::codecFor("application/ogg"), StreamDecoder::Codec::Ogg);
+    EXPECT_EQ(StreamDecoder::codecFor("audio/ogg"), StreamDecoder::Codec::Ogg);
+    EXPECT_FALSE(StreamDecoder::codecFor("audio/flac").has_value());
 }
 
 } // namespace

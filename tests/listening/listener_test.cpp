@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "The sound device could not be opened", "audio/mpeg", false, true},
                       ListeningFault{"NoFramesInTheStream", FakeAudioOutput::Pull::KeepUp, "", "audio/mpeg", true,
                                      false},
-                      ListeningFault{"TypeNotPlayable", FakeAudioOutput::Pull::KeepUp, "", "application/ogg", false,
+                      ListeningFault{"TypeNotPlayable", FakeAudioOutput::Pull::KeepUp, "", "audio/flac", false,
                                      true}),
     [](const auto &info) { return std::string(info.param.name); });
 
