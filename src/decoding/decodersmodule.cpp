@@ -75,18 +75,20 @@ CodecContextPtr openCodec(AVCodecID id, const QByteArray &extradata = QByteArray
 // synthesised at a quarter of the rate (a half for streams of 24 kHz and
 // less), which is most of what decoding costs. Fed one whole frame at a
 // time; without read-ahead each frame's samples come out as it goes in.
+// Making a handle costs more than decoding a second of audio (it clears
+// its large buffers): handles are kept for the next song change and only
+// reopened, which starts a new stream in them.
 class Mpg123FrameDecoder : public FrameDecoder {
 public:
     static std::unique_ptr<FrameDecoder> make(int sampleRate)
     {
-        auto decoder = std::unique_ptr<Mpg123FrameDecoder>(new Mpg123FrameDecoder(sampleRate > 24000 ? 4 : 2));
-        return decoder->m_handle ? std::move(decoder) : nullptr;
+        const int reduction = sampleRate > 24000 ? 4 : 2;
+        mpg123_handle *handle = takeHandle(reduction);
+        if (!handle)
+            return nullptr;
+        return std::unique_ptr<FrameDecoder>(new Mpg123FrameDecoder(handle, reduction));
     }
-    ~Mpg123FrameDecoder() override
-    {
-        if (m_handle)
-            mpg123_delete(m_handle);
-    }
+    ~Mpg123FrameDecoder() override { giveBack(m_handle, m_reduction); }
     int reduction() const override { return m_reduction; }
 
     int decode(const char *frame, int size, std::vector<float> &mono) override
@@ -111,22 +113,68 @@ public:
     }
 
 private:
-    explicit Mpg123FrameDecoder(int reduction) : m_reduction(reduction)
+    Mpg123FrameDecoder(mpg123_handle *handle, int reduction) : m_handle(handle), m_reduction(reduction) {}
+
+    struct Pool {
+        std::mutex lock;
+        std::vector<std::pair<mpg123_handle *, int>> handles;
+        ~Pool()
+        {
+            for (const auto &[handle, reduction] : handles)
+                mpg123_delete(handle);
+        }
+    };
+    static Pool &pool()
     {
+        static Pool p;
+        return p;
+    }
+
+    static mpg123_handle *takeHandle(int reduction)
+    {
+        {
+            Pool &p = pool();
+            std::lock_guard locker(p.lock);
+            for (auto it = p.handles.begin(); it != p.handles.end(); ++it) {
+                if (it->second != reduction)
+                    continue;
+                mpg123_handle *handle = it->first;
+                p.handles.erase(it);
+                mpg123_close(handle);
+                if (mpg123_open_feed(handle) == MPG123_OK)
+                    return handle;
+                mpg123_delete(handle);
+                break;
+            }
+        }
         int error = MPG123_OK;
-        m_handle = mpg123_new(nullptr, &error);
-        if (!m_handle)
-            return;
+        mpg123_handle *handle = mpg123_new(nullptr, &error);
+        if (!handle)
+            return nullptr;
         const long flags = MPG123_MONO_MIX | MPG123_FORCE_FLOAT | MPG123_QUIET | MPG123_NO_READAHEAD
                            | MPG123_IGNORE_INFOFRAME | MPG123_NO_FRANKENSTEIN;
-        if (mpg123_param(m_handle, MPG123_FLAGS, flags, 0) != MPG123_OK
-            || mpg123_param(m_handle, MPG123_DOWN_SAMPLE, reduction == 4 ? 2 : 1, 0) != MPG123_OK
-            || mpg123_format_none(m_handle) != MPG123_OK
-            || mpg123_format2(m_handle, 0, MPG123_MONO, MPG123_ENC_FLOAT_32) != MPG123_OK
-            || mpg123_open_feed(m_handle) != MPG123_OK) {
-            mpg123_delete(m_handle);
-            m_handle = nullptr;
+        if (mpg123_param(handle, MPG123_FLAGS, flags, 0) != MPG123_OK
+            || mpg123_param(handle, MPG123_DOWN_SAMPLE, reduction == 4 ? 2 : reduction == 2 ? 1 : 0, 0) != MPG123_OK
+            || mpg123_format_none(handle) != MPG123_OK
+            || mpg123_format2(handle, 0, MPG123_MONO, MPG123_ENC_FLOAT_32) != MPG123_OK
+            || mpg123_open_feed(handle) != MPG123_OK) {
+            mpg123_delete(handle);
+            return nullptr;
         }
+        return handle;
+    }
+
+    // A few are kept (a console recorder cuts many stations' songs, one at
+    // a time); the rest go.
+    static void giveBack(mpg123_handle *handle, int reduction)
+    {
+        Pool &p = pool();
+        std::lock_guard locker(p.lock);
+        if (p.handles.size() < 2) {
+            p.handles.emplace_back(handle, reduction);
+            return;
+        }
+        mpg123_delete(handle);
     }
 
     mpg123_handle *m_handle = nullptr;
@@ -220,25 +268,39 @@ public:
     {
         auto spectrum = std::unique_ptr<TxSpectrum>(new TxSpectrum(size));
         const float scale = 1.0f;
-        if (av_tx_init(&spectrum->m_tx, &spectrum->m_transform, AV_TX_FLOAT_RDFT, 0, size, &scale, 0) < 0)
+        if (!spectrum->m_in || !spectrum->m_out
+            || av_tx_init(&spectrum->m_tx, &spectrum->m_transform, AV_TX_FLOAT_RDFT, 0, size, &scale, 0) < 0)
             return nullptr;
         return spectrum;
     }
-    ~TxSpectrum() override { av_tx_uninit(&m_tx); }
+    ~TxSpectrum() override
+    {
+        av_tx_uninit(&m_tx);
+        av_free(m_in);
+        av_free(m_out);
+    }
     int size() const override { return m_size; }
     void magnitudes(float *in, float *magnitudes) override
     {
-        m_transform(m_tx, m_out.data(), in, sizeof(AVComplexFloat));
+        // The transform's SIMD wants its own aligned buffers.
+        std::memcpy(m_in, in, sizeof(float) * size_t(m_size));
+        m_transform(m_tx, m_out, m_in, sizeof(AVComplexFloat));
         for (int b = 0; b <= m_size / 2; ++b)
             magnitudes[b] = std::sqrt(m_out[b].re * m_out[b].re + m_out[b].im * m_out[b].im);
     }
 
 private:
-    explicit TxSpectrum(int size) : m_size(size), m_out(size_t(size) / 2 + 2) {}
+    explicit TxSpectrum(int size)
+        : m_size(size),
+          m_in(static_cast<float *>(av_mallocz(sizeof(float) * (size_t(size) + 2)))),
+          m_out(static_cast<AVComplexFloat *>(av_mallocz(sizeof(AVComplexFloat) * (size_t(size) / 2 + 2))))
+    {
+    }
     int m_size;
+    float *m_in;
+    AVComplexFloat *m_out;
     AVTXContext *m_tx = nullptr;
     av_tx_fn m_transform = nullptr;
-    std::vector<AVComplexFloat> m_out;
 };
 
 // ---- PCM to play ------------------------------------------------------------

@@ -124,13 +124,19 @@ int decode(QByteArrayView audio, FrameDecoder &decoder, int streamRate, std::vec
     return streamRate / reduction;
 }
 
-double median(std::vector<double> values)
+// The value that this share of `values` lies below.
+double quantile(std::vector<double> values, double share)
 {
     if (values.empty())
         return 0;
-    const auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    const auto at = values.begin() + std::min(values.size() - 1, size_t(share * double(values.size())));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
+}
+
+double median(std::vector<double> values)
+{
+    return quantile(std::move(values), 0.5);
 }
 
 } // namespace
@@ -151,8 +157,12 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         format == AudioFormat::Mpeg ? AudioDecoders::Codec::Mpeg : AudioDecoders::Codec::Aac, streamRate);
     if (!decoder)
         return std::nullopt;
-    std::vector<float> pcm;
-    std::vector<char> valid;
+    // The decoded audio's buffer is kept for the next change: fresh pages
+    // for it each time would cost more than the decoding saved.
+    thread_local std::vector<float> pcm;
+    thread_local std::vector<char> valid;
+    pcm.clear();
+    valid.clear();
     const int reduction = std::max(1, decoder->reduction());
     const int sampleRate = decode(audio, *decoder, streamRate, frames, pcm, valid);
     const auto decoded = std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.decoded; });
@@ -186,29 +196,38 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         return (nearestClean ? nearestClean : nearest)->offset;
     };
 
-    // 20 ms frames every 10 ms: their energy first, for the silence. Sums
-    // from the start make each frame's energy and validity two look-ups.
-    const int size = std::max(8, sampleRate / 50);
-    const int hop = size / 2;
-    const qsizetype count = pcm.size() >= size_t(size) ? (qsizetype(pcm.size()) - size) / hop + 1 : 0;
-    std::vector<double> squares(pcm.size() + 1, 0.0);
-    std::vector<qsizetype> valids(pcm.size() + 1, 0);
-    for (size_t i = 0; i < pcm.size(); ++i) {
-        squares[i + 1] = squares[i] + double(pcm[i]) * pcm[i];
-        valids[i + 1] = valids[i] + (valid[i] != 0);
+    // 20 ms frames every 10 ms: their energy first, for the silence. Each
+    // frame is two 10 ms blocks, summed once.
+    const int hop = std::max(4, sampleRate / 100);
+    const int size = 2 * hop;
+    const qsizetype blocks = qsizetype(pcm.size()) / hop;
+    std::vector<double> blockEnergy(blocks, 0.0);
+    std::vector<char> blockValid(blocks, 0);
+    for (qsizetype j = 0; j < blocks; ++j) {
+        const float *x = pcm.data() + j * hop;
+        double sum = 0;
+        for (int i = 0; i < hop; ++i)
+            sum += double(x[i]) * x[i];
+        blockEnergy[j] = sum;
+        blockValid[j] = std::all_of(valid.begin() + j * hop, valid.begin() + (j + 1) * hop,
+                                    [](char v) { return v != 0; });
     }
+    const qsizetype count = std::max<qsizetype>(0, blocks - 1);
     std::vector<double> energy(count, 0.0);
     std::vector<char> usable(count, 0);
     std::vector<double> energies;
     energies.reserve(count);
     for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype from = k * hop;
-        usable[k] = valids[from + size] - valids[from] == size;
-        energy[k] = std::max(0.0, squares[from + size] - squares[from]) / size;
+        usable[k] = blockValid[k] && blockValid[k + 1];
+        energy[k] = (blockEnergy[k] + blockEnergy[k + 1]) / size;
         if (usable[k])
             energies.push_back(energy[k]);
     }
-    const double typical = median(energies);
+    // The loudness of the window's sound: the level a fifth of its 20 ms
+    // frames reach. The new song fills at least that much of the window
+    // (it began before the block and goes on past it), even where the old
+    // one ended in a second of silence.
+    const double typical = quantile(energies, LoudShare);
     const double silent = typical * 1e-3; // 30 dB below
     const qsizetype first = sampleAt(earliest);
     const qsizetype last = sampleAt(latest);
