@@ -6,9 +6,12 @@
 #include "transportstream.h"
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <memory>
+#include <mutex>
 
 namespace plovet {
 
@@ -100,26 +103,69 @@ SegmentContent ReadHlsSegment(const QByteArray &bytes, bool fragmentedMp4)
     return readPackedAudio(bytes);
 }
 
+namespace {
+
+// OpenSSL's libcrypto, loaded the first time a segment is decrypted: most
+// recordings never need it, and linked it would be mapped (and its
+// relocations paid) in every process from the start. Qt's own TLS loads
+// it the same way when a secure connection is first made.
+struct Crypto {
+    decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
+    decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
+    decltype(&EVP_aes_128_cbc) aes128Cbc = nullptr;
+    decltype(&EVP_DecryptInit_ex) decryptInit = nullptr;
+    decltype(&EVP_DecryptUpdate) decryptUpdate = nullptr;
+    decltype(&EVP_DecryptFinal_ex) decryptFinal = nullptr;
+    bool loaded() const
+    {
+        return newContext && freeContext && aes128Cbc && decryptInit && decryptUpdate && decryptFinal;
+    }
+};
+
+const Crypto &crypto()
+{
+    static std::once_flag once;
+    static Crypto c;
+    std::call_once(once, [] {
+        // Never unloaded: Qt's TLS may share it.
+        auto *library = new QLibrary(QStringLiteral("crypto"), QString::number(OPENSSL_SHLIB_VERSION));
+        c.newContext = reinterpret_cast<decltype(c.newContext)>(library->resolve("EVP_CIPHER_CTX_new"));
+        c.freeContext = reinterpret_cast<decltype(c.freeContext)>(library->resolve("EVP_CIPHER_CTX_free"));
+        c.aes128Cbc = reinterpret_cast<decltype(c.aes128Cbc)>(library->resolve("EVP_aes_128_cbc"));
+        c.decryptInit = reinterpret_cast<decltype(c.decryptInit)>(library->resolve("EVP_DecryptInit_ex"));
+        c.decryptUpdate = reinterpret_cast<decltype(c.decryptUpdate)>(library->resolve("EVP_DecryptUpdate"));
+        c.decryptFinal = reinterpret_cast<decltype(c.decryptFinal)>(library->resolve("EVP_DecryptFinal_ex"));
+    });
+    return c;
+}
+
+} // namespace
+
 bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteArray &iv, QByteArray &out)
 {
     if (key.size() != 16 || iv.size() != 16 || bytes.isEmpty() || bytes.size() % 16 != 0)
         return false;
+    const Crypto &c = crypto();
+    if (!c.loaded())
+        return false;
     struct CipherFree {
-        void operator()(EVP_CIPHER_CTX *context) const { EVP_CIPHER_CTX_free(context); }
+        const Crypto &c;
+        void operator()(EVP_CIPHER_CTX *context) const { c.freeContext(context); }
     };
-    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(EVP_CIPHER_CTX_new());
+    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(c.newContext(), CipherFree{c});
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
-    if (!context || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr, k, v) != 1)
+    if (!context || c.decryptInit(context.get(), c.aes128Cbc(), nullptr, k, v) != 1)
         return false;
     out.resize(bytes.size() + 16);
     int written = 0;
     int last = 0;
     auto *o = reinterpret_cast<unsigned char *>(out.data());
     // The padding is checked and taken off by the final step.
-    if (EVP_DecryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                          int(bytes.size())) != 1
-        || EVP_DecryptFinal_ex(context.get(), o + written, &last) != 1) {
+    if (c.decryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                        int(bytes.size()))
+            != 1
+        || c.decryptFinal(context.get(), o + written, &last) != 1) {
         out.clear();
         return false;
     }
