@@ -126,9 +126,10 @@ const Crypto &crypto()
 {
     static std::once_flag once;
     static Crypto c;
+    // Never unloaded: Qt's TLS may share it.
+    static QLibrary *library = nullptr;
     std::call_once(once, [] {
-        // Never unloaded: Qt's TLS may share it.
-        auto *library = new QLibrary(QStringLiteral("crypto"), QString::number(OPENSSL_SHLIB_VERSION));
+        library = new QLibrary(QStringLiteral("crypto"), QString::number(OPENSSL_SHLIB_VERSION));
         c.newContext = reinterpret_cast<decltype(c.newContext)>(library->resolve("EVP_CIPHER_CTX_new"));
         c.freeContext = reinterpret_cast<decltype(c.freeContext)>(library->resolve("EVP_CIPHER_CTX_free"));
         c.aes128Cbc = reinterpret_cast<decltype(c.aes128Cbc)>(library->resolve("EVP_aes_128_cbc"));

@@ -11,6 +11,8 @@ namespace {
 struct Loaded {
     AudioDecoders *decoders = nullptr;
     QString reason;
+    // Never unloaded: the decoders it made may live until the end.
+    QLibrary *library = nullptr;
 };
 
 Loaded load()
@@ -20,7 +22,6 @@ Loaded load()
     for (const QString &path : DecoderModule::candidatePaths()) {
         if (!QFileInfo(path).isFile())
             continue;
-        // Never unloaded: the decoders it made may live until the end.
         auto *library = new QLibrary(path);
         using Entry = AudioDecoders *(*)(int);
         const auto entry = reinterpret_cast<Entry>(library->resolve(PLOVET_AUDIO_DECODERS_ENTRY));
@@ -30,6 +31,7 @@ Loaded load()
             delete library;
             return loaded;
         }
+        loaded.library = library;
         loaded.decoders = entry(AudioDecodersVersion);
         if (!loaded.decoders)
             loaded.reason = QStringLiteral("Plovet's decoders (%1) belong to another version of Plovet").arg(path);
