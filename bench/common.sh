@@ -19,6 +19,9 @@ build_release() {
   cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOVET_SANITIZE=OFF -DPLOVET_TESTS=OFF \
     ${CMAKE_CXX_COMPILER_LAUNCHER:+-DCMAKE_CXX_COMPILER_LAUNCHER=$CMAKE_CXX_COMPILER_LAUNCHER} >/dev/null
   cmake --build "$build" -j2 --target "$@" >/dev/null
+  # Benchmark programs lie outside the program folder: they are told where
+  # the decoder module is.
+  export PLOVET_DECODER_MODULE="$build/bin/plovet-decoders.so"
 }
 
 # Plovet in a program folder of its own, as installed: no tips at start, empty
@@ -27,6 +30,8 @@ plovet_folder() {
   local build=$1 dir=$2 extra=${3:-}
   mkdir -p "$dir"
   cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$dir/"
+  # The decoder module lies beside the program, as installed.
+  [ -e "$build/bin/plovet-decoders.so" ] && cp "$build/bin/plovet-decoders.so" "$dir/"
   printf '[Preferences]\r\nShowTipsAtStartup=0\r\n%s' "$extra" > "$dir/Settings.ini"
   printf 'PLV File v2\r\n' > "$dir/Favorites.plv"
   printf 'PLV File v2\r\n' > "$dir/ScheduledTasks.plv"

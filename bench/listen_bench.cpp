@@ -8,6 +8,7 @@
 // PULSE_SERVER names.
 
 #include "audiooutput.h"
+#include "decodermodule.h"
 #include "dialogs.h"
 #include "listener.h"
 #include "qtaudiooutput.h"
@@ -117,7 +118,16 @@ int main(int argc, char **argv)
     // The programs' start (loading Qt and FFmpeg) is the same either way
     // and not at the station's pace: counted apart.
     double startup = 0;
+    double moduleLoad = 0;
     QTimer::singleShot(0, &app, [&] {
+        if (listen) {
+            // The decoder module is loaded once per process, when play is
+            // first pressed: counted apart, like the program's start.
+            const double before = cpuSeconds();
+            if (!plovet::DecoderModule::decoders())
+                std::fprintf(stderr, "no decoder module: %s\n", qPrintable(plovet::DecoderModule::unavailableReason()));
+            moduleLoad = cpuSeconds() - before;
+        }
         startup = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);
@@ -133,9 +143,9 @@ int main(int argc, char **argv)
         app.quit();
     });
     const int rc = app.exec();
-    std::printf("%s cpu %.3f s period %d ms startup %.3f s audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
+    std::printf("%s cpu %.3f s period %d ms startup %.3f s module %.3f s audio %lld bytes pcm played %lld bytes gaps %d dropped %lld\n",
                 !listen ? "recording-only" : device ? "listening-device" : "listening", cpuSeconds() - startup,
-                listen && !device ? periodMs : 0, startup, static_cast<long long>(recorder.totalAudioBytes()),
+                listen && !device ? periodMs : 0, startup - moduleLoad, moduleLoad, static_cast<long long>(recorder.totalAudioBytes()),
                 static_cast<long long>(null ? null->read : listener.queue().audioBytesRead()),
                 listener.queue().gaps(), static_cast<long long>(listener.queue().droppedBytes()));
     return rc;

@@ -6,6 +6,7 @@
 // search). SECONDS: stop after so long instead of at the stream's end.
 
 #include "dialogs.h"
+#include "decodermodule.h"
 #include "recorder.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,13 @@ int main(int argc, char **argv)
     double cpuAtStart = 0;
     QTimer::singleShot(0, &app, [&] {
         std::printf("idle RSS %ld KB\n", residentKB());
+        if (mode == "per-song") {
+            // Loading the decoder module happens once per process, at the
+            // first song change: counted apart, like the program's start.
+            const double before = cpuSeconds();
+            const bool loaded = plovet::DecoderModule::decoders() != nullptr;
+            std::printf("decoder module %s, cpu %.3f s\n", loaded ? "loaded" : "MISSING", cpuSeconds() - before);
+        }
         cpuAtStart = cpuSeconds();
         if (!recorder.StartGettingStream())
             app.exit(1);

@@ -7,7 +7,8 @@
 # null sink, on a sound server the benchmark starts on a private socket
 # (its own CPU is not counted). Prints
 # each one's CPU time from the recording's start to its end (the program's
-# start, loading Qt and FFmpeg, is printed apart), the ratios, and whether
+# start, loading Qt, and the loading of the decoder module, once per
+# process when play is first pressed, are printed apart), the ratios, and whether
 # the files are byte-exact.
 # Usage: bench/run-listen.sh [BUILD_DIR]
 set -euo pipefail
@@ -18,7 +19,7 @@ seconds=${SECONDS_TO_RECORD:-60}
 rate=16000
 
 install_packages ffmpeg pulseaudio
-build_release "$src" "$build" bench_listen bench_icy_pacer
+build_release "$src" "$build" bench_listen bench_icy_pacer plovet_decoders
 pacer="$build/bench/bench_icy_pacer"
 listen="$build/bench/bench_listen"
 

@@ -22,7 +22,8 @@ seconds=${SECONDS_TO_RECORD:-120}
 title_blocks=${TITLE_BLOCKS:-20}
 
 install_packages ffmpeg
-[ "${BUILD:-1}" = 1 ] && build_release "$src" "$build" bench_icy_pacer bench_record bench_songboundary
+[ "${BUILD:-1}" = 1 ] && build_release "$src" "$build" bench_icy_pacer bench_record bench_songboundary plovet_decoders
+export PLOVET_DECODER_MODULE=${PLOVET_DECODER_MODULE:-$build/bin/plovet-decoders.so}
 
 work=$(mktemp -d)
 pacer_pid=

@@ -1,8 +1,12 @@
 // The cost of finding where a song changed, paid once per title change: the
-// window a 128 kbit/s station's change is looked for in (one interval of
-// 16000 bytes, the pre-roll and the look after the block), of real MP3 made
-// by ffmpeg. `bench_songboundary MP3_FILE`.
+// window a 128 kbit/s station's change is looked for in (the decoder's
+// start, a tenth of a second before the previous metadata point, one
+// interval of 16000 bytes and the look after the block, as the Recorder
+// decodes it), of real MP3 made by ffmpeg. `bench_songboundary MP3_FILE`
+// (the decoder module is found as the programs find it, or at
+// $PLOVET_DECODER_MODULE).
 
+#include "recorder.h"
 #include "songboundary.h"
 
 #include <QFile>
@@ -12,11 +16,19 @@ static QByteArray g_audio;
 
 static void BM_FindSongBoundary(benchmark::State &state)
 {
-    const qsizetype window = 16000 + 16000 * 3 / 10 + 24000;
+    using plovet::Recorder;
+    constexpr qsizetype perSecond = 16000;
+    constexpr qsizetype start = qsizetype(Recorder::DecoderStartSeconds * perSecond);
+    constexpr qsizetype point = start + perSecond / 10;
+    constexpr qsizetype block = point + 16000;
+    constexpr qsizetype window = block + qsizetype(Recorder::BoundaryLookAfterSeconds * perSecond);
     const QByteArray audio = g_audio.mid(100000, window);
+    if (!plovet::SongBoundary::find(audio, plovet::AudioFormat::Mpeg, start, point, block)) {
+        state.SkipWithError("nothing decoded: is the decoder module there?");
+        return;
+    }
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            plovet::SongBoundary::find(audio, plovet::AudioFormat::Mpeg, 4000, 5600, 21600));
+        benchmark::DoNotOptimize(plovet::SongBoundary::find(audio, plovet::AudioFormat::Mpeg, start, point, block));
 }
 BENCHMARK(BM_FindSongBoundary)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,10 @@ if(TARGET Plovet AND TARGET plv_scheduler)
   if(TARGET plovet_webview)
     install(TARGETS plovet_webview LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
   endif()
+  # The decoder module too; plovet-record finds it there from the bin folder.
+  if(TARGET plovet_decoders)
+    install(TARGETS plovet_decoders LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
+  endif()
   install(FILES resources/Tips.ini resources/Tips.de.ini resources/Tips.fr.ini resources/Plovet.html
                 resources/Plovet.de.html resources/Plovet.fr.html DESTINATION ${PLOVET_INSTALL_DIR})
 

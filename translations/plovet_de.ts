@@ -1380,6 +1380,14 @@ Please, enter a number of seconds.</source>
 
 Bitte geben Sie eine Anzahl Sekunden ein.</translation>
     </message>
+    <message>
+        <source>Play</source>
+        <translation type="unfinished">Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop playing</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>plovet::FileIO</name>
@@ -2747,6 +2755,45 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::StationPlayer</name>
+    <message>
+        <source>A recording is running: stop it to play another station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The stream address is not valid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reconnecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Playing %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no stream available on this address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation type="unfinished">Der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>%1 stopped playing: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>plovet::StationResultsModel</name>
     <message>
         <source>HTTP Live Streaming: the station sends a playlist of short pieces</source>
@@ -2858,6 +2905,18 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <message>
         <source>Stations found</source>
         <translation>Gefundene Sender</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listen to the station without recording it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sto&amp;p</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -6,14 +6,21 @@
 #include "transportstream.h"
 
 #include <openssl/evp.h>
+#include <openssl/opensslv.h>
 
 #include <QCoreApplication>
 #include <QLibrary>
 #include <memory>
+#include <mutex>
 
 namespace plovet {
 
 namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("plovet::HlsCapture", text);
+}
 
 void appendAudio(SegmentContent &content, const uint8_t *data, int size)
 {
@@ -39,10 +46,10 @@ SegmentContent readTransportStream(const QByteArray &bytes)
     const TransportContent ts = ReadTransportStream(bytes);
     switch (ts.audio) {
     case TransportContent::Audio::None:
-        content.error = QCoreApplication::translate("plovet::HlsCapture", "A segment of the stream holds no audio");
+        content.error = tr("A segment of the stream holds no audio");
         return content;
     case TransportContent::Audio::Unsupported:
-        content.error = QCoreApplication::translate("plovet::HlsCapture", "The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
+        content.error = tr("The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
                             .arg(ts.streamType, 2, 16, QLatin1Char('0'));
         return content;
     case TransportContent::Audio::Adts:
@@ -73,7 +80,7 @@ SegmentContent readPackedAudio(const QByteArray &bytes)
     const QByteArrayView audio = QByteArrayView(bytes).sliced(at);
     const auto header = ParseAudioFrameHeader(audio);
     if (!header) {
-        content.error = QCoreApplication::translate("plovet::HlsCapture", "A segment of the stream is not audio");
+        content.error = tr("A segment of the stream is not audio");
         return content;
     }
     content.format = header->kind == AudioFrameHeader::Adts ? SegmentFormat::Aac : SegmentFormat::Mpeg;
@@ -98,48 +105,40 @@ SegmentContent ReadHlsSegment(const QByteArray &bytes, bool fragmentedMp4)
 
 namespace {
 
-// OpenSSL's libcrypto, loaded the first time a stream's segments are
-// encrypted: few streams are, and a program that never meets one does not
-// carry the library's memory. The declarations come from OpenSSL's own
-// header, so the pointers have its exact types.
-class Libcrypto {
-public:
-    static const Libcrypto *instance()
-    {
-        static const Libcrypto loaded;
-        return loaded.m_ready ? &loaded : nullptr;
-    }
-
+// OpenSSL's libcrypto, loaded the first time a segment is decrypted: most
+// recordings never need it, and linked it would be mapped (and its
+// relocations paid) in every process from the start. Qt's own TLS loads
+// it the same way when a secure connection is first made.
+struct Crypto {
     decltype(&EVP_CIPHER_CTX_new) newContext = nullptr;
     decltype(&EVP_CIPHER_CTX_free) freeContext = nullptr;
-    decltype(&EVP_aes_128_cbc) aes128cbc = nullptr;
+    decltype(&EVP_aes_128_cbc) aes128Cbc = nullptr;
     decltype(&EVP_DecryptInit_ex) decryptInit = nullptr;
     decltype(&EVP_DecryptUpdate) decryptUpdate = nullptr;
     decltype(&EVP_DecryptFinal_ex) decryptFinal = nullptr;
-
-private:
-    Libcrypto() : m_library(QStringLiteral("crypto"), 3)
+    bool loaded() const
     {
-        if (!m_library.load())
-            return;
-        resolve(newContext, "EVP_CIPHER_CTX_new");
-        resolve(freeContext, "EVP_CIPHER_CTX_free");
-        resolve(aes128cbc, "EVP_aes_128_cbc");
-        resolve(decryptInit, "EVP_DecryptInit_ex");
-        resolve(decryptUpdate, "EVP_DecryptUpdate");
-        resolve(decryptFinal, "EVP_DecryptFinal_ex");
-        m_ready = newContext && freeContext && aes128cbc && decryptInit && decryptUpdate && decryptFinal;
+        return newContext && freeContext && aes128Cbc && decryptInit && decryptUpdate && decryptFinal;
     }
-
-    template <typename Function>
-    void resolve(Function &function, const char *name)
-    {
-        function = reinterpret_cast<Function>(m_library.resolve(name));
-    }
-
-    QLibrary m_library;
-    bool m_ready = false;
 };
+
+const Crypto &crypto()
+{
+    static std::once_flag once;
+    static Crypto c;
+    // Never unloaded: Qt's TLS may share it.
+    static QLibrary *library = nullptr;
+    std::call_once(once, [] {
+        library = new QLibrary(QStringLiteral("crypto"), QString::number(OPENSSL_SHLIB_VERSION));
+        c.newContext = reinterpret_cast<decltype(c.newContext)>(library->resolve("EVP_CIPHER_CTX_new"));
+        c.freeContext = reinterpret_cast<decltype(c.freeContext)>(library->resolve("EVP_CIPHER_CTX_free"));
+        c.aes128Cbc = reinterpret_cast<decltype(c.aes128Cbc)>(library->resolve("EVP_aes_128_cbc"));
+        c.decryptInit = reinterpret_cast<decltype(c.decryptInit)>(library->resolve("EVP_DecryptInit_ex"));
+        c.decryptUpdate = reinterpret_cast<decltype(c.decryptUpdate)>(library->resolve("EVP_DecryptUpdate"));
+        c.decryptFinal = reinterpret_cast<decltype(c.decryptFinal)>(library->resolve("EVP_DecryptFinal_ex"));
+    });
+    return c;
+}
 
 } // namespace
 
@@ -147,23 +146,27 @@ bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteAr
 {
     if (key.size() != 16 || iv.size() != 16 || bytes.isEmpty() || bytes.size() % 16 != 0)
         return false;
-    const Libcrypto *crypto = Libcrypto::instance();
-    if (!crypto)
+    const Crypto &c = crypto();
+    if (!c.loaded())
         return false;
-    const auto freeContext = [crypto](EVP_CIPHER_CTX *context) { crypto->freeContext(context); };
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(freeContext)> context(crypto->newContext(), freeContext);
+    struct CipherFree {
+        const Crypto &c;
+        void operator()(EVP_CIPHER_CTX *context) const { c.freeContext(context); }
+    };
+    std::unique_ptr<EVP_CIPHER_CTX, CipherFree> context(c.newContext(), CipherFree{c});
     const auto *k = reinterpret_cast<const unsigned char *>(key.constData());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.constData());
-    if (!context || crypto->decryptInit(context.get(), crypto->aes128cbc(), nullptr, k, v) != 1)
+    if (!context || c.decryptInit(context.get(), c.aes128Cbc(), nullptr, k, v) != 1)
         return false;
     out.resize(bytes.size() + 16);
     int written = 0;
     int last = 0;
     auto *o = reinterpret_cast<unsigned char *>(out.data());
     // The padding is checked and taken off by the final step.
-    if (crypto->decryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                              int(bytes.size())) != 1
-        || crypto->decryptFinal(context.get(), o + written, &last) != 1) {
+    if (c.decryptUpdate(context.get(), o, &written, reinterpret_cast<const unsigned char *>(bytes.constData()),
+                        int(bytes.size()))
+            != 1
+        || c.decryptFinal(context.get(), o + written, &last) != 1) {
         out.clear();
         return false;
     }

@@ -31,7 +31,8 @@ struct SegmentContent {
 SegmentContent ReadHlsSegment(const QByteArray &bytes, bool fragmentedMp4);
 
 // AES-128 in CBC mode with PKCS#7 padding, as EXT-X-KEY METHOD=AES-128
-// encrypts whole segments. False when the key or the length is wrong.
+// encrypts whole segments. False when the key or the length is wrong, or
+// when OpenSSL's libcrypto (loaded on the first call) is not there.
 bool DecryptAes128(const QByteArray &bytes, const QByteArray &key, const QByteArray &iv, QByteArray &out);
 
 // The IV of a segment whose key names none: its media sequence number,

@@ -42,9 +42,22 @@ void Listener::follow(Recorder &recorder)
     connect(&recorder, &Recorder::playingStopped, this, stopWhenNothingStreams, Qt::QueuedConnection);
 }
 
+void Listener::setContentType(const QString &contentType)
+{
+    if (contentType == m_contentType)
+        return;
+    m_contentType = contentType;
+    m_ogg = StreamDecoder::codecFor(contentType) == StreamDecoder::Codec::Ogg;
+    m_oggHeaders.clear();
+}
+
 void Listener::take(const char *data, qsizetype size)
 {
-    if (!m_listening || size <= 0)
+    if (size <= 0)
+        return;
+    if (m_ogg)
+        m_oggHeaders.take(data, size);
+    if (!m_listening)
         return;
     if (m_pending.size() + size > MaxPendingBytes) {
         // The decoder is that far behind: the listener loses the oldest
@@ -72,7 +85,8 @@ QString Listener::start()
         return reason;
     m_listening = true;
     m_outputStarted = false;
-    m_pending.clear();
+    // An Ogg stream's audio decodes only after its header pages.
+    m_pending = m_ogg ? m_oggHeaders.headers() : QByteArray();
     m_queue.clear();
     m_watch.start();
     emit listeningChanged(true);

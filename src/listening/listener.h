@@ -7,6 +7,7 @@
 // Nothing is decoded while nobody listens.
 
 #include "audiooutput.h"
+#include "oggheaders.h"
 #include "pcmqueue.h"
 #include "streamdecoder.h"
 
@@ -34,9 +35,11 @@ public:
     // stops listening when the recording is over.
     void follow(Recorder &recorder);
 
-    // The tap. Copies and returns; does nothing while nobody listens.
+    // The tap. Copies and returns; does nothing while nobody listens
+    // (except, for an Ogg stream, keeping its header pages: a listener
+    // starting in the middle needs them).
     void take(const char *data, qsizetype size);
-    void setContentType(const QString &contentType) { m_contentType = contentType; }
+    void setContentType(const QString &contentType);
 
     // Starts listening from the next bytes taken. Empty when listening,
     // else why not (no sound device).
@@ -68,6 +71,8 @@ private:
     QTimer m_watch;
     QPointer<Recorder> m_recorder;
     QString m_contentType;
+    bool m_ogg = false;
+    OggHeaders m_oggHeaders;
     bool m_listening = false;
     bool m_outputStarted = false;
     double m_volume = 1.0;

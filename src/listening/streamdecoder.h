@@ -1,11 +1,14 @@
 #pragma once
 // Turns the bytes of a stream (MP3 or AAC in ADTS frames, as stations send
-// them) into PCM, as they come, in pieces of any size. FFmpeg's parser finds
-// the frames, so a piece may end anywhere and damaged or foreign bytes (a
-// reconnection in the middle of a frame) are skipped until the next frame.
-// The PCM is signed 16-bit, interleaved, at the rate and channel count of
-// the first frame decoded (at most two channels); later frames of another
-// rate or layout are converted to it, so the PCM never changes its format.
+// them, or Vorbis and Opus in Ogg) into PCM, as they come, in pieces of any
+// size, with a decoder of the decoder module (DecoderModule). A piece may
+// end anywhere and damaged or foreign bytes (a reconnection in the middle of
+// a frame) are skipped until the next frame. The PCM is signed 16-bit,
+// interleaved, at the rate and channel count of the first frame decoded (at
+// most two channels); later frames of another rate or layout are converted
+// to it, so the PCM never changes its format.
+
+#include "audiodecoders.h"
 
 #include <QByteArray>
 #include <QString>
@@ -16,7 +19,7 @@ namespace plovet {
 
 class StreamDecoder {
 public:
-    enum class Codec { Mp3, Aac };
+    enum class Codec { Mp3, Aac, Ogg };
     // The codec for a station's Content-Type; none for what cannot be
     // decoded here. An empty type is taken as MP3, which most stations send.
     static std::optional<Codec> codecFor(const QString &contentType);
@@ -26,28 +29,22 @@ public:
     StreamDecoder(const StreamDecoder &) = delete;
     StreamDecoder &operator=(const StreamDecoder &) = delete;
 
-    // Empty when the decoder could be made; else why not.
-    QString errorString() const { return m_error; }
+    // Empty when the decoder could be made; else why not (the decoder
+    // module is missing, or has no decoder for the codec).
+    QString errorString() const;
 
     // Decodes what these bytes complete and appends the PCM to `pcm`.
     void decode(const char *data, qsizetype size, QByteArray &pcm);
 
     // The PCM's format, known from the first frame decoded (0 before).
-    int sampleRate() const { return m_outRate; }
-    int channels() const { return m_outChannels; }
+    int sampleRate() const;
+    int channels() const;
     // Frames the decoder refused (damaged data), for the curious.
-    qint64 framesSkipped() const { return m_skipped; }
+    qint64 framesSkipped() const;
 
 private:
-    struct Context;
-    void decodePacket(const uint8_t *data, int size, QByteArray &pcm);
-    bool convert(QByteArray &pcm);
-
-    std::unique_ptr<Context> m_ctx;
+    std::unique_ptr<PcmDecoder> m_decoder;
     QString m_error;
-    int m_outRate = 0;
-    int m_outChannels = 0;
-    qint64 m_skipped = 0;
 };
 
 } // namespace plovet

@@ -1,6 +1,7 @@
 #include "recorder.h"
 
 #include "audioframes.h"
+#include "decodermodule.h"
 #include "songboundary.h"
 #include "dialogs.h"
 #include "programfolder.h"
@@ -780,6 +781,13 @@ void Recorder::MakeANewFileForEachSong()
         return;
     m_cutFromStart = m_songFiles.songFilesOpened() == 0 && m_fileBytes == 0 && keep > 0
                      && m_currentFilePath == bufferFilePath();
+    if (m_findSongBoundaries && keep > 0 && !m_decodersChecked) {
+        // Looked for once, at the first song change that would decode.
+        m_decodersChecked = true;
+        if (!DecoderModule::decoders())
+            emit warning(QStringLiteral("%1; song files are cut where the titles come")
+                             .arg(DecoderModule::unavailableReason()));
+    }
     m_nextTitle = m_titles.current;
     m_cutPending = true;
     m_cutHeld = held.right(keep);

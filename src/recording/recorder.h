@@ -80,8 +80,9 @@ public:
     static constexpr double PrerollSeconds = 0.25;
     // Audio decoded before the earliest cut, for the decoder to settle.
     static constexpr double DecoderStartSeconds = 0.15;
-    // The audio after the block decoded with it (for the window's median).
-    static constexpr double BoundaryLookAfterSeconds = 1.5;
+    // The audio after the block decoded with it: the new song's sound, for
+    // the window's loudness (SongBoundary::LoudShare of the window).
+    static constexpr double BoundaryLookAfterSeconds = 0.4;
     // A station whose titles run early (positive) or late (negative) by a
     // known amount: the window searched moves by that much.
     void setCutAdjustSeconds(double seconds)
@@ -276,6 +277,7 @@ private:
     QByteArray m_preroll;
     double m_cutAdjustSeconds = 0;
     bool m_findSongBoundaries = true;
+    bool m_decodersChecked = false; // whether the decoder module was looked for
     double m_minimumSongSeconds = DefaultMinimumSongSeconds;
     // The connect burst of a new connection: the recorded tail (only while
     // the new connection's start is matched), and how far the new audio has

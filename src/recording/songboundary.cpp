@@ -2,18 +2,12 @@
 
 #include "audioframes.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavutil/log.h>
-#include <libavutil/mem.h>
-#include <libavutil/tx.h>
-}
+#include "decodermodule.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace plovet {
@@ -59,7 +53,7 @@ int samplesPerFrame(const unsigned char *b, AudioFrameHeader::Kind kind)
 
 // The chain of whole frames in `audio`: a header counts where the frame
 // before it ends, or where the next header confirms it.
-std::vector<Frame> frameChain(QByteArrayView audio, AVCodecID &codec)
+std::vector<Frame> frameChain(QByteArrayView audio, int &sampleRate)
 {
     std::vector<Frame> frames;
     int format = -1;
@@ -82,14 +76,8 @@ std::vector<Frame> frameChain(QByteArrayView audio, AVCodecID &codec)
             continue;
         }
         const auto *b = reinterpret_cast<const unsigned char *>(audio.data() + at);
-        if (frames.empty()) {
-            if (header->kind == AudioFrameHeader::Adts)
-                codec = AV_CODEC_ID_AAC;
-            else
-                codec = ((b[1] >> 1) & 3) == 1 ? AV_CODEC_ID_MP3
-                        : ((b[1] >> 1) & 3) == 2 ? AV_CODEC_ID_MP2
-                                                 : AV_CODEC_ID_MP1;
-        }
+        if (frames.empty())
+            sampleRate = header->sampleRate;
         Frame f;
         f.offset = at;
         f.length = header->length;
@@ -103,88 +91,28 @@ std::vector<Frame> frameChain(QByteArrayView audio, AVCodecID &codec)
     return frames;
 }
 
-struct CodecContextFree {
-    void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
-};
-struct PacketFree {
-    void operator()(AVPacket *p) const { av_packet_free(&p); }
-};
-struct FrameFree {
-    void operator()(AVFrame *f) const { av_frame_free(&f); }
-};
-struct TxFree {
-    void operator()(AVTXContext *t) const { av_tx_uninit(&t); }
-};
-
-// Appends the frame's samples, mixed to one channel.
-void appendMono(const AVFrame *frame, std::vector<float> &pcm)
+// Decodes every frame, one at a time, so that each frame's first sample is
+// known. A frame that does not decode keeps its place in the timeline (as
+// samples marked not valid). Returns the rate of the samples, 0 on failure.
+int decode(QByteArrayView audio, FrameDecoder &decoder, int streamRate, std::vector<Frame> &frames,
+           std::vector<float> &pcm, std::vector<char> &valid)
 {
-    const int channels = std::max(1, frame->ch_layout.nb_channels);
-    const int n = frame->nb_samples;
-    const size_t base = pcm.size();
-    pcm.resize(base + n, 0.0f);
-    const auto format = static_cast<AVSampleFormat>(frame->format);
-    for (int c = 0; c < channels; ++c) {
-        for (int i = 0; i < n; ++i) {
-            float v = 0;
-            switch (format) {
-            case AV_SAMPLE_FMT_FLTP: v = reinterpret_cast<const float *>(frame->extended_data[c])[i]; break;
-            case AV_SAMPLE_FMT_FLT: v = reinterpret_cast<const float *>(frame->extended_data[0])[i * channels + c]; break;
-            case AV_SAMPLE_FMT_S16P: v = reinterpret_cast<const int16_t *>(frame->extended_data[c])[i] / 32768.0f; break;
-            case AV_SAMPLE_FMT_S16:
-                v = reinterpret_cast<const int16_t *>(frame->extended_data[0])[i * channels + c] / 32768.0f;
-                break;
-            case AV_SAMPLE_FMT_S32P:
-                v = float(reinterpret_cast<const int32_t *>(frame->extended_data[c])[i] / 2147483648.0);
-                break;
-            default: break;
-            }
-            pcm[base + i] += v / channels;
-        }
-    }
-}
-
-// Decodes every frame, one packet each, so that each frame's first sample
-// is known. A frame that does not decode keeps its place in the timeline
-// (as samples marked not valid). Returns the sample rate, 0 on failure.
-int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, std::vector<float> &pcm,
-           std::vector<char> &valid)
-{
-    static std::once_flag quiet;
-    // The frames at the start of a window miss the bits they borrow: the
-    // decoder's complaints about them are expected.
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
-    const AVCodec *codec = avcodec_find_decoder(codecId);
-    if (!codec)
-        return 0;
-    std::unique_ptr<AVCodecContext, CodecContextFree> context(avcodec_alloc_context3(codec));
-    std::unique_ptr<AVPacket, PacketFree> packet(av_packet_alloc());
-    std::unique_ptr<AVFrame, FrameFree> frame(av_frame_alloc());
-    if (!context || !packet || !frame || avcodec_open2(context.get(), codec, nullptr) < 0)
-        return 0;
-    int sampleRate = 0;
+    const int reduction = std::max(1, decoder.reduction());
     size_t expected = 0;
     for (const Frame &f : frames)
-        expected += f.samples;
+        expected += f.samples / reduction;
     pcm.reserve(expected + 4096);
     valid.reserve(expected + 4096);
     for (Frame &f : frames) {
         f.start = static_cast<qsizetype>(pcm.size());
-        if (av_new_packet(packet.get(), f.length) < 0)
-            return 0;
-        std::memcpy(packet->data, audio.data() + f.offset, f.length);
         const size_t before = pcm.size();
-        if (avcodec_send_packet(context.get(), packet.get()) >= 0) {
-            while (avcodec_receive_frame(context.get(), frame.get()) >= 0) {
-                sampleRate = frame->sample_rate;
-                appendMono(frame.get(), pcm);
-                av_frame_unref(frame.get());
-            }
-        }
-        av_packet_unref(packet.get());
-        f.decoded = pcm.size() > before;
+        const size_t length = size_t(f.samples / reduction);
+        const int made = decoder.decode(audio.data() + f.offset, f.length, pcm);
+        // A frame stands for its own length in the timeline, whatever came out.
+        f.decoded = made > 0 && size_t(made) == length;
+        pcm.resize(before + length, 0.0f);
         if (!f.decoded)
-            pcm.resize(before + f.samples, 0.0f);
+            std::fill(pcm.begin() + before, pcm.end(), 0.0f);
         // The first frames miss what came before the window: the bits they
         // borrow and the decoder's overlap with the frame before. Their
         // samples count as not known.
@@ -193,16 +121,22 @@ int decode(QByteArrayView audio, AVCodecID codecId, std::vector<Frame> &frames, 
         const bool whole = index >= 3 && (f.borrowed == 0 || f.borrowed <= before_window);
         valid.resize(pcm.size(), f.decoded && whole ? 1 : 0);
     }
-    return sampleRate;
+    return streamRate / reduction;
+}
+
+// The value that this share of `values` lies below.
+double quantile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0;
+    const auto at = values.begin() + std::min(values.size() - 1, size_t(share * double(values.size())));
+    std::nth_element(values.begin(), at, values.end());
+    return *at;
 }
 
 double median(std::vector<double> values)
 {
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + values.size() / 2;
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
+    return quantile(std::move(values), 0.5);
 }
 
 } // namespace
@@ -212,13 +146,25 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
 {
     if (format != AudioFormat::Mpeg && format != AudioFormat::Aac)
         return std::nullopt;
-    AVCodecID codec = AV_CODEC_ID_NONE;
-    std::vector<Frame> frames = frameChain(audio, codec);
-    if (frames.size() < 8)
+    AudioDecoders *decoders = DecoderModule::decoders();
+    if (!decoders)
         return std::nullopt;
-    std::vector<float> pcm;
-    std::vector<char> valid;
-    const int sampleRate = decode(audio, codec, frames, pcm, valid);
+    int streamRate = 0;
+    std::vector<Frame> frames = frameChain(audio, streamRate);
+    if (frames.size() < 8 || streamRate <= 0)
+        return std::nullopt;
+    const auto decoder = decoders->frameDecoder(
+        format == AudioFormat::Mpeg ? AudioDecoders::Codec::Mpeg : AudioDecoders::Codec::Aac, streamRate);
+    if (!decoder)
+        return std::nullopt;
+    // The decoded audio's buffer is kept for the next change: fresh pages
+    // for it each time would cost more than the decoding saved.
+    thread_local std::vector<float> pcm;
+    thread_local std::vector<char> valid;
+    pcm.clear();
+    valid.clear();
+    const int reduction = std::max(1, decoder->reduction());
+    const int sampleRate = decode(audio, *decoder, streamRate, frames, pcm, valid);
     const auto decoded = std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.decoded; });
     if (sampleRate <= 0 || decoded < MinDecodedShare * double(frames.size()))
         return std::nullopt;
@@ -231,7 +177,7 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
             return 0;
         --f;
         const qsizetype into = std::min<qsizetype>(byte - f->offset, f->length);
-        return f->start + into * f->samples / std::max(1, f->length);
+        return f->start + into * (f->samples / reduction) / std::max(1, f->length);
     };
     // The frame to cut at for a sample: the nearest frame start, or the
     // nearest clean one within reach.
@@ -250,25 +196,38 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         return (nearestClean ? nearestClean : nearest)->offset;
     };
 
-    // 20 ms frames every 10 ms: their energy first, for the silence.
-    const int size = std::max(8, sampleRate / 50);
-    const int hop = size / 2;
-    const qsizetype count = pcm.size() >= size_t(size) ? (qsizetype(pcm.size()) - size) / hop + 1 : 0;
+    // 20 ms frames every 10 ms: their energy first, for the silence. Each
+    // frame is two 10 ms blocks, summed once.
+    const int hop = std::max(4, sampleRate / 100);
+    const int size = 2 * hop;
+    const qsizetype blocks = qsizetype(pcm.size()) / hop;
+    std::vector<double> blockEnergy(blocks, 0.0);
+    std::vector<char> blockValid(blocks, 0);
+    for (qsizetype j = 0; j < blocks; ++j) {
+        const float *x = pcm.data() + j * hop;
+        double sum = 0;
+        for (int i = 0; i < hop; ++i)
+            sum += double(x[i]) * x[i];
+        blockEnergy[j] = sum;
+        blockValid[j] = std::all_of(valid.begin() + j * hop, valid.begin() + (j + 1) * hop,
+                                    [](char v) { return v != 0; });
+    }
+    const qsizetype count = std::max<qsizetype>(0, blocks - 1);
     std::vector<double> energy(count, 0.0);
     std::vector<char> usable(count, 0);
     std::vector<double> energies;
     energies.reserve(count);
     for (qsizetype k = 0; k < count; ++k) {
-        const qsizetype from = k * hop;
-        usable[k] = std::all_of(valid.begin() + from, valid.begin() + from + size, [](char v) { return v != 0; });
-        double sum = 0;
-        for (int i = 0; i < size; ++i)
-            sum += double(pcm[from + i]) * pcm[from + i];
-        energy[k] = sum / size;
+        usable[k] = blockValid[k] && blockValid[k + 1];
+        energy[k] = (blockEnergy[k] + blockEnergy[k + 1]) / size;
         if (usable[k])
             energies.push_back(energy[k]);
     }
-    const double typical = median(energies);
+    // The loudness of the window's sound: the level a fifth of its 20 ms
+    // frames reach. The new song fills at least that much of the window
+    // (it began before the block and goes on past it), even where the old
+    // one ended in a second of silence.
+    const double typical = quantile(energies, LoudShare);
     const double silent = typical * 1e-3; // 30 dB below
     const qsizetype first = sampleAt(earliest);
     const qsizetype last = sampleAt(latest);
@@ -302,19 +261,11 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     int fftSize = 1;
     while (fftSize < size)
         fftSize *= 2;
-    AVTXContext *txRaw = nullptr;
-    av_tx_fn transform = nullptr;
-    const float scale = 1.0f;
-    if (av_tx_init(&txRaw, &transform, AV_TX_FLOAT_RDFT, 0, fftSize, &scale, 0) < 0)
+    const auto spectrum = decoders->spectrum(fftSize);
+    if (!spectrum)
         return std::nullopt;
-    std::unique_ptr<AVTXContext, TxFree> tx(txRaw);
     const int bins = fftSize / 2 + 1;
-    float *in = static_cast<float *>(av_mallocz(sizeof(float) * (fftSize + 2)));
-    AVComplexFloat *out = static_cast<AVComplexFloat *>(av_malloc(sizeof(AVComplexFloat) * (bins + 1)));
-    std::unique_ptr<float, decltype(&av_free)> inOwner(in, &av_free);
-    std::unique_ptr<AVComplexFloat, decltype(&av_free)> outOwner(out, &av_free);
-    if (!in || !out)
-        return std::nullopt;
+    std::vector<float> in(size_t(fftSize) + 2, 0.0f);
     std::vector<float> window(size);
     for (int i = 0; i < size; ++i)
         window[i] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
@@ -325,10 +276,9 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         const qsizetype from = k * hop;
         for (int i = 0; i < size; ++i)
             in[i] = pcm[from + i] * window[i];
-        transform(tx.get(), out, in, sizeof(AVComplexFloat));
+        std::fill(in.begin() + size, in.end(), 0.0f);
         float *magnitude = spectra.data() + size_t(k - firstFrame) * bins;
-        for (int b = 0; b < bins; ++b)
-            magnitude[b] = std::sqrt(out[b].re * out[b].re + out[b].im * out[b].im);
+        spectrum->magnitudes(in.data(), magnitude);
         if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
             continue;
         const float *before = magnitude - 2 * size_t(bins);

@@ -2,9 +2,10 @@
 // Where one song ends and the next begins, found in the audio held around a
 // title change. A station's title arrives at the listener's next metadata
 // point after the song changed, so the change lies between the previous
-// point and the block. That stretch is decoded (FFmpeg's decoders: MPEG
-// audio and ADTS AAC) and the cut is placed at the end of a silence (short
-// time energy far below the window's median) where there is one, else at
+// point and the block. That stretch is decoded (the decoder module's frame
+// decoders: MPEG audio at a quarter of its rate, mixed to mono; ADTS AAC)
+// and the cut is placed at the end of a silence (short
+// time energy 30 dB below the level of the window's loudest fifth) where there is one, else at
 // the strongest change of the spectrum (spectral flux over 20 ms frames),
 // else at the previous metadata point. The cut is always a frame start;
 // for MP3, a frame that borrows no bits from the one before
@@ -31,13 +32,17 @@ public:
     static constexpr double MinDecodedShare = 0.5;
     // The most a cut moves to reach a frame without borrowed bits.
     static constexpr double CleanFrameReach = 0.05;
+    // The loudness of a window: the energy this share of its 20 ms frames
+    // stays under.
+    static constexpr double LoudShare = 0.8;
 
     // `audio` holds the stretch around a title change with some audio on
-    // either side (the median and the decoder's start need them); the cut
+    // either side (the loudness and the decoder's start need them); the cut
     // is looked for from `earliest` to `latest` (byte offsets in `audio`);
     // `metadataPoint` is where the search gives up. std::nullopt when the
     // audio does not decode (not MPEG or AAC, or not audio at all): the
-    // caller then cuts where the title came.
+    // caller then cuts where the title came. Also std::nullopt when the
+    // decoder module is not installed (DecoderModule).
     static std::optional<Cut> find(QByteArrayView audio, AudioFormat format, qsizetype earliest,
                                    qsizetype metadataPoint, qsizetype latest);
 };

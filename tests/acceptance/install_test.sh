@@ -23,6 +23,10 @@ grep -qx "Icon=plovet" "$prefix/share/applications/plovet.desktop" || fail "desk
 if [ -e "$build/bin/plovet-webview.so" ]; then
   [ -e "$prefix/lib/plovet/plovet-webview.so" ] || fail "missing lib/plovet/plovet-webview.so"
 fi
+# So does the decoder module (plovet-record finds it there from bin/).
+if [ -e "$build/bin/plovet-decoders.so" ]; then
+  [ -e "$prefix/lib/plovet/plovet-decoders.so" ] || fail "missing lib/plovet/plovet-decoders.so"
+fi
 
 # The launcher runs the program from its own folder: the data files appear there.
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/plovet" &

@@ -1,4 +1,5 @@
 #include "ffmpegaudio.h"
+#include "oggheaders.h"
 #include "streamdecoder.h"
 
 #include <QRandomGenerator>
@@ -79,13 +80,88 @@ INSTANTIATE_TEST_SUITE_P(Streams, DecoderTest,
                                            DecodeCase{"Aac", Encoding::Aac, "audio/aacp", 48000, 3 * 1024}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+struct OggCase {
+    const char *name;
+    Encoding encoding;
+    int sampleRate; // what the decoder gives (Opus decodes at 48 kHz)
+};
+
+class OggDecoderTest : public ::testing::TestWithParam<OggCase> {};
+
+qint64 samplesOf(const QByteArray &pcm)
+{
+    return pcm.size() / 4;
+}
+
+// An Ogg stream as icecast sends it: a new logical stream (with its own
+// header pages) at every song.
+TEST_P(OggDecoderTest, ChainedSongsDecodeWhole)
+{
+    const OggCase c = GetParam();
+    const QByteArray first = ffmpegStream(c.encoding, 2, 48000, 440);
+    const QByteArray second = ffmpegStream(c.encoding, 3, 48000, 660);
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty()) << "ffmpeg made no stream";
+    const QByteArray stream = first + second;
+    StreamDecoder decoder(StreamDecoder::Codec::Ogg);
+    ASSERT_TRUE(decoder.errorString().isEmpty()) << decoder.errorString().toStdString();
+    const QByteArray pcm = decodeInPieces(decoder, stream, 11);
+    EXPECT_EQ(decoder.sampleRate(), c.sampleRate);
+    EXPECT_EQ(decoder.channels(), 2);
+    EXPECT_EQ(decoder.framesSkipped(), 0);
+    // Five seconds, give or take the encoders' delay and padding (a few
+    // thousand samples at most per song).
+    EXPECT_GE(samplesOf(pcm), 5 * c.sampleRate - 4096);
+    EXPECT_LE(samplesOf(pcm), 5 * c.sampleRate + 2 * 4096);
+
+    StreamDecoder whole(StreamDecoder::Codec::Ogg);
+    QByteArray once;
+    whole.decode(stream.constData(), stream.size(), once);
+    EXPECT_TRUE(once == pcm);
+}
+
+// A listener who starts in the middle of a song gets its header pages, kept
+// while the stream was recorded, then the stream from "now".
+TEST_P(OggDecoderTest, JoiningInTheMiddleNeedsTheKeptHeaders)
+{
+    const OggCase c = GetParam();
+    const QByteArray stream = ffmpegStream(c.encoding, 4, 48000);
+    ASSERT_FALSE(stream.isEmpty());
+    const qsizetype now = stream.size() / 2 + 333; // inside a page
+    OggHeaders kept;
+    for (qsizetype at = 0; at < now; at += 1000)
+        kept.take(stream.constData() + at, std::min<qsizetype>(1000, now - at));
+    ASSERT_FALSE(kept.headers().isEmpty());
+    EXPECT_TRUE(stream.startsWith(kept.headers()));
+    EXPECT_LT(kept.headers().size(), 16 * 1024);
+
+    StreamDecoder without(StreamDecoder::Codec::Ogg);
+    QByteArray nothing;
+    without.decode(stream.constData() + now, stream.size() - now, nothing);
+    EXPECT_TRUE(nothing.isEmpty());
+
+    StreamDecoder with(StreamDecoder::Codec::Ogg);
+    QByteArray pcm;
+    with.decode(kept.headers().constData(), kept.headers().size(), pcm);
+    with.decode(stream.constData() + now, stream.size() - now, pcm);
+    // About the second half: all but the page cut into.
+    EXPECT_GE(samplesOf(pcm), 2 * c.sampleRate - c.sampleRate / 2);
+    EXPECT_LE(samplesOf(pcm), 2 * c.sampleRate + c.sampleRate / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, OggDecoderTest,
+                         ::testing::Values(OggCase{"Vorbis", Encoding::Vorbis, 48000},
+                                           OggCase{"Opus", Encoding::Opus, 48000}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 TEST(DecoderCodecs, ContentTypesChooseTheDecoder)
 {
     EXPECT_EQ(StreamDecoder::codecFor("audio/mpeg"), StreamDecoder::Codec::Mp3);
     EXPECT_EQ(StreamDecoder::codecFor(""), StreamDecoder::Codec::Mp3);
     EXPECT_EQ(StreamDecoder::codecFor("Audio/AAC; charset=x"), StreamDecoder::Codec::Aac);
     EXPECT_EQ(StreamDecoder::codecFor("audio/aacp"), StreamDecoder::Codec::Aac);
-    EXPECT_FALSE(StreamDecoder::codecFor("application/ogg").has_value());
+    EXPECT_EQ(StreamDecoder::codecFor("application/ogg"), StreamDecoder::Codec::Ogg);
+    EXPECT_EQ(StreamDecoder::codecFor("audio/ogg"), StreamDecoder::Codec::Ogg);
+    EXPECT_FALSE(StreamDecoder::codecFor("audio/flac").has_value());
 }
 
 } // namespace

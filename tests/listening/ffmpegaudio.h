@@ -1,6 +1,7 @@
 #pragma once
-// Real MP3 and AAC streams, made by ffmpeg: a tone of the given seconds,
-// stereo, without a tag or an info frame (as a station sends it).
+// Real MP3, AAC, Ogg Vorbis and Ogg Opus streams, made by ffmpeg: a tone of
+// the given seconds, stereo, without a tag or an info frame (as a station
+// sends it).
 
 #include <QByteArray>
 #include <QFile>
@@ -10,20 +11,31 @@
 
 namespace plovet::test {
 
-enum class Encoding { Mp3, Aac };
+enum class Encoding { Mp3, Aac, Vorbis, Opus };
 
-inline QByteArray ffmpegStream(Encoding encoding, int seconds, int sampleRate)
+inline QByteArray ffmpegStream(Encoding encoding, int seconds, int sampleRate, int frequency = 440)
 {
     QTemporaryDir dir;
-    const QString out = dir.filePath(encoding == Encoding::Mp3 ? "tone.mp3" : "tone.aac");
+    const QString out = dir.filePath(encoding == Encoding::Mp3 ? "tone.mp3"
+                                     : encoding == Encoding::Aac ? "tone.aac"
+                                                                 : "tone.ogg");
     QStringList args{"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
-                     QStringLiteral("sine=frequency=440:sample_rate=%1:duration=%2").arg(sampleRate).arg(seconds),
+                     QStringLiteral("sine=frequency=%3:sample_rate=%1:duration=%2")
+                         .arg(sampleRate)
+                         .arg(seconds)
+                         .arg(frequency),
                      "-ac", "2"};
     if (encoding == Encoding::Mp3)
         args << "-c:a" << "libmp3lame" << "-b:a" << "128k" << "-write_xing" << "0" << "-id3v2_version" << "0"
              << "-f" << "mp3";
-    else
+    else if (encoding == Encoding::Aac)
         args << "-c:a" << "aac" << "-b:a" << "96k" << "-f" << "adts";
+    // Ogg pages of at most a fifth of a second, as a station's encoder
+    // sends them (ffmpeg's own default is a second).
+    else if (encoding == Encoding::Vorbis)
+        args << "-c:a" << "libvorbis" << "-b:a" << "96k" << "-page_duration" << "200000" << "-f" << "ogg";
+    else
+        args << "-c:a" << "libopus" << "-b:a" << "96k" << "-page_duration" << "200000" << "-f" << "ogg";
     args << out;
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", args);

@@ -123,6 +123,53 @@ TEST_F(ListenerTest, TheOutputHearsTheRecordedStreamAcrossATitleChangeAndAReconn
     EXPECT_TRUE(waitUntil([&] { return !listener.isListening(); }));
 }
 
+// A station of Ogg Vorbis (as icecast relays it: a new logical stream at
+// every song) listened to from the middle of a song: the header pages kept
+// while it was recorded let the audio decode at once, and the next song's
+// own headers carry it on.
+TEST_F(ListenerTest, AnOggStreamJoinedInTheMiddlePlays)
+{
+    const QByteArray first = ffmpegStream(Encoding::Vorbis, 4, 44100, 440);
+    const QByteArray second = ffmpegStream(Encoding::Vorbis, 4, 44100, 660);
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+    const QByteArray ogg = first + second;
+    server.setBroadcast(ogg, {{0, "Artist - One"}, {first.size(), "Artist - Two"}}, 48000, 16384);
+    ServerScript live;
+    live.header = headerOfType("application/ogg");
+    live.live = true;
+    live.endlessMetaInterval = 8192;
+    live.pauseMs = 50;
+    server.setScripts({live, redirectingAway()});
+
+    auto output = std::make_unique<FakeAudioOutput>();
+    FakeAudioOutput *fake = output.get();
+    Listener listener(std::move(output));
+    listener.follow(recorder);
+    QSignalSpy failed(&listener, &Listener::failed);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    const QString file = path("station.ogg");
+    ASSERT_TRUE(start(file));
+    // Play is pressed once the first song's headers have long gone by.
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() > first.size() / 3; }, 30000));
+    const qint64 heardFrom = recorder.totalAudioBytes();
+    ASSERT_TRUE(listener.start().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 30000));
+    EXPECT_TRUE(failed.isEmpty()) << failed.value(0).value(0).toString().toStdString();
+    EXPECT_TRUE(readFile(file) == ogg.mid(server.liveJoins.value(0))) << "the recording is exact";
+    EXPECT_EQ(fake->starts, 1);
+    EXPECT_EQ(fake->sampleRate, 44100);
+    EXPECT_EQ(fake->channels, 2);
+    // Everything from "now" on became PCM, the second song included: all
+    // but the page that was joined in the middle (a fifth of a second).
+    // The broadcast runs faster than a station, so the queue, keeping near
+    // "now", dropped what the output could not have played yet.
+    const double streamBytesPerSecond = ogg.size() / 8.0;
+    const double secondsLeft = (ogg.size() - server.liveJoins.value(0) - heardFrom) / streamBytesPerSecond;
+    const qint64 pcm = fake->played.size() + listener.queue().droppedBytes() + listener.queue().queuedBytes();
+    EXPECT_GE(pcm, qint64((secondsLeft - 0.3) * 44100 * 4)) << secondsLeft << " s left";
+    EXPECT_GT(fake->played.size(), 44100 * 4 / 2);
+}
+
 struct ListeningFault {
     const char *name;
     FakeAudioOutput::Pull pull;
@@ -170,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      "The sound device could not be opened", "audio/mpeg", false, true},
                       ListeningFault{"NoFramesInTheStream", FakeAudioOutput::Pull::KeepUp, "", "audio/mpeg", true,
                                      false},
-                      ListeningFault{"TypeNotPlayable", FakeAudioOutput::Pull::KeepUp, "", "application/ogg", false,
+                      ListeningFault{"TypeNotPlayable", FakeAudioOutput::Pull::KeepUp, "", "audio/flac", false,
                                      true}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -1,4 +1,5 @@
 #include "madesongs.h"
+#include "recorder.h"
 #include "songboundary.h"
 
 #include "fakeicyserver.h"
@@ -47,10 +48,10 @@ TEST(SongBoundaryTest, FindsTheChangeBetweenThePreviousMetadataPointAndTheBlock)
         const MadeSongs songs = makeSongs(dir.path(), c.lengths, c.silentEnds, c.kbits, c.codec, &error);
         ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
         // The title came at 3.45 s, one interval (1 s) after the point
-        // before it; the window reaches 0.2 s before that point and 1.5 s
-        // past the block.
+        // before it; the window reaches 0.2 s before that point and as far
+        // past the block as the recorder decodes.
         const qsizetype from = offsetAt(songs, 2.25);
-        const qsizetype to = offsetAt(songs, 4.95);
+        const qsizetype to = offsetAt(songs, 3.45 + Recorder::BoundaryLookAfterSeconds);
         const qsizetype point = offsetAt(songs, 2.45) - from;
         const auto cut = SongBoundary::find(QByteArrayView(songs.audio).sliced(from, to - from),
                                             c.codec == "mp3" ? AudioFormat::Mpeg : AudioFormat::Aac,
