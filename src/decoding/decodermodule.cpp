@@ -1,5 +1,6 @@
 #include "decodermodule.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLibrary>
 #include <mutex>
@@ -26,7 +27,7 @@ Loaded load()
         using Entry = AudioDecoders *(*)(int);
         const auto entry = reinterpret_cast<Entry>(library->resolve(PLOVET_AUDIO_DECODERS_ENTRY));
         if (!entry) {
-            loaded.reason = QStringLiteral("Plovet's decoders (%1) could not be loaded: %2")
+            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) could not be loaded: %2")
                                 .arg(path, library->errorString());
             delete library;
             return loaded;
@@ -34,10 +35,10 @@ Loaded load()
         loaded.library = library;
         loaded.decoders = entry(AudioDecodersVersion);
         if (!loaded.decoders)
-            loaded.reason = QStringLiteral("Plovet's decoders (%1) belong to another version of Plovet").arg(path);
+            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) belong to another version of Plovet").arg(path);
         return loaded;
     }
-    loaded.reason = QStringLiteral("Plovet's decoders (%1) are not installed").arg(DecoderModule::fileName());
+    loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) are not installed").arg(DecoderModule::fileName());
     return loaded;
 }
 

@@ -17,6 +17,7 @@ extern "C" {
 #include <mpg123.h>
 #include <ogg/ogg.h>
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <algorithm>
@@ -394,7 +395,7 @@ public:
         m_packet.reset(av_packet_alloc());
         m_frame.reset(av_frame_alloc());
         if (!m_parser || !m_context || !m_packet || !m_frame)
-            m_error = QStringLiteral("This FFmpeg has no decoder for the stream");
+            m_error = QCoreApplication::translate("plovet::StreamDecoder", "This FFmpeg has no decoder for the stream");
     }
     ~FramedPcmDecoder() override
     {
@@ -453,7 +454,7 @@ public:
         m_packet.reset(av_packet_alloc());
         m_frame.reset(av_frame_alloc());
         if (!m_packet || !m_frame)
-            m_error = QStringLiteral("The stream's decoder could not be started");
+            m_error = QCoreApplication::translate("plovet::StreamDecoder", "The stream's decoder could not be started");
     }
     ~OggPcmDecoder() override
     {
@@ -614,7 +615,7 @@ public:
         case Codec::Ogg: decoder = std::make_unique<OggPcmDecoder>(); break;
         }
         if (!decoder)
-            decoder = std::make_unique<BrokenPcmDecoder>(QStringLiteral("This stream's codec cannot be decoded"));
+            decoder = std::make_unique<BrokenPcmDecoder>(QCoreApplication::translate("plovet::StreamDecoder", "This stream's codec cannot be decoded"));
         return decoder;
     }
 };

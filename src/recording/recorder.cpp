@@ -785,8 +785,7 @@ void Recorder::MakeANewFileForEachSong()
         // Looked for once, at the first song change that would decode.
         m_decodersChecked = true;
         if (!DecoderModule::decoders())
-            emit warning(QStringLiteral("%1; song files are cut where the titles come")
-                             .arg(DecoderModule::unavailableReason()));
+            emit warning(tr("%1; song files are cut where the titles come").arg(DecoderModule::unavailableReason()));
     }
     m_nextTitle = m_titles.current;
     m_cutPending = true;
