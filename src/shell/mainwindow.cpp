@@ -74,52 +74,6 @@ QString plainToolTip(const QString &text)
 
 } // namespace
 
-// "(0) Connection refused" as a person says it. The socket's error number
-// decides where it is one of Qt's (its text may be in the user's language);
-// otherwise Qt's English texts of the common failures get plain words, and
-// any other text loses only its error number.
-QString PlainConnectionError(const QString &detail)
-{
-    QString words = detail.trimmed();
-    std::optional<int> number;
-    const qsizetype close = words.indexOf(QLatin1String(") "));
-    if (words.startsWith(QLatin1Char('(')) && close > 0) {
-        bool ok = false;
-        const int n = words.mid(1, close - 1).toInt(&ok);
-        if (ok)
-            number = n;
-        words = words.mid(close + 2);
-    }
-    const QString refused = QStringLiteral("The server refused the connection");
-    const QString notFound = QStringLiteral("No server of this name was found");
-    const QString noAnswer = QStringLiteral("The server did not answer in time");
-    const QString closed = QStringLiteral("The server closed the connection");
-    switch (number.value_or(-1)) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return refused;
-    case QAbstractSocket::RemoteHostClosedError:
-        return closed;
-    case QAbstractSocket::HostNotFoundError:
-        return notFound;
-    case QAbstractSocket::SocketTimeoutError:
-        return noAnswer;
-    default:
-        break;
-    }
-    const QString lower = words.toLower();
-    if (lower.contains(QLatin1String("connection refused")))
-        return refused;
-    if (lower.contains(QLatin1String("not found")) && lower.contains(QLatin1String("host")))
-        return notFound;
-    if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
-        return noAnswer;
-    if (lower.contains(QLatin1String("unreachable")))
-        return QStringLiteral("The network cannot reach the server");
-    if (lower.contains(QLatin1String("remote host closed")))
-        return closed;
-    return words;
-}
-
 namespace {
 
 // The statistics tick gives most texts unchanged from one second to the
@@ -140,7 +94,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
       m_recordingDialogs(*environment.dialogs),
-      m_recorder(environment.dataFolder, m_recordingDialogs),
+      m_session(environment.dataFolder, m_recordingDialogs),
+      m_recorder(m_session.recorder()),
       m_proposal(environment.recordingFolder)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -179,17 +134,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_tmrLaunch->setObjectName(QStringLiteral("tmrLaunch"));
     m_tmrLaunch->setInterval(1500);
     connect(m_tmrLaunch, &QTimer::timeout, this, &MainWindow::tmrLaunch_Timer);
-    m_stopRecordingAfter = new QTimer(this);
-    m_stopRecordingAfter->setObjectName(QStringLiteral("StopRecordingAfter"));
-    // A coarse timer: it ticks in the same wake-up as the statistics clock.
-    // The limit counts the time that passed by the clock, so a tick a few
-    // milliseconds late ends the recording no later than that.
-    m_stopRecordingAfter->setInterval(1000);
-    m_stopRecordingAfter->setTimerType(Qt::CoarseTimer);
-    connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
-    m_connectAgain = new QTimer(this);
-    m_connectAgain->setSingleShot(true);
-    connect(m_connectAgain, &QTimer::timeout, this, &MainWindow::connectAgain);
+    if (m_env.clock)
+        m_session.setClock(m_env.clock);
 
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
             &MainWindow::onMakeANewFileForEachSongChanged);
@@ -263,10 +209,25 @@ void MainWindow::connectRecorder()
         m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
         m_label7->setText(m_recorder.titles().previous);
     });
-    // The recorder reports why a recording ended after it stopped; the
-    // message waits for the event loop so that no box opens in the middle
-    // of the byte path.
-    connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
+    connect(&m_session, &RecordingSession::ended, this, &MainWindow::onSessionEnded);
+    connect(&m_session, &RecordingSession::waitingToConnect, this, &MainWindow::onWaitingToConnect);
+    connect(&m_session, &RecordingSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
+        logEvent(QStringLiteral("message"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used));
+        m_form.setOutputPath(used);
+    });
+    // The checks passed: the views start from nothing known.
+    connect(&m_session, &RecordingSession::starting, this, [this] {
+        m_statusNotice.clear();
+        m_form.setStationName(QStringLiteral("[Unknown]"));
+        for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
+            label->setText(QStringLiteral("[Unknown]"));
+        m_label7->setText(QStringLiteral("[No Previous Song]"));
+        m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
+        m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
+        m_shownQuality = Quality::Unknown;
+        m_form.setCurrentFile(m_form.outputPath());
+        m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
+    });
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
     // What the recording goes on through (a station without its metadata, a
@@ -275,64 +236,50 @@ void MainWindow::connectRecorder()
             [this](const QString &text) { logEvent(QStringLiteral("warning"), text); });
 }
 
-void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
+void MainWindow::onSessionEnded(const RecordingSession::End &end)
+{
+    if (end.reason) {
+        // The recorder ended it: the message waits for the event loop so
+        // that no box opens in the middle of the byte path.
+        QMetaObject::invokeMethod(this, [this, end] { onRecordingFailed(end); }, Qt::QueuedConnection);
+        return;
+    }
+    // Asked to stop, or its minutes are over.
+    m_endingAtLimit = end.kind == RecordingSession::End::Kind::Finished;
+    if (m_endingAtLimit)
+        endRecordingView();
+    recordingEnded(end.message);
+}
+
+void MainWindow::onRecordingFailed(const RecordingSession::End &end)
 {
     using Reason = Recorder::StopReason;
-    if (reason == Reason::ConnectionFailed || reason == Reason::Refused || reason == Reason::ServerClosed
-        || reason == Reason::WentSilent) {
-        const QString failure = reason == Reason::ServerClosed ? tr("Streaming Server closed the connection") : detail;
-        if (retryFirstConnection(reason, failure))
-            return;
-    }
-    const QString tried = m_connectAttempts > 0 && !m_recorder.hasStreamed()
-                              ? tr(" Plovet tried %1 times.").arg(m_connectAttempts + 1)
-                              : QString();
-    const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QStringLiteral("\n\n");
-    switch (reason) {
+    switch (*end.reason) {
     case Reason::ConnectionFailed:
     case Reason::Refused:
-        endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(PlainConnectionError(detail)) + tried);
-        break;
     case Reason::NoStream:
+    case Reason::NotAStream:
         endConnectingView();
-        showFailure(unableToConnect + tr("Reason: There is no stream available on this address."));
         break;
     case Reason::InvalidAddress:
         ChangeViewMode(ModeGetStream);
-        showFailure(unableToConnect + tr("Reason: The stream address is not valid."));
-        break;
-    case Reason::NotAStream:
-        endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
         break;
     case Reason::ServerClosed:
-        endRecordingView();
-        showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection.") + tried);
-        break;
-    case Reason::WentSilent: {
-        endRecordingView();
-        QString how = detail;
-        if (!how.isEmpty())
-            how[0] = how.at(0).toUpper();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(how) + tried);
-        break;
-    }
+    case Reason::WentSilent:
     case Reason::WriteFailed:
         endRecordingView();
-        showFailure(tr("Plovet was unable to write to the output file!") + QStringLiteral("\n\n")
-                    + tr("Reason: %1.").arg(detail));
         break;
     case Reason::OpenFailed:
         if (currentViewMode() == ModeGetStream2)
             endRecordingView(); // a song file could not be opened mid-recording
-        showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
-                    + tr("Reason: %1.").arg(detail));
         break;
     case Reason::LimitReached:
-        stopAtLimit();
-        break;
+        m_endingAtLimit = true;
+        endRecordingView();
+        recordingEnded(QString());
+        return;
     }
+    showFailure(end.message);
 }
 
 void MainWindow::endConnectingView()
@@ -500,72 +447,10 @@ void MainWindow::btStart_Click()
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
     }
-    if (const QString scheme = QUrl(m_form.streamAddress().trimmed()).scheme().toLower();
-        m_form.streamAddress().contains(QLatin1String("://")) && scheme != QLatin1String("http")
-        && scheme != QLatin1String("https")) {
-        // "htp://" would otherwise end as a host that was not found.
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
-                                                  "The address must start with http:// or https://."),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\n"
-                                                  "Please, make sure that all required fields are filled in."),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    if (const QString lowSpace = startLocationProblem(); !lowSpace.isEmpty()) {
-        m_recordingDialogs.message(QStringLiteral("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    m_statusNotice.clear();
-    if (isUnattended() && m_form.outputPath() != Recorder::automaticallyGenerated()) {
-        // Nobody to ask about an existing file: it stays, and the recording
-        // goes into a dated file beside it.
-        const QString unused = FreeFileName(m_form.outputPath(), QDateTime::currentDateTime(), OutputFileExists);
-        if (!unused.isEmpty() && unused != m_form.outputPath()) {
-            logEvent(QStringLiteral("message"),
-                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_form.outputPath(), unused));
-            m_form.setOutputPath(unused);
-        }
-    }
-    m_minutesReceivedSoFar = 0;
-    m_limitStartMs = now();
-    m_connectAgain->stop();
-    m_connectAttempts = 0;
-    m_connectFailure.clear();
-    m_recorder.resetForNewRecording();
-    if (m_form.limit() != RecordingForm::Limit::Never)
-        m_stopRecordingAfter->start();
-
-    m_form.setStationName(QStringLiteral("[Unknown]"));
-    for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
-        label->setText(QStringLiteral("[Unknown]"));
-    m_label7->setText(QStringLiteral("[No Previous Song]"));
-    m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
-    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
-    m_shownQuality = Quality::Unknown;
-    m_form.setCurrentFile(m_form.outputPath());
-    m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
-
-    m_recorder.setStreamAddress(m_form.streamAddress());
-    m_recorder.setOutputPath(m_form.outputPath());
-    m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
-    m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
-    m_recorder.setAudioByteLimit(m_form.audioByteLimit());
-    m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
-    m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
-    m_recorder.setMinimumSongSeconds(m_preferences.shortestSongSeconds());
-    m_recorder.setCutAdjustSeconds(m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0);
-    m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
-                            m_preferences.giveUpReconnectingAfterMinutes() * 60);
-    m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,
-                                     m_preferences.reconnectAfterSilenceSeconds() * 1000);
-    m_recorder.capture().setHlsMaxBandwidth(qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000);
-    m_recorder.StartGettingStream();
-    if (!m_recorder.isRunning() || m_closed)
+    m_session.setSettings(recorderSettings());
+    m_session.setUnattended(isUnattended());
+    m_session.setRetryFirstConnection(isUnattended() && m_startedByScheduler);
+    if (!m_session.start(requestFromForm()) || !m_recorder.isRunning() || m_closed)
         return;
     recordingStarted();
     ChangeViewMode(ModeGetStream2);
@@ -576,17 +461,46 @@ void MainWindow::btStart_Click()
     showStatistics(currentFigures()); // "Connecting...", not the idle text
 }
 
+RecordingRequest MainWindow::requestFromForm() const
+{
+    RecordingRequest request;
+    request.address = m_form.streamAddress();
+    request.outputFile = m_form.outputPath();
+    request.limit = m_form.limit();
+    request.minutes = m_form.minutes();
+    request.megabytes = m_form.megabytes();
+    return request;
+}
+
+RecorderSettings MainWindow::recorderSettings() const
+{
+    RecorderSettings settings;
+    settings.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
+    settings.locationForOutputFiles = m_preferences.locationForOutputFiles();
+    settings.writeTags = m_preferences.writeTagsToSongFiles();
+    settings.skipPartialFirstSong = m_preferences.skipPartialFirstSong();
+    settings.minimumSongSeconds = m_preferences.shortestSongSeconds();
+    settings.cutAdjustSeconds = m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0;
+    settings.reconnect = m_preferences.reconnectWhenTheStreamDrops();
+    settings.giveUpSeconds = m_preferences.giveUpReconnectingAfterMinutes() * 60;
+    settings.stallTimeoutMs = m_preferences.reconnectAfterSilenceSeconds() * 1000;
+    settings.hlsMaxBandwidth = qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000;
+    return settings;
+}
+
 void MainWindow::btStop_Click()
 {
+    // An active recording tells its end through the session; otherwise the
+    // end of an unattended start that never ran is told here.
+    const bool active = m_session.isActive();
     endRecordingView();
-    recordingEnded(QString());
+    if (!active)
+        recordingEnded(QString());
 }
 
 void MainWindow::endRecordingView()
 {
-    m_stopRecordingAfter->stop();
-    m_connectAgain->stop();
-    m_recorder.StopGettingStream(false);
+    m_session.stop();
     const bool focusWasInView = m_getStream2->isAncestorOf(QApplication::focusWidget());
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
@@ -689,27 +603,12 @@ void MainWindow::showStatistics(const RecordingFigures &f)
 
 void MainWindow::StopRecordingAfter_Timer()
 {
-    checkLimits(m_recorder.totalAudioBytes());
+    m_session.checkLimits(m_recorder.totalAudioBytes());
 }
 
 void MainWindow::checkLimits(qint64 totalAudioBytes)
 {
-    if (m_form.limit() == RecordingForm::Limit::Minutes) {
-        // Whole seconds since the start by the clock: a tick delayed by a
-        // busy moment still counts the time that passed.
-        m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
-        if (MinuteLimitReached(m_minutesReceivedSoFar, m_form.minutes()))
-            stopAtLimit();
-    } else if (m_form.limit() == RecordingForm::Limit::Megabytes) {
-        if (MegabyteLimitReached(totalAudioBytes, m_form.megabytes()))
-            stopAtLimit();
-    }
-}
-
-void MainWindow::stopAtLimit()
-{
-    m_endingAtLimit = true;
-    btStop_Click();
+    m_session.checkLimits(totalAudioBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -1096,11 +995,8 @@ void MainWindow::closingSequence()
     m_closed = true;
     m_tmrStats->stop();
     m_tmrLaunch->stop();
-    m_stopRecordingAfter->stop();
-    m_connectAgain->stop();
     // Everything received is written and the file closed before anything else.
-    if (m_recorder.isRunning() || m_recorder.socketState() != StreamSocket::Closed)
-        m_recorder.StopGettingStream(false);
+    m_session.abandon();
     if (m_recordingActive)
         recordingInterrupted(m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason);
     // A recorder the scheduler started changed neither list nor settings.

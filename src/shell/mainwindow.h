@@ -12,6 +12,7 @@
 #include "recordingcontrol.h"
 #include "recordingrequest.h"
 #include "recordingform.h"
+#include "recordingsession.h"
 #include "settingsstore.h"
 #include "statistics.h"
 #include "streamsocket.h"
@@ -48,10 +49,6 @@ class ShellServices;
 class StationBrowser;
 class StationSearchView;
 class TipsDialog;
-
-// "(111) Connection refused" in plain words: "The server refused the
-// connection".
-QString PlainConnectionError(const QString &detail);
 
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
@@ -198,13 +195,15 @@ public:
     RecordingForm &form() { return m_form; }
     QString xMinutes() const { return m_form.minutes(); }
     QString xMB() const { return m_form.megabytes(); }
-    qint64 minutesReceivedSoFar() const { return m_minutesReceivedSoFar; }
+    qint64 minutesReceivedSoFar() const { return m_session.secondsSinceStart(); }
     bool startedViaCommandline() const { return m_startedViaCommandline; }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
     QString outputPathTag() const { return m_form.outputPathTag(); }
     WebAddresses webAddresses() const { return m_webAddresses; }
 
     Recorder &recorder() { return m_recorder; }
+    // The recording the window drives.
+    RecordingSession &session() { return m_session; }
     // Names a recording whose output field holds nothing the user chose.
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
@@ -214,7 +213,7 @@ public:
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
-    QTimer *limitTimer() const { return m_stopRecordingAfter; }
+    QTimer *limitTimer() { return m_session.limitTimer(); }
     // Toolbar buttons by their place, 1 to 6.
     QAction *toolbarButton(int index) const;
 
@@ -265,12 +264,14 @@ private:
     void followVisibility();
     void showFailure(const QString &message);
     void endConnectingView();
-    void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
+    void onSessionEnded(const RecordingSession::End &end);
+    void onRecordingFailed(const RecordingSession::End &end);
+    void onWaitingToConnect(int attempt, const QString &failure, int pauseMs);
+    RecordingRequest requestFromForm() const;
+    RecorderSettings recorderSettings() const;
     void endRecordingView();
     void recordingStarted();
     void recordingEnded(const QString &failure);
-    // A limit was reached: the recording ends as finished.
-    void stopAtLimit();
     // The status line, the tray and, when the window is out of sight, the
     // desktop say how the recording ended.
     void tellEnding(const RecordingEnding &ending, bool unattended);
@@ -278,14 +279,9 @@ private:
     // program: told as interrupted, never as finished.
     void recordingInterrupted(const QString &why);
     void endUnattendedRun();
-    // A first connection of an unattended recording failed in a way that may
-    // pass: tries again after a pause while its time lasts; false when not.
-    bool retryFirstConnection(Recorder::StopReason reason, const QString &failure);
-    void connectAgain();
     // What the recording is about, for its notifications: "address → file".
     QString recordingSubject() const;
     void reportUnattendedMessage(const QString &text, MessageIcon icon);
-    QString startLocationProblem() const;
     SettingValues settingValues() const;
     void logEvent(const QString &event, const QString &details);
     qint64 now() const;
@@ -297,16 +293,15 @@ private:
     ShellServices &m_shell;
     Preferences m_preferences;
     UnattendedDialogs m_recordingDialogs;
-    Recorder m_recorder;
+    RecordingSession m_session;
+    Recorder &m_recorder; // the session's
     ListsHooks m_hooks;
     WebAddresses m_webAddresses;
     RecordingForm m_form;
     OutputProposal m_proposal;
 
     // Members of the recording as the other parts know them.
-    qint64 m_minutesReceivedSoFar = 0;
-    qint64 m_limitStartMs = 0;
-    qint64 m_secondsReceived = 0;
+    qint64 m_secondsReceived = 0; // playing time shown
     bool m_startedViaCommandline = false;
     bool m_makeANewFileForEachSongSetting = false;
     QString m_stationHomePage; // the tag of lbStream
@@ -315,11 +310,6 @@ private:
     std::optional<RecordingRequest> m_request; // the command line's recording
     QDateTime m_launchedAt;                    // when that command line came
     bool m_failureKept = false;
-    // Trying a failed first connection again (unattended recordings only).
-    QTimer *m_connectAgain = nullptr;
-    int m_connectAttempts = 0; // attempts that failed so far
-    qint64 m_connectDeadlineMs = 0;
-    QString m_connectFailure; // the last attempt's failure
     QString m_closeReason;    // why the program is closing, when a signal closes it
     bool m_closed = false;
     bool m_quitConfirmed = false; // the recording may end with the window
@@ -395,7 +385,6 @@ private:
 
     QTimer *m_tmrStats = nullptr;
     QTimer *m_tmrLaunch = nullptr;
-    QTimer *m_stopRecordingAfter = nullptr;
 
     PreferencesDialog *m_preferencesDialog = nullptr;
     QPointer<TipsDialog> m_tips;

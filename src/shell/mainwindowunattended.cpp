@@ -41,15 +41,9 @@ void MainWindow::recordingStarted()
 void MainWindow::recordingEnded(const QString &reported)
 {
     const bool unattended = isUnattended();
-    QString failure = reported;
     // The time ran out while a first connection was being tried again:
     // nothing was recorded, which is no finished recording.
-    if (failure.isEmpty() && m_connectAttempts > 0 && !m_recorder.hasStreamed()
-        && m_recorder.totalAudioBytes() == 0)
-        failure = tr("Plovet was unable to connect to this stream! Reason: %1. Plovet tried %2 times.")
-                      .arg(m_connectFailure)
-                      .arg(m_connectAttempts);
-    m_connectAgain->stop();
+    const QString failure = reported.isEmpty() && m_session.gaveUpConnecting() ? m_session.gaveUpText() : reported;
     if (!failure.isEmpty() && m_startedByScheduler && m_request && !m_failureKept
         && m_hooks.keepScheduledRun) {
         // The task stays in the list, marked, so that it is seen and can be
@@ -109,11 +103,10 @@ void MainWindow::recordingInterrupted(const QString &why)
 {
     // A recording that reached nothing, or whose minutes are over anyway,
     // is not interrupted: it ends as it would have.
-    const bool minuteLimit = m_form.limit() == RecordingForm::Limit::Minutes;
-    const std::optional<double> minutes = minuteLimit ? parseNumber(m_form.minutes()) : std::nullopt;
-    const qint64 elapsedMs = now() - m_limitStartMs;
-    const qint64 leftMs = minutes ? qint64(*minutes * 60000.0) - elapsedMs : 0;
-    if (m_connectAttempts > 0 && !m_recorder.hasStreamed() && m_recorder.totalAudioBytes() == 0) {
+    const std::optional<qint64> left = m_session.minutesLeftMs();
+    const bool minutes = left.has_value();
+    const qint64 leftMs = left.value_or(0);
+    if (m_session.gaveUpConnecting()) {
         recordingEnded(QString()); // told as the failure it is
         return;
     }
@@ -154,6 +147,8 @@ void MainWindow::endUnattendedRun()
 {
     // From now on the window is the user's again, with its questions.
     m_recordingDialogs.setUnattended(false);
+    m_session.setUnattended(false);
+    m_session.setRetryFirstConnection(false);
     if (!m_startedByScheduler)
         return;
     // A recorder the scheduler started ends with its recording, once the
@@ -176,54 +171,15 @@ QString MainWindow::recordingSubject() const
     return m_startedByScheduler ? tr("Scheduled recording %1").arg(what) : what;
 }
 
-bool MainWindow::retryFirstConnection(Recorder::StopReason reason, const QString &failure)
+void MainWindow::onWaitingToConnect(int attempt, const QString &failure, int pauseMs)
 {
-    // Only a scheduled recording that never got its stream: a person (also
-    // one who started Plovet with an address) starts again by hand, and a
-    // broken stream has the recorder's own reconnecting.
-    if (!isUnattended() || !m_startedByScheduler || m_closed || m_recorder.hasStreamed()
-        || !m_preferences.reconnectWhenTheStreamDrops())
-        return false;
-    if (reason == Recorder::StopReason::Refused) {
-        const int status = m_recorder.capture().refusedStatus();
-        if (status < 500 || status > 599)
-            return false; // a refusal of the request or the address stays
-    }
-    const QString words = PlainConnectionError(OneLine(failure)); // "(111) Connection refused" in plain words
-    m_connectFailure = words;
-    const qint64 t = now();
-    if (m_connectAttempts == 0) {
-        // The trying ends with the minute limit, and at the latest after the
-        // give-up time.
-        m_connectDeadlineMs = t + qint64(m_preferences.giveUpReconnectingAfterMinutes()) * 60000;
-        if (m_form.limit() == RecordingForm::Limit::Minutes) {
-            if (const auto minutes = parseNumber(m_form.minutes()))
-                m_connectDeadlineMs = std::min(m_connectDeadlineMs, m_limitStartMs + qint64(*minutes * 60000.0));
-        }
-    }
-    const std::vector<int> pauses = Recorder::defaultReconnectPauses();
-    const int pause = pauses[std::min<size_t>(size_t(m_connectAttempts), pauses.size() - 1)];
-    if (t + pause >= m_connectDeadlineMs)
-        return false;
-    ++m_connectAttempts;
-    m_connectAgain->start(pause);
-    m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(m_connectAttempts));
+    m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(attempt));
     logEvent(QStringLiteral("retry"), QStringLiteral("could not connect to %1: %2; trying again in %3 s (attempt %4)")
-                                          .arg(m_recorder.streamAddress(), words)
-                                          .arg(pause / 1000.0)
-                                          .arg(m_connectAttempts));
+                                          .arg(m_recorder.streamAddress(), failure)
+                                          .arg(pauseMs / 1000.0)
+                                          .arg(attempt));
     if (m_env.notifications)
-        m_env.notifications->waitingToConnect(m_connectAttempts, recordingSubject(), words);
-    return true;
-}
-
-void MainWindow::connectAgain()
-{
-    if (m_closed || !isUnattended() || m_recorder.isRunning())
-        return;
-    // The same recording: its settings, its limit's start and its file name
-    // stay; the recorder opens the file again and connects.
-    m_recorder.StartGettingStream();
+        m_env.notifications->waitingToConnect(attempt, recordingSubject(), failure);
 }
 
 void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
@@ -249,17 +205,6 @@ bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
         return false;
     m_tray->showMessage(summary, body, windowIcon());
     return true;
-}
-
-QString MainWindow::startLocationProblem() const
-{
-    const qint64 minimum = MinimumFreeBytes();
-    const QString output = m_form.outputPath() == Recorder::automaticallyGenerated() ? m_recorder.bufferFilePath()
-                                                                                      : m_form.outputPath();
-    QString reason = LowDiskSpaceReason(output, minimum);
-    if (reason.isEmpty() && m_preferences.makeANewFileForEachSong())
-        reason = LowDiskSpaceReason(m_preferences.locationForOutputFiles(), minimum);
-    return reason;
 }
 
 SettingValues MainWindow::settingValues() const
