@@ -268,3 +268,34 @@ TEST_F(RecordingSessionTest, UnattendedAnExistingFileStaysAndTheRecordingTakesTh
 }
 
 } // namespace
+
+namespace {
+
+// The limit is found inside the capture's handler of an arrival. The
+// recording ends once that handler has returned: one end of the connection,
+// one end told, even for a receiver that stops the recording again at once.
+TEST_F(RecordingSessionTest, ALimitReachedInsideTheByteHandlerEndsTheConnectionOnce)
+{
+    server.setScript(endlessScript(8192, 4000, 5));
+    Recorder &recorder = session.recorder();
+    QSignalSpy connectionEnds(&recorder.capture(), &StreamCapture::connectionEnded);
+    QSignalSpy stops(&recorder, &Recorder::stopped);
+    int phaseAtEnd = -1;
+    QObject::connect(&session, &RecordingSession::ended, &session, [&] {
+        phaseAtEnd = int(recorder.capture().phase());
+        // A careless receiver: it stops once more, directly.
+        session.stop();
+        recorder.StopGettingStream(false);
+    });
+    ASSERT_TRUE(session.start(request(path("limit.mp3"), RecordingRequest::Limit::Megabytes, "0.05")));
+    ASSERT_TRUE(waitUntil([&] { return !ends.isEmpty(); }));
+    waitUntil([] { return false; }, 300); // anything still queued comes now
+    EXPECT_EQ(connectionEnds.count(), 1);
+    EXPECT_EQ(stops.count(), 1);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].kind, RecordingSession::End::Kind::Finished);
+    EXPECT_EQ(phaseAtEnd, int(StreamCapture::Phase::Idle));
+    EXPECT_EQ(readAudio(path("limit.mp3")).size(), qRound64(0.05 * 1024 * 1024));
+}
+
+} // namespace
