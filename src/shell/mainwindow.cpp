@@ -19,6 +19,7 @@
 #include "stationsearchview.h"
 #include "statistics.h"
 #include "tipsdialog.h"
+#include "traypresence.h"
 
 #include <QAction>
 #include <QAbstractSocket>
@@ -829,34 +830,13 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::buildTray()
 {
-    m_tray = new QSystemTrayIcon(windowIcon(), this);
-    m_tray->setObjectName(QStringLiteral("TrayIcon"));
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    m_trayRestore = m_trayMenu->addAction(QStringLiteral("&Restore"), this, &MainWindow::restoreFromTray);
-    m_trayRestore->setObjectName(QStringLiteral("mnuTrayRestore"));
-    m_trayStopRecording = m_trayMenu->addAction(QStringLiteral("&Stop recording"), this, &MainWindow::btStop_Click);
-    m_trayStopRecording->setObjectName(QStringLiteral("mnuTrayStopRecording"));
-    m_trayMenu->addSeparator();
-    m_trayExit = m_trayMenu->addAction(QStringLiteral("E&xit"), this, &QWidget::close);
-    m_trayExit->setObjectName(QStringLiteral("mnuTrayExit"));
-    m_tray->setContextMenu(m_trayMenu);
-    // Offered only while there is something to stop.
-    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] { m_trayStopRecording->setVisible(isRunning()); });
-    m_trayStopRecording->setVisible(false);
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
+    m_tray = new TrayPresence(windowIcon(), m_env.trayAvailable, this);
+    connect(m_tray, &TrayPresence::restoreRequested, this, &MainWindow::restoreFromTray);
+    connect(m_tray, &TrayPresence::stopRequested, this, &MainWindow::btStop_Click);
+    connect(m_tray, &TrayPresence::exitRequested, this, &QWidget::close);
     connect(&m_recorder, &Recorder::titleChanged, this, &MainWindow::updateRecordingCaption);
     connect(&m_recorder, &Recorder::stationChanged, this, &MainWindow::updateRecordingCaption);
     updateRecordingCaption();
-}
-
-void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason)
-{
-    // StatusNotifierItem trays report every click as Trigger and never a
-    // double click; the menu (Context) opens by itself.
-    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick
-        || reason == QSystemTrayIcon::MiddleClick)
-        restoreFromTray();
 }
 
 namespace {
@@ -886,29 +866,13 @@ void MainWindow::updateRecordingCaption()
                                             : caption + QStringLiteral(" \u2014 Plovet");
     if (windowTitle() != title)
         setWindowTitle(title);
-    QString tip = QStringLiteral("Plovet");
-    if (isRunning()) {
-        const QString station = known(m_recorder.station().name);
-        const QString song = known(m_recorder.titles().current);
-        tip += QStringLiteral("\nRecording");
-        if (!station.isEmpty())
-            tip += QStringLiteral(": ") + station;
-        if (!song.isEmpty())
-            tip += QStringLiteral("\n") + song;
-    } else {
-        if (!m_statusNotice.isEmpty())
-            tip += QStringLiteral("\n") + m_statusNotice;
-        tip += QStringLiteral("\n<Click to Restore>");
-    }
-    tip = plainToolTip(tip);
-    if (m_tray->toolTip() != tip)
-        m_tray->setToolTip(tip);
-    m_trayStopRecording->setVisible(isRunning());
+    m_tray->showState(isRunning(), known(m_recorder.station().name), known(m_recorder.titles().current),
+                      m_statusNotice);
 }
 
 bool MainWindow::trayAvailable() const
 {
-    return m_env.trayAvailable ? m_env.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+    return m_tray->isAvailable();
 }
 
 void MainWindow::hideToTray()
@@ -944,9 +908,19 @@ void MainWindow::restoreFromTray()
     activateWindow();
 }
 
+QSystemTrayIcon *MainWindow::trayIcon() const
+{
+    return m_tray->icon();
+}
+
+QMenu *MainWindow::trayMenu() const
+{
+    return m_tray->menu();
+}
+
 bool MainWindow::isInTray() const
 {
-    return m_tray->isVisible();
+    return m_tray->isShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1007,8 +981,7 @@ void MainWindow::closingSequence()
         if (SaveChangedSettings(settings, m_loadedSettings, m_commandLineSettings, settingValues()))
             settings.save();
     }
-    if (m_tray)
-        m_tray->hide();
+    m_tray->hide();
     emit closed();
 }
 

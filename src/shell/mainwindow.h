@@ -49,6 +49,7 @@ class ShellServices;
 class StationBrowser;
 class StationSearchView;
 class TipsDialog;
+class TrayPresence;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
@@ -181,9 +182,8 @@ public:
     void restoreFromTray();
     bool trayAvailable() const;
     bool isInTray() const;
-    void trayActivated(QSystemTrayIcon::ActivationReason reason);
-    QSystemTrayIcon *trayIcon() const { return m_tray; }
-    QMenu *trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
     // What is being recorded: "Artist - Song", else the station's name;
     // empty when nothing records.
     QString recordingCaption() const;
@@ -388,11 +388,7 @@ private:
 
     PreferencesDialog *m_preferencesDialog = nullptr;
     QPointer<TipsDialog> m_tips;
-    QSystemTrayIcon *m_tray = nullptr;
-    QMenu *m_trayMenu = nullptr;
-    QAction *m_trayRestore = nullptr;
-    QAction *m_trayStopRecording = nullptr;
-    QAction *m_trayExit = nullptr;
+    TrayPresence *m_tray = nullptr;
 };
 
 } // namespace plovet

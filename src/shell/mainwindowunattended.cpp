@@ -10,6 +10,7 @@
 #include "eventlog.h"
 #include "number.h"
 #include "shellservices.h"
+#include "traypresence.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -201,10 +202,7 @@ void MainWindow::reportReconnecting(int attempt)
 
 bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
 {
-    if (!m_tray || !m_tray->isVisible())
-        return false;
-    m_tray->showMessage(summary, body, windowIcon());
-    return true;
+    return m_tray->showMessage(summary, body);
 }
 
 SettingValues MainWindow::settingValues() const
