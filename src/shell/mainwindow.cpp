@@ -19,6 +19,7 @@
 #include "stationsearchview.h"
 #include "statistics.h"
 #include "tipsdialog.h"
+#include "recordingjournal.h"
 #include "traypresence.h"
 
 #include <QAction>
@@ -123,6 +124,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    m_journal = new RecordingJournal(m_env.log, m_env.notifications, this);
     buildTray();
 
     m_tmrStats = new QTimer(this);

@@ -50,6 +50,7 @@ class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 class TrayPresence;
+class RecordingJournal;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
@@ -389,6 +390,7 @@ private:
     PreferencesDialog *m_preferencesDialog = nullptr;
     QPointer<TipsDialog> m_tips;
     TrayPresence *m_tray = nullptr;
+    RecordingJournal *m_journal = nullptr;
 };
 
 } // namespace plovet

@@ -10,6 +10,7 @@
 #include "eventlog.h"
 #include "number.h"
 #include "shellservices.h"
+#include "recordingjournal.h"
 #include "traypresence.h"
 
 #include <QFileInfo>
@@ -23,18 +24,14 @@ namespace plovet {
 
 void MainWindow::logEvent(const QString &event, const QString &details)
 {
-    if (m_env.log)
-        m_env.log->write(event, details);
+    m_journal->log(event, details);
 }
 
 void MainWindow::recordingStarted()
 {
     m_recordingActive = true;
     m_recordingStartMs = now();
-    const QString file = m_recorder.currentFilePath();
-    logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
-    if (isUnattended() && m_env.notifications)
-        m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+    m_journal->started(m_recorder.streamAddress(), m_recorder.currentFilePath(), isUnattended());
     updateRecordingCaption();
     emit streamRecordingStarted(m_recorder.streamAddress());
 }
@@ -52,7 +49,6 @@ void MainWindow::recordingEnded(const QString &reported)
         m_failureKept = true;
         m_hooks.keepScheduledRun(*m_request, m_launchedAt, QStringLiteral("failed: ") + OneLine(failure));
     }
-    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
     RecordingEnding ending;
     const bool atLimit = std::exchange(m_endingAtLimit, false);
     ending.kind = !failure.isEmpty() ? RecordingEnding::Kind::Failed
@@ -61,30 +57,15 @@ void MainWindow::recordingEnded(const QString &reported)
     if (const QString station = m_form.stationName().trimmed(); station != QLatin1String("[Unknown]"))
         ending.station = station;
     ending.reason = OneLine(failure);
-    if (m_recordingActive) {
-        m_recordingActive = false;
-        const QString file = m_recorder.currentFilePath();
-        const qint64 bytes = m_recorder.totalAudioBytes();
-        const qint64 seconds = (now() - m_recordingStartMs) / 1000;
-        ending.file = file;
-        ending.bytes = bytes;
-        ending.seconds = seconds;
+    const bool hadStarted = std::exchange(m_recordingActive, false);
+    if (hadStarted) {
+        ending.file = m_recorder.currentFilePath();
+        ending.bytes = m_recorder.totalAudioBytes();
+        ending.seconds = (now() - m_recordingStartMs) / 1000;
+    }
+    if (hadStarted || !failure.isEmpty()) {
         tellEnding(ending, unattended);
-        const QString figures = QStringLiteral("%1, %2 bytes of audio in %3 s").arg(file).arg(bytes).arg(seconds);
-        if (failure.isEmpty()) {
-            logEvent(QStringLiteral("stop"), figures);
-            if (notifications)
-                notifications->recordingFinished(file, bytes, seconds);
-        } else {
-            logEvent(QStringLiteral("failure"), OneLine(failure) + QStringLiteral(" (") + figures + QLatin1Char(')'));
-            if (notifications)
-                notifications->recordingFailed(OneLine(failure), recordingSubject());
-        }
-    } else if (!failure.isEmpty()) {
-        tellEnding(ending, unattended);
-        logEvent(QStringLiteral("failure"), OneLine(failure));
-        if (notifications)
-            notifications->recordingFailed(OneLine(failure), recordingSubject());
+        m_journal->ended(ending, hadStarted, failure, recordingSubject(), unattended);
     }
     if (unattended)
         endUnattendedRun();
@@ -96,8 +77,8 @@ void MainWindow::tellEnding(const RecordingEnding &ending, bool unattended)
     m_statusText->setText(QStringLiteral("Status: Idle - ") + m_statusNotice);
     updateRecordingCaption();
     // An unattended recording has its own notifications.
-    if (!unattended && m_env.notifications && m_shownOnce && !canBeSeen())
-        m_env.notifications->recordingEnded(ending.summary(), ending.body(), ending.folder());
+    if (!unattended && m_shownOnce && !canBeSeen())
+        m_journal->endedOutOfSight(ending);
 }
 
 void MainWindow::recordingInterrupted(const QString &why)
@@ -117,7 +98,6 @@ void MainWindow::recordingInterrupted(const QString &why)
         return;
     }
     const bool unattended = isUnattended();
-    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
     m_recordingActive = false;
     const QString file = m_recorder.currentFilePath();
     const qint64 bytes = m_recorder.totalAudioBytes();
@@ -136,10 +116,7 @@ void MainWindow::recordingInterrupted(const QString &why)
         m_hooks.keepScheduledRun(rest, QDateTime::currentDateTime(), QString());
         told += QStringLiteral("; it resumes for the %1 min left when the scheduler next starts").arg(rest.minutes);
     }
-    logEvent(QStringLiteral("interrupted"),
-             QStringLiteral("%1, %2 bytes of audio in %3 s; %4").arg(file).arg(bytes).arg(seconds).arg(told));
-    if (notifications)
-        notifications->recordingInterrupted(recordingSubject(), bytes, seconds, told);
+    m_journal->interrupted(file, bytes, seconds, told, recordingSubject(), unattended);
     if (unattended)
         endUnattendedRun();
 }
@@ -175,12 +152,7 @@ QString MainWindow::recordingSubject() const
 void MainWindow::onWaitingToConnect(int attempt, const QString &failure, int pauseMs)
 {
     m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(attempt));
-    logEvent(QStringLiteral("retry"), QStringLiteral("could not connect to %1: %2; trying again in %3 s (attempt %4)")
-                                          .arg(m_recorder.streamAddress(), failure)
-                                          .arg(pauseMs / 1000.0)
-                                          .arg(attempt));
-    if (m_env.notifications)
-        m_env.notifications->waitingToConnect(attempt, recordingSubject(), failure);
+    m_journal->waitingToConnect(attempt, m_recorder.streamAddress(), failure, pauseMs, recordingSubject());
 }
 
 void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
@@ -194,10 +166,7 @@ void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
 void MainWindow::reportReconnecting(int attempt)
 {
     m_statusText->setText(QStringLiteral("Reconnecting (attempt %1)\u2026").arg(attempt));
-    logEvent(QStringLiteral("reconnect"),
-             QStringLiteral("attempt %1 to %2").arg(attempt).arg(m_recorder.streamAddress()));
-    if (isUnattended() && m_env.notifications)
-        m_env.notifications->reconnecting(attempt, recordingSubject());
+    m_journal->reconnecting(attempt, m_recorder.streamAddress(), recordingSubject(), isUnattended());
 }
 
 bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
