@@ -20,6 +20,7 @@
 #include "statistics.h"
 #include "tipsdialog.h"
 #include "recordingjournal.h"
+#include "recordingview.h"
 #include "traypresence.h"
 
 #include <QAction>
@@ -65,14 +66,6 @@ qint64 monotonicMs()
     return timer.elapsed();
 }
 
-// A tooltip that shows `text` as it is: text that a tooltip would take for
-// markup (and that could load local files) is escaped.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 } // namespace
 
@@ -111,10 +104,13 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     auto *views = new QGridLayout(m_viewArea);
     views->setContentsMargins(0, 0, 0, 0);
     m_getStream1 = buildAddressView();
-    m_getStream2 = buildRecordingView();
+    m_getStream2 = new RecordingView(m_recorder, m_viewArea);
+    connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
+    connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
+    connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
     m_stations = buildStationsView();
     m_scheduler = buildSchedulerView();
-    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : {m_getStream1, static_cast<QFrame *>(m_getStream2), m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -189,11 +185,8 @@ void MainWindow::bindForm()
     connect(m_limitChooser, &LimitChooser::minutesChanged, &m_form, &RecordingForm::setMinutes);
     connect(&m_form, &RecordingForm::megabytesChanged, m_limitChooser, &LimitChooser::setMegabytes);
     connect(m_limitChooser, &LimitChooser::megabytesChanged, &m_form, &RecordingForm::setMegabytes);
-    connect(&m_form, &RecordingForm::stationNameChanged, m_lbStream, &QLabel::setText);
-    connect(&m_form, &RecordingForm::currentFileChanged, this, [this](const QString &path) {
-        m_lbLocation->setText(GetFileNameFromPath(path));
-        m_lbLocation->setToolTip(path);
-    });
+    connect(&m_form, &RecordingForm::stationNameChanged, m_getStream2, &RecordingView::showStationName);
+    connect(&m_form, &RecordingForm::currentFileChanged, m_getStream2, &RecordingView::showFile);
 }
 
 void MainWindow::connectRecorder()
@@ -203,14 +196,10 @@ void MainWindow::connectRecorder()
     connect(&m_recorder, &Recorder::stationChanged, this, [this] {
         const StationInfo &station = m_recorder.station();
         m_form.setStationName(station.name);
-        m_stationHomePage = station.homePage;
-        m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
-        m_lbGenre->setText(station.genre);
+        m_getStream2->showStation(station);
     });
     connect(&m_recorder, &Recorder::titleChanged, this, [this] {
-        m_lbSong->setText(m_recorder.titles().current);
-        m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
-        m_label7->setText(m_recorder.titles().previous);
+        m_getStream2->showTitles(m_recorder.titles());
     });
     connect(&m_session, &RecordingSession::ended, this, &MainWindow::onSessionEnded);
     connect(&m_session, &RecordingSession::waitingToConnect, this, &MainWindow::onWaitingToConnect);
@@ -221,15 +210,9 @@ void MainWindow::connectRecorder()
     // The checks passed: the views start from nothing known.
     connect(&m_session, &RecordingSession::starting, this, [this] {
         m_statusNotice.clear();
+        m_getStream2->reset();
         m_form.setStationName(QStringLiteral("[Unknown]"));
-        for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
-            label->setText(QStringLiteral("[Unknown]"));
-        m_label7->setText(QStringLiteral("[No Previous Song]"));
-        m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
-        m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
-        m_shownQuality = Quality::Unknown;
         m_form.setCurrentFile(m_form.outputPath());
-        m_lbStore->setText(QStringLiteral("0 KB / ") + MakeTime(0) + QStringLiteral(" minutes."));
     });
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
@@ -322,7 +305,7 @@ void MainWindow::fixWindowSize()
     // them, and the window may be made larger (the station lists and the
     // online directory use the room).
     QSize area;
-    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : {m_getStream1, static_cast<QFrame *>(m_getStream2), m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
     m_viewArea->setMinimumSize(area);
@@ -460,7 +443,7 @@ void MainWindow::btStart_Click()
     setRecordingControlsEnabled(false);
     // The button that was pressed is gone with its view: the focus goes to
     // the one that ends the recording.
-    m_btStop->setFocus();
+    m_getStream2->stopButton()->setFocus();
     showStatistics(currentFigures()); // "Connecting...", not the idle text
 }
 
@@ -589,19 +572,7 @@ void MainWindow::showStatistics(const RecordingFigures &f)
             break;
         }
     }
-    if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
-        m_secondsReceived = *seconds;
-    showText(m_lbStore, FormatStoredSize(f.audioBytes) + QStringLiteral(" / ") + MakeTime(m_secondsReceived)
-                            + QStringLiteral(" minutes."));
-    if (f.bitRate != 0) {
-        showText(m_lbBitrate, QString::number(f.bitRate) + QStringLiteral(" Kbps"));
-        // The picture is drawn from its SVG only when the class changes.
-        if (const auto quality = QualityFor(f.bitRate); quality && *quality != m_shownQuality) {
-            m_shownQuality = *quality;
-            m_qualityIndicator->setPixmap(artwork::qualityPicture(static_cast<int>(*quality)));
-            m_qualityIndicator->setToolTip(QualityTooltip(*quality));
-        }
-    }
+    m_getStream2->showFigures(f.audioBytes, f.bitRate);
 }
 
 void MainWindow::StopRecordingAfter_Timer()
@@ -737,11 +708,12 @@ void MainWindow::btSave_Click()
 
 void MainWindow::lbStream_Click()
 {
-    if (m_stationHomePage.isEmpty())
+    const QString homePage = m_getStream2->homePage();
+    if (homePage.isEmpty())
         return;
     // The address comes from the server: open it only as a web page, never
     // as a local file or program that the server names.
-    const QUrl url = QUrl::fromUserInput(m_stationHomePage);
+    const QUrl url = QUrl::fromUserInput(homePage);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         openOrTell(url.toString(), QStringLiteral("Unable to open the station's home page!\n\n"

@@ -50,6 +50,7 @@ class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 class TrayPresence;
+class RecordingView;
 class RecordingJournal;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
@@ -248,7 +249,6 @@ private:
     void buildToolbar();
     void buildStatusBar();
     QFrame *buildAddressView();
-    QFrame *buildRecordingView();
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
     void fixWindowSize();
@@ -302,10 +302,8 @@ private:
     OutputProposal m_proposal;
 
     // Members of the recording as the other parts know them.
-    qint64 m_secondsReceived = 0; // playing time shown
     bool m_startedViaCommandline = false;
     bool m_makeANewFileForEachSongSetting = false;
-    QString m_stationHomePage; // the tag of lbStream
     bool m_startMinimized = false;
     bool m_startedByScheduler = false;
     std::optional<RecordingRequest> m_request; // the command line's recording
@@ -329,7 +327,7 @@ private:
     // Views
     QWidget *m_viewArea = nullptr;
     QFrame *m_getStream1 = nullptr;
-    QFrame *m_getStream2 = nullptr;
+    RecordingView *m_getStream2 = nullptr;
     QFrame *m_stations = nullptr;
     QFrame *m_scheduler = nullptr;
 
@@ -339,19 +337,6 @@ private:
     QPushButton *m_btSave = nullptr;
     LimitChooser *m_limitChooser = nullptr;
     QPushButton *m_btStart = nullptr;
-
-    // Recording view
-    LinkLabel *m_lbStream = nullptr;
-    QLabel *m_lbSong = nullptr;
-    QLabel *m_lbGenre = nullptr;
-    QLabel *m_lbBitrate = nullptr;
-    QLabel *m_qualityIndicator = nullptr;
-    QLabel *m_label7 = nullptr;
-    QLabel *m_lbLocation = nullptr;
-    QLabel *m_lbStore = nullptr;
-    Quality m_shownQuality = Quality::Unknown; // the indicator's picture
-    QPushButton *m_listenNow = nullptr;
-    QPushButton *m_btStop = nullptr;
 
     // Stations and scheduler views
     QTabWidget *m_stationTabs = nullptr;

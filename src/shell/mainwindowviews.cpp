@@ -11,6 +11,7 @@
 #include "stationbrowser.h"
 #include "stationsearchview.h"
 #include "themecolors.h"
+#include "viewparts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -29,46 +30,6 @@
 namespace plovet {
 
 namespace {
-
-QFrame *makeView(const QString &name, QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::NoFrame);
-    return frame;
-}
-
-// A section head: picture, dark blue bold title and a one-line description.
-QLayout *makeSection(artwork::Picture picture, const QString &title, const QString &description,
-                     QWidget *parent)
-{
-    auto *image = new QLabel(parent);
-    image->setPixmap(readablePicture(artwork::picture(picture, 32), parent->palette().color(QPalette::Window)));
-    image->setFixedSize(36, 36);
-    auto *titleLabel = makeSectionTitle(title, parent);
-    auto *descriptionLabel = new QLabel(description, parent);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    texts->addWidget(titleLabel);
-    texts->addWidget(descriptionLabel);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(image, 0, Qt::AlignTop);
-    row->addLayout(texts, 1);
-    return row;
-}
-
-QLabel *makeValueLabel(const QString &name, QWidget *parent, int lines = 1)
-{
-    // The texts come from the server: shown as they are, never as markup
-    // that could load local files; a long one ends in "…" at a fixed height.
-    auto *label = new ElidedLabel(QStringLiteral("[Unknown]"), parent, lines);
-    label->setObjectName(name);
-    // Long station names and titles must not widen the window.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setMinimumWidth(200);
-    return label;
-}
 
 QAction *makeAction(QObject *parent, const QString &name, const QString &text,
                     const QKeySequence &shortcut = QKeySequence())
@@ -142,91 +103,6 @@ QFrame *MainWindow::buildAddressView()
 
     connect(m_btSave, &QPushButton::clicked, this, &MainWindow::btSave_Click);
     connect(m_btStart, &QPushButton::clicked, this, &MainWindow::btStart_Click);
-    return view;
-}
-
-QFrame *MainWindow::buildRecordingView()
-{
-    QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea);
-
-    m_lbStream = new LinkLabel(QStringLiteral("[Unknown]"), view);
-    m_lbStream->setObjectName(QStringLiteral("lbStream"));
-    m_lbStream->setTextFormat(Qt::PlainText);
-    m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_lbStream->setMinimumWidth(200);
-    // A title wraps onto a second line and no further.
-    m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view, 2);
-    m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
-    m_lbBitrate = new QLabel(QStringLiteral("[Unknown]"), view);
-    m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
-    m_lbBitrate->setTextFormat(Qt::PlainText);
-    m_qualityIndicator = new QLabel(view);
-    m_qualityIndicator->setObjectName(QStringLiteral("QualityIndicator"));
-    m_qualityIndicator->setToolTip(QStringLiteral("Quality Indicator: Unknown"));
-    m_qualityIndicator->setFixedSize(artwork::qualityPicture(0).size());
-    m_label7 = new QLabel(QStringLiteral("[No Previous Song]"), view);
-    m_label7->setObjectName(QStringLiteral("Label7"));
-    m_label7->setTextFormat(Qt::PlainText);
-    m_label7->setVisible(false);
-    m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
-    m_lbStore = new QLabel(QStringLiteral("0 KB / 0:00:00 minutes."), view);
-    m_lbStore->setObjectName(QStringLiteral("lbStore"));
-    m_lbStore->setTextFormat(Qt::PlainText);
-
-    m_listenNow = new QPushButton(QStringLiteral("&Listen!"), view);
-    m_listenNow->setObjectName(QStringLiteral("ListenNowButton"));
-    m_btStop = new QPushButton(QStringLiteral("&Cancel"), view);
-    m_btStop->setObjectName(QStringLiteral("btStop"));
-
-    auto *bitrateRow = new QHBoxLayout;
-    bitrateRow->setSpacing(10);
-    bitrateRow->addWidget(m_lbBitrate);
-    bitrateRow->addWidget(m_qualityIndicator);
-    bitrateRow->addStretch();
-
-    auto *info = new QGridLayout;
-    info->setHorizontalSpacing(10);
-    info->setColumnMinimumWidth(0, 90);
-    info->setColumnStretch(1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Station:"), view), 0, 0);
-    info->addWidget(m_lbStream, 0, 1);
-    info->addWidget(new QLabel(QStringLiteral("Songname:"), view), 1, 0, Qt::AlignTop);
-    info->addWidget(m_lbSong, 1, 1);
-    info->addWidget(new QLabel(QStringLiteral("Genre:"), view), 2, 0);
-    info->addWidget(m_lbGenre, 2, 1);
-    info->addWidget(new QLabel(QStringLiteral("Bitrate:"), view), 3, 0);
-    info->addLayout(bitrateRow, 3, 1);
-
-    auto *file = new QGridLayout;
-    file->setHorizontalSpacing(10);
-    file->setColumnMinimumWidth(0, 90);
-    file->setColumnStretch(1, 1);
-    file->addWidget(new QLabel(QStringLiteral("Filename:"), view), 0, 0);
-    file->addWidget(m_lbLocation, 0, 1);
-    file->addWidget(new QLabel(QStringLiteral("Data Stored: "), view), 1, 0);
-    file->addWidget(m_lbStore, 1, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(new ListenControls(m_recorder, view));
-    buttons->addStretch();
-    buttons->addWidget(m_listenNow);
-    buttons->addWidget(m_btStop);
-
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamInformation, QStringLiteral("Stream Information"),
-                                  QStringLiteral("View information about this stream..."), view));
-    layout->addLayout(info);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::FileInformation, QStringLiteral("File Information"),
-                                  QStringLiteral("View information about your output file..."), view));
-    layout->addLayout(file);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    connect(m_lbStream, &LinkLabel::clicked, this, &MainWindow::lbStream_Click);
-    connect(m_listenNow, &QPushButton::clicked, this, &MainWindow::ListenNowButton_Click);
-    connect(m_btStop, &QPushButton::clicked, this, &MainWindow::btStop_Click);
     return view;
 }
 
