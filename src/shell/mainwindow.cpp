@@ -21,6 +21,7 @@
 #include "tipsdialog.h"
 #include "recordingjournal.h"
 #include "recordingview.h"
+#include "addressview.h"
 #include "traypresence.h"
 
 #include <QAction>
@@ -103,14 +104,17 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_viewArea->setObjectName(QStringLiteral("ViewArea"));
     auto *views = new QGridLayout(m_viewArea);
     views->setContentsMargins(0, 0, 0, 0);
-    m_getStream1 = buildAddressView();
+    m_getStream1 = new AddressView(m_form, m_dialogs, m_viewArea);
+    connect(m_getStream1, &AddressView::startClicked, this, &MainWindow::btStart_Click);
+    connect(m_getStream1, &AddressView::browseClicked, this, &MainWindow::btSave_Click);
+    connect(m_getStream1, &AddressView::returnPressed, this, &MainWindow::fieldReturnPressed);
     m_getStream2 = new RecordingView(m_recorder, m_viewArea);
     connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
     m_stations = buildStationsView();
     m_scheduler = buildSchedulerView();
-    for (QFrame *view : {m_getStream1, static_cast<QFrame *>(m_getStream2), m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -163,28 +167,15 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::bindForm()
 {
-    // Each widget shows its value of the form and writes back what the user
-    // changes; the recorder keeps a copy of the address and the output path,
-    // which a start reads.
-    connect(&m_form, &RecordingForm::streamAddressChanged, this, [this](const QString &address) {
-        if (m_txtStream->text() != address)
-            m_txtStream->setText(address);
-        m_recorder.setStreamAddress(address);
-    });
-    connect(m_txtStream, &QLineEdit::textChanged, &m_form, &RecordingForm::setStreamAddress);
+    // The views show the form (the address view writes back what the user
+    // changes); the recorder keeps a copy of the address and the output
+    // path, which the listening controls read.
+    connect(&m_form, &RecordingForm::streamAddressChanged, this,
+            [this](const QString &address) { m_recorder.setStreamAddress(address); });
     connect(&m_form, &RecordingForm::outputPathChanged, this, [this](const QString &path) {
-        if (m_txtSave->text() != path)
-            m_txtSave->setText(path);
         if (m_recorder.outputPath() != path)
             m_recorder.setOutputPath(path);
     });
-    connect(m_txtSave, &QLineEdit::textChanged, &m_form, &RecordingForm::setOutputPath);
-    connect(&m_form, &RecordingForm::limitChanged, m_limitChooser, &LimitChooser::setLimit);
-    connect(m_limitChooser, &LimitChooser::limitChanged, &m_form, &RecordingForm::setLimit);
-    connect(&m_form, &RecordingForm::minutesChanged, m_limitChooser, &LimitChooser::setMinutes);
-    connect(m_limitChooser, &LimitChooser::minutesChanged, &m_form, &RecordingForm::setMinutes);
-    connect(&m_form, &RecordingForm::megabytesChanged, m_limitChooser, &LimitChooser::setMegabytes);
-    connect(m_limitChooser, &LimitChooser::megabytesChanged, &m_form, &RecordingForm::setMegabytes);
     connect(&m_form, &RecordingForm::stationNameChanged, m_getStream2, &RecordingView::showStationName);
     connect(&m_form, &RecordingForm::currentFileChanged, m_getStream2, &RecordingView::showFile);
 }
@@ -305,7 +296,7 @@ void MainWindow::fixWindowSize()
     // them, and the window may be made larger (the station lists and the
     // online directory use the room).
     QSize area;
-    for (QFrame *view : {m_getStream1, static_cast<QFrame *>(m_getStream2), m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
     m_viewArea->setMinimumSize(area);
@@ -409,12 +400,12 @@ void MainWindow::fieldReturnPressed()
 
 void MainWindow::stopAfterXMinutes_MouseUp()
 {
-    m_limitChooser->askMinutes();
+    m_getStream1->askMinutes();
 }
 
 void MainWindow::stopAfterXMB_MouseUp()
 {
-    m_limitChooser->askMegabytes();
+    m_getStream1->askMegabytes();
 }
 
 // ---------------------------------------------------------------------------
@@ -491,7 +482,7 @@ void MainWindow::endRecordingView()
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
     if (focusWasInView || !QApplication::focusWidget())
-        m_btStart->setFocus();
+        m_getStream1->startButton()->setFocus();
     if (m_startedViaCommandline)
         m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
 }
@@ -521,8 +512,7 @@ void MainWindow::onMakeANewFileForEachSongChanged(bool on)
 {
     m_recorder.setMakeANewFileForEachSong(on);
     m_form.setOutputPath(on ? Recorder::automaticallyGenerated() : QString());
-    m_txtSave->setEnabled(!on);
-    m_btSave->setEnabled(!on);
+    m_getStream1->setOutputEditable(!on);
 }
 
 // ---------------------------------------------------------------------------
@@ -964,10 +954,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
         // After the window has taken the new exposure in.
         QMetaObject::invokeMethod(this, &MainWindow::followVisibility, Qt::QueuedConnection);
-    }
-    if (watched == m_txtStream && event->type() == QEvent::FocusIn) {
-        // After the click that gave the focus, or it would undo the selection.
-        QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);
     }
     return QMainWindow::eventFilter(watched, event);
 }

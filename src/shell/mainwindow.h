@@ -50,6 +50,7 @@ class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 class TrayPresence;
+class AddressView;
 class RecordingView;
 class RecordingJournal;
 
@@ -248,7 +249,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QFrame *buildAddressView();
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
     void fixWindowSize();
@@ -326,17 +326,10 @@ private:
 
     // Views
     QWidget *m_viewArea = nullptr;
-    QFrame *m_getStream1 = nullptr;
+    AddressView *m_getStream1 = nullptr;
     RecordingView *m_getStream2 = nullptr;
     QFrame *m_stations = nullptr;
     QFrame *m_scheduler = nullptr;
-
-    // Address view
-    QLineEdit *m_txtStream = nullptr;
-    QLineEdit *m_txtSave = nullptr;
-    QPushButton *m_btSave = nullptr;
-    LimitChooser *m_limitChooser = nullptr;
-    QPushButton *m_btStart = nullptr;
 
     // Stations and scheduler views
     QTabWidget *m_stationTabs = nullptr;

@@ -43,69 +43,6 @@ QAction *makeAction(QObject *parent, const QString &name, const QString &text,
 
 } // namespace
 
-QFrame *MainWindow::buildAddressView()
-{
-    QFrame *view = makeView(QStringLiteral("GetStream_1"), m_viewArea);
-
-    m_txtStream = new QLineEdit(view);
-    m_txtStream->setObjectName(QStringLiteral("txtStream"));
-    // The sections' headings stand above the fields as pictures and text,
-    // not as labels a screen reader pairs with them: the fields name
-    // themselves.
-    m_txtStream->setAccessibleName(QStringLiteral("Stream Address"));
-    m_txtStream->installEventFilter(this);
-
-    m_txtSave = new QLineEdit(view);
-    m_txtSave->setObjectName(QStringLiteral("txtSave"));
-    m_txtSave->setAccessibleName(QStringLiteral("Output Location"));
-    m_btSave = new QPushButton(QStringLiteral("..."), view);
-    m_btSave->setObjectName(QStringLiteral("btSave"));
-    m_btSave->setToolTip(QStringLiteral("Select Output Location"));
-    m_btSave->setAccessibleName(QStringLiteral("Select Output Location"));
-    m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
-
-    m_limitChooser = new LimitChooser(m_dialogs,
-                                      {QStringLiteral("(?) &Minutes"), QStringLiteral("(?) Mega&bytes"),
-                                       QStringLiteral("&Never Stop")},
-                                      LimitChooser::Asking::AfterEverySelection, view);
-    m_limitChooser->layout()->setSpacing(m_limitChooser->layout()->spacing() + 12);
-
-    m_btStart = new QPushButton(QStringLiteral("&Get Stream!"), view);
-    m_btStart->setObjectName(QStringLiteral("btStart"));
-    m_btStart->setDefault(true);
-    // Enter in either field presses the default button, as in a dialog.
-    for (QLineEdit *field : {m_txtStream, m_txtSave})
-        connect(field, &QLineEdit::returnPressed, this, &MainWindow::fieldReturnPressed);
-
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addWidget(m_txtSave, 1);
-    saveRow->addWidget(m_btSave);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btStart);
-
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamAddress, QStringLiteral("Stream Address"),
-                                  QStringLiteral("Please, enter a stream address..."), view));
-    layout->addWidget(m_txtStream);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::OutputLocation, QStringLiteral("Output Location"),
-                                  QStringLiteral("Please, enter a path for your output file(s)..."), view));
-    layout->addLayout(saveRow);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, QStringLiteral("Additional Settings"),
-                                  QStringLiteral("When would you like to stop recording? After..."), view));
-    layout->addWidget(m_limitChooser);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    connect(m_btSave, &QPushButton::clicked, this, &MainWindow::btSave_Click);
-    connect(m_btStart, &QPushButton::clicked, this, &MainWindow::btStart_Click);
-    return view;
-}
-
 QFrame *MainWindow::buildStationsView()
 {
     QFrame *view = makeView(QStringLiteral("Stations"), m_viewArea);
