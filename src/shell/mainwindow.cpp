@@ -23,6 +23,7 @@
 #include "recordingview.h"
 #include "addressview.h"
 #include "traypresence.h"
+#include "windowsettings.h"
 
 #include <QAction>
 #include <QAbstractSocket>
@@ -92,7 +93,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_recordingDialogs(*environment.dialogs),
       m_session(environment.dataFolder, m_recordingDialogs),
       m_recorder(m_session.recorder()),
-      m_proposal(environment.recordingFolder)
+      m_proposal(environment.recordingFolder),
+      m_settings(environment.dataFolder, m_preferences, m_form)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -347,17 +349,11 @@ void MainWindow::load(const QStringList &arguments)
 {
     if (m_hooks.loadFavorites)
         m_hooks.loadFavorites();
-    const IniFile settings(settingsFilePath(m_env.dataFolder));
-    LoadPreferences(settings, m_preferences, m_env.dataFolder);
-    LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress(), m_form);
-    m_webAddresses = LoadWebAddresses(settings);
-    m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
-    SetMinimumFreeBytes(qint64(LoadMinimumFreeMegabytes(settings) * 1024 * 1024));
+    m_settings.load();
+    m_stationSearch->directory().setBaseAddress(webAddresses().stationDirectoryApi);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
-    m_form.dropLimitWithoutNumber();
-    m_loadedSettings = settingValues();
     applyCommandLine(arguments);
-    m_commandLineSettings = settingValues();
+    m_settings.noteCommandLine();
 }
 
 void MainWindow::applyCommandLine(const QStringList &arguments)
@@ -672,7 +668,7 @@ TipsDialog *MainWindow::tipsDialog() const
 
 void MainWindow::mnuHelpAbout_Click()
 {
-    auto *about = new AboutDialog(m_webAddresses.productWebPage, m_shell, this);
+    auto *about = new AboutDialog(webAddresses().productWebPage, m_shell, this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowModality(Qt::ApplicationModal);
     about->show();
@@ -727,7 +723,7 @@ void MainWindow::openOrTell(const QString &target, const QString &failure)
 void MainWindow::StationTabs_Click()
 {
     if (m_stationTabs->currentWidget() == m_stationBrowser)
-        m_stationBrowser->navigate(m_webAddresses.stationDirectory);
+        m_stationBrowser->navigate(webAddresses().stationDirectory);
 }
 
 // ---------------------------------------------------------------------------
@@ -941,9 +937,7 @@ void MainWindow::closingSequence()
     if (!m_startedByScheduler) {
         if (m_hooks.saveFavorites)
             m_hooks.saveFavorites();
-        IniFile settings(settingsFilePath(m_env.dataFolder));
-        if (SaveChangedSettings(settings, m_loadedSettings, m_commandLineSettings, settingValues()))
-            settings.save();
+        m_settings.saveChanges();
     }
     m_tray->hide();
     emit closed();

@@ -17,6 +17,7 @@
 #include "statistics.h"
 #include "streamsocket.h"
 #include "unattended.h"
+#include "windowsettings.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -202,7 +203,7 @@ public:
     bool startedViaCommandline() const { return m_startedViaCommandline; }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
     QString outputPathTag() const { return m_form.outputPathTag(); }
-    WebAddresses webAddresses() const { return m_webAddresses; }
+    WebAddresses webAddresses() const { return m_settings.webAddresses(); }
 
     Recorder &recorder() { return m_recorder; }
     // The recording the window drives.
@@ -283,7 +284,6 @@ private:
     // What the recording is about, for its notifications: "address → file".
     QString recordingSubject() const;
     void reportUnattendedMessage(const QString &text, MessageIcon icon);
-    SettingValues settingValues() const;
     void logEvent(const QString &event, const QString &details);
     qint64 now() const;
 
@@ -297,9 +297,9 @@ private:
     RecordingSession m_session;
     Recorder &m_recorder; // the session's
     ListsHooks m_hooks;
-    WebAddresses m_webAddresses;
     RecordingForm m_form;
     OutputProposal m_proposal;
+    WindowSettings m_settings;
 
     // Members of the recording as the other parts know them.
     bool m_startedViaCommandline = false;
@@ -320,9 +320,6 @@ private:
     qint64 m_recordingStartMs = 0;
     QString m_statusNotice; // how the last recording ended, kept in the status line
     bool m_endingAtLimit = false; // the recording that ends reached its limit
-    // The settings as loaded and as the command line left them.
-    SettingValues m_loadedSettings;
-    SettingValues m_commandLineSettings;
 
     // Views
     QWidget *m_viewArea = nullptr;

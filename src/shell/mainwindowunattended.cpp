@@ -174,12 +174,6 @@ bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
     return m_tray->showMessage(summary, body);
 }
 
-SettingValues MainWindow::settingValues() const
-{
-    return StreamSettingValues(m_form, m_preferences.rememberLastUsedStreamAddress())
-           + PreferenceValues(m_preferences) + WebAddressValues(m_webAddresses);
-}
-
 void MainWindow::mnuHelpShowLog_Click()
 {
     if (!m_env.log)
