@@ -226,11 +226,13 @@ void StreamCapture::onClosedByPeer()
 
 void StreamCapture::EndStream()
 {
+    // Nothing open: nothing to end (a second stop changes nothing).
+    if (m_phase == Phase::Idle && !m_socket && !m_hls)
+        return;
     const quint64 connection = ++m_connection;
-    // What is left is separated and handed on under its own number, so that
-    // a listener that ends the stream again meanwhile stops it: first the
-    // bytes that arrived and were not read yet, then what the demultiplexer
-    // holds.
+    // What is left is separated and handed on: first the bytes that arrived
+    // and were not read yet, then what the demultiplexer holds. (A listener
+    // never ends the stream from inside a call; it asks after returning.)
     if (m_socket && m_phase == Phase::Streaming) {
         const QByteArray unread = m_socket->readRest();
         if (!unread.isEmpty() && !handle(m_demuxer.feed(unread), connection))
@@ -245,15 +247,10 @@ void StreamCapture::EndStream()
         const QByteArray held = std::exchange(m_held, QByteArray());
         m_body = Body::Audio;
         deliverAudio(held);
-        if (connection != m_connection)
-            return;
     }
     // What arrived of the HLS segment being fetched goes to the recording.
-    if (m_hls) {
+    if (m_hls)
         m_hls->finish();
-        if (connection != m_connection)
-            return;
-    }
     dropHls();
     m_entries.clear();
     m_held.clear();
@@ -300,8 +297,8 @@ bool StreamCapture::handle(const std::vector<IcyEvent> &events, quint64 connecti
             handAudio(event.bytes());
             break;
         case IcyEvent::Metadata:
-            handleMetadata(event.bytes(), connection);
-            if (connection == m_connection && m_listener)
+            handleMetadata(event.bytes());
+            if (m_listener)
                 m_listener->blockReceived();
             break;
         case IcyEvent::NoStream:
@@ -345,18 +342,16 @@ bool StreamCapture::handleHeader(QByteArrayView header)
     m_contentLength = HeaderField(header, "Content-Length").toLongLong(&lengthRead);
     if (!lengthRead)
         m_contentLength = -1;
-    applyLines(header, false, connection);
-    if (connection != m_connection)
-        return false;
+    applyLines(header, false);
     if (m_station.name == QLatin1String("[Unknown]") && !m_playlistName.isEmpty()) {
         m_station.name = m_playlistName;
         emit stationChanged();
-        if (connection != m_connection)
-            return false;
     }
     // The type alone may tell what the body is; otherwise its first bytes do.
     m_body = Body::Sniffing;
     m_held.clear();
+    // The body may turn out a web page or a playlist: the capture itself
+    // then left this connection.
     decideBody(false);
     if (connection != m_connection || m_body != Body::Audio)
         return connection == m_connection;
@@ -368,7 +363,7 @@ bool StreamCapture::handleHeader(QByteArrayView header)
         }
     }
     coalesceReads();
-    return connection == m_connection;
+    return true;
 }
 
 void StreamCapture::handAudio(QByteArrayView audio)
@@ -566,26 +561,22 @@ void StreamCapture::coalesceReads()
         m_socket->setReadThreshold(int(std::min<qint64>(qint64(m_station.bitRate) * 1000 / 8, StreamSocket::MaxReadThreshold)));
 }
 
-void StreamCapture::handleMetadata(QByteArrayView block, quint64 connection)
+void StreamCapture::handleMetadata(QByteArrayView block)
 {
     if (block.indexOf(QByteArrayView("\r\n")) < 0) {
         for (const QString &title : StreamTitlesIn(block)) {
-            if (connection != m_connection)
-                return;
             if (m_listener)
                 m_listener->titleReceived(title);
         }
         return;
     }
-    applyLines(block, true, connection);
+    applyLines(block, true);
 }
 
-void StreamCapture::applyLines(QByteArrayView text, bool inMetadata, quint64 connection)
+void StreamCapture::applyLines(QByteArrayView text, bool inMetadata)
 {
     bool changed = false;
     for (const IcyLine &line : ParseIcyLines(text)) {
-        if (connection != m_connection)
-            return;
         switch (line.kind) {
         case IcyLine::Url:
             m_station.homePage = line.text;
@@ -616,7 +607,7 @@ void StreamCapture::applyLines(QByteArrayView text, bool inMetadata, quint64 con
             break; // the demultiplexer reads it from the header itself
         }
     }
-    if (changed && connection == m_connection)
+    if (changed)
         emit stationChanged();
 }
 

@@ -7,9 +7,9 @@
 // audio; an HLS playlist is recorded by an HlsCapture that feeds the same
 // listener; anything else (a web page) ends the attempt with notAStream(). A connection goes through plain states (connecting,
 // requesting, streaming); nothing waits. Audio and titles go to a listener
-// in stream order after each arrival has been separated; the listener may
-// end the connection from inside a call, and the rest of that arrival is
-// then dropped.
+// in stream order after each arrival has been separated; a listener never
+// ends the connection from inside a call (it records the wish and acts once
+// the call has returned).
 
 #include "bodykind.h"
 #include "icydemuxer.h"
@@ -163,8 +163,8 @@ private:
     bool handle(const std::vector<IcyEvent> &events, quint64 connection);
     bool handleHeader(QByteArrayView header);
     void handAudio(QByteArrayView audio);
-    void handleMetadata(QByteArrayView block, quint64 connection);
-    void applyLines(QByteArrayView text, bool inMetadata, quint64 connection);
+    void handleMetadata(QByteArrayView block);
+    void applyLines(QByteArrayView text, bool inMetadata);
     void sniffBitRate(QByteArrayView audio);
     void coalesceReads();
 
@@ -175,7 +175,9 @@ private:
     StationInfo m_station;
     Phase m_phase = Phase::Idle;
     qint64 m_audioBytes = 0;
-    quint64 m_connection = 0; // counts connections: a handler sees whether its own ended
+    // Counts connections: a handler sees whether the capture itself left its
+    // connection meanwhile (a redirection, a refusal, a playlist).
+    quint64 m_connection = 0;
     int m_redirects = 0;
     int m_refusedStatus = 0;
     bool m_sniffing = false;  // reading the bit rate from the first frames

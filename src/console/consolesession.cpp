@@ -23,8 +23,10 @@ ConsoleSession::ConsoleSession(std::function<QDateTime()> clock, QObject *parent
 ConsoleSession::~ConsoleSession()
 {
     // The Recorder closes its file when it goes.
-    if (m_recorder)
+    if (m_session) {
+        m_session->disconnect(this);
         m_recorder->disconnect(this);
+    }
 }
 
 void ConsoleSession::setOutputFile(const QString &path)
@@ -57,13 +59,14 @@ void ConsoleSession::start()
         return;
     const bool perSong = !m_perSongFolder.isEmpty();
     const QString dataFolder = perSong ? m_perSongFolder : QFileInfo(m_outputFile).absolutePath();
-    if (!m_recorder) {
-        m_recorder = std::make_unique<Recorder>(dataFolder, m_dialogs);
+    if (!m_session) {
+        m_session = std::make_unique<RecordingSession>(dataFolder, m_dialogs);
+        // The console checked its stations file and chooses its own file
+        // beside an existing one (a device or a pipe is written into).
+        m_session->setStartChecks(false);
+        m_recorder = &m_session->recorder();
         m_recorder->setClock(m_clock);
-        m_recorder->capture().setTimeouts(m_connectTimeoutMs > 0 ? m_connectTimeoutMs : StreamSocket::DefaultConnectMs,
-                                          m_stallTimeoutMs);
-        m_recorder->capture().setHlsMaxBandwidth(m_hlsMaxBandwidth);
-        Recorder *r = m_recorder.get();
+        Recorder *r = m_recorder;
         connect(r, &Recorder::currentFileChanged, this, [this](const QString &path) {
             if (m_active)
                 emit fileChanged(path);
@@ -84,20 +87,24 @@ void ConsoleSession::start()
             emit reconnecting(attempt);
         });
         connect(r, &Recorder::warning, this, &ConsoleSession::warning);
-        connect(r, &Recorder::stopped, this, &ConsoleSession::onStopped);
+        connect(m_session.get(), &RecordingSession::ended, this, &ConsoleSession::onEnded);
     }
 
-    m_recorder->setMakeANewFileForEachSong(perSong);
-    m_recorder->setWriteTags(m_writeTags);
-    m_recorder->setAudioByteLimit(m_audioByteLimit);
-    m_recorder->setReconnect(m_reconnect, m_giveUpSeconds);
-    m_recorder->setMinimumSongSeconds(m_minimumSongSeconds);
-    m_recorder->setCutAdjustSeconds(m_cutAdjustSeconds);
-    if (!m_reconnectPauses.empty())
-        m_recorder->setReconnectPauses(m_reconnectPauses);
+    RecorderSettings settings;
+    settings.makeANewFileForEachSong = perSong;
+    settings.locationForOutputFiles = m_perSongFolder;
+    settings.writeTags = m_writeTags;
+    settings.reconnect = m_reconnect;
+    settings.giveUpSeconds = m_giveUpSeconds;
+    settings.reconnectPauses = m_reconnectPauses;
+    settings.minimumSongSeconds = m_minimumSongSeconds;
+    settings.cutAdjustSeconds = m_cutAdjustSeconds;
+    settings.connectTimeoutMs = m_connectTimeoutMs > 0 ? m_connectTimeoutMs : StreamSocket::DefaultConnectMs;
+    settings.stallTimeoutMs = m_stallTimeoutMs;
+    settings.hlsMaxBandwidth = m_hlsMaxBandwidth;
+    m_session->setSettings(settings);
+    m_session->setAudioByteLimit(m_audioByteLimit);
     m_reconnectAttempts = 0;
-    m_recorder->setLocationForOutputFiles(m_perSongFolder);
-    m_recorder->setStreamAddress(m_address);
     m_active = true;
     m_failureMayPass = false;
     m_createdFile.clear();
@@ -111,8 +118,10 @@ void ConsoleSession::start()
     }
     m_reportedStation.clear();
     m_reportedTitle.clear();
-    m_recorder->resetForNewRecording();
-    const bool running = m_recorder->StartGettingStream();
+    RecordingRequest request;
+    request.address = m_address;
+    request.outputFile = m_recorder->outputPath();
+    const bool running = m_session->start(request);
     m_dialogs.setYesNoAnswer(Answer::No);
     if (!m_active)
         return; // ended already, reported by a signal
@@ -187,59 +196,31 @@ void ConsoleSession::keepEarlierBuffer()
         emit existingFileKept(buffer, kept);
 }
 
-namespace {
-
-// The socket's words come as "(number) Description": the console says them
-// in its own wording, "connection refused".
-QString consoleWords(QString text)
+void ConsoleSession::onEnded(const RecordingSession::End &end)
 {
-    text = OneLine(text).trimmed();
-    if (text.startsWith(QLatin1Char('('))) {
-        const qsizetype close = text.indexOf(QLatin1String(") "));
-        if (close > 0)
-            text = text.mid(close + 2);
-    }
-    while (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    // "Connection refused" reads as part of a sentence; a word in capitals
-    // ("ICY", "HTTP") stays as it is.
-    if (text.size() > 1 && text.at(0).isUpper() && text.at(1).isLower())
-        text[0] = text.at(0).toLower();
-    return text;
-}
-
-} // namespace
-
-void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detail)
-{
+    if (!m_active || !end.reason)
+        return; // asked for: finish() tells it
     using Reason = Recorder::StopReason;
-    const QString couldNotConnect = QCoreApplication::translate("plovet::ConsoleSession", "could not connect: ");
+    const Reason reason = *end.reason;
     Ending ending = Ending::CouldNotConnect;
-    QString message;
+    QString message = RecordingSession::describe(reason, end.detail, RecordingSession::Wording::Console);
     bool mayPass = false;
     switch (reason) {
     case Reason::ConnectionFailed:
         // Refused, timed out, host not found: a server that is down now may
         // be up in a moment.
         mayPass = true;
-        message = couldNotConnect + consoleWords(detail);
         break;
     case Reason::Refused: {
         // A server error may pass; a refusal of the request or the address stays.
         const int status = m_recorder->capture().refusedStatus();
         mayPass = status >= 500 && status <= 599;
-        message = couldNotConnect + consoleWords(detail);
         break;
     }
     case Reason::NoStream:
-        message = couldNotConnect + QCoreApplication::translate("plovet::ConsoleSession", "there is no stream available on this address");
-        break;
     case Reason::InvalidAddress:
-        message = couldNotConnect + QCoreApplication::translate("plovet::ConsoleSession", "the stream address is not valid");
-        break;
     case Reason::NotAStream:
         // A web page or a document at the address stays one.
-        message = couldNotConnect + consoleWords(detail);
         break;
     case Reason::ServerClosed:
         // A server that closes before any audio gave no recording (it may be
@@ -249,7 +230,6 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
             message = QCoreApplication::translate("plovet::ConsoleSession", "the server closed the connection before sending any audio");
         } else {
             ending = Ending::StreamEnded;
-            message = QCoreApplication::translate("plovet::ConsoleSession", "the server ended the stream");
         }
         break;
     case Reason::WentSilent:
@@ -258,19 +238,13 @@ void ConsoleSession::onStopped(Recorder::StopReason reason, const QString &detai
         mayPass = true;
         if (audioBytes() > 0)
             ending = Ending::WentSilent;
-        message = QCoreApplication::translate("plovet::ConsoleSession", "the stream stalled: ") + detail;
         break;
     case Reason::WriteFailed:
-        ending = Ending::CouldNotWrite;
-        message = QCoreApplication::translate("plovet::ConsoleSession", "could not write to the output file: %1").arg(consoleWords(detail));
-        break;
     case Reason::OpenFailed:
         ending = Ending::CouldNotWrite;
-        message = QCoreApplication::translate("plovet::ConsoleSession", "could not create the output file: %1").arg(consoleWords(detail));
         break;
     case Reason::LimitReached:
         ending = Ending::LimitReached;
-        message = QCoreApplication::translate("plovet::ConsoleSession", "the megabyte limit is reached");
         break;
     }
     // A broken stream was tried again until the give-up time: the last
@@ -298,8 +272,8 @@ void ConsoleSession::finish(Ending ending, const QString &detail)
     if (!m_active)
         return;
     m_active = false;
-    if (m_recorder)
-        m_recorder->StopGettingStream(false); // a second stop changes nothing
+    if (m_session)
+        m_session->stop(); // a second stop changes nothing
     // A recording that never got through leaves no empty file behind (only
     // one this start created: an existing file is never chosen).
     const QFileInfo created(m_createdFile);

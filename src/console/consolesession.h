@@ -1,12 +1,14 @@
 #pragma once
-// One recording of the console recorder, and the only class here that talks
-// to the engine's Recorder: it turns the Recorder's signals into one
-// `ended(Ending, detail)` and answers its questions without a person (an
-// existing file is kept and the recording goes to the dated name beside it).
-// Everything else in the console program sees only this class.
+// One recording of the console recorder, and the only class here that drives
+// the engine's RecordingSession: it turns the session's end into one
+// `ended(Ending, detail)` in the console's words and answers the recorder's
+// questions without a person (an existing file is kept and the recording
+// goes to the dated name beside it). Everything else in the console program
+// sees only this class.
 
 #include "consoledialogs.h"
 #include "recorder.h"
+#include "recordingsession.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -75,7 +77,7 @@ public:
 
     bool isActive() const { return m_active; }
     // The stream broke and is being connected again.
-    bool isReconnecting() const { return m_recorder && m_recorder->isReconnecting(); }
+    bool isReconnecting() const { return m_session && m_session->recorder().isReconnecting(); }
     // Whether the last ending was a first connection that failed in a way
     // that may pass (refused or timed out, a server error, a close before
     // any audio); a refusal of the request or the address does not.
@@ -103,12 +105,13 @@ signals:
 private:
     bool chooseOutputFile();
     void keepEarlierBuffer();
-    void onStopped(Recorder::StopReason reason, const QString &detail);
+    void onEnded(const RecordingSession::End &end);
     void finish(Ending ending, const QString &detail);
 
     std::function<QDateTime()> m_clock;
     ConsoleDialogs m_dialogs;
-    std::unique_ptr<Recorder> m_recorder;
+    std::unique_ptr<RecordingSession> m_session;
+    Recorder *m_recorder = nullptr; // the session's
     QString m_address;
     QString m_outputFile;
     QString m_perSongFolder;

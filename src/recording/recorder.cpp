@@ -17,26 +17,28 @@ Recorder::Recorder(const QString &dataFolder, Dialogs &dialogs, QObject *parent)
       m_clock([] { return QDateTime::currentDateTime(); })
 {
     m_capture.setListener(this);
+    // The capture tells a lost connection from inside its own handlers: the
+    // loss is recorded there and acted on once they have returned.
     connect(&m_capture, &StreamCapture::connectionError, this, [this](int number, const QString &description) {
-        connectionLost(StopReason::ConnectionFailed, QStringLiteral("(%1) %2").arg(number).arg(description), true);
+        wishConnectionLost(StopReason::ConnectionFailed, QStringLiteral("(%1) %2").arg(number).arg(description), true);
     });
     connect(&m_capture, &StreamCapture::closedByServer, this,
-            [this] { connectionLost(StopReason::ServerClosed, QString(), true); });
+            [this] { wishConnectionLost(StopReason::ServerClosed, QString(), true); });
     connect(&m_capture, &StreamCapture::wentSilent, this,
-            [this](const QString &how) { connectionLost(StopReason::WentSilent, how, true); });
+            [this](const QString &how) { wishConnectionLost(StopReason::WentSilent, how, true); });
     // Once a stream has begun, an error answer on a new attempt is a server
     // that is restarting (icecast answers 404 while its source is away):
     // tried again until the give-up time. A redirection that cannot be
     // followed stays.
     connect(&m_capture, &StreamCapture::noStream, this,
-            [this] { connectionLost(StopReason::NoStream, QString(), true); });
+            [this] { wishConnectionLost(StopReason::NoStream, QString(), true); });
     // An answer that is not audio is a failed attempt like a refusal: at the
     // first connection it ends the recording, after a drop it is tried
     // again until the give-up time.
     connect(&m_capture, &StreamCapture::notAStream, this,
-            [this](const QString &reason) { connectionLost(StopReason::NotAStream, reason, true); });
+            [this](const QString &reason) { wishConnectionLost(StopReason::NotAStream, reason, true); });
     connect(&m_capture, &StreamCapture::refused, this, [this](const QString &reason) {
-        connectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
+        wishConnectionLost(StopReason::Refused, reason, m_capture.refusedStatus() > 0);
     });
     m_reconnectTimer.setSingleShot(true);
     m_syncTimer.setSingleShot(true);
@@ -234,7 +236,10 @@ bool Recorder::StartGettingStream()
         m_blockHeld.clear();
         m_recordingAddress = m_streamAddress;
         endReconnecting();
+        // What the last recording wished and did not get to is its own.
+        m_stopWish.reset();
     }
+    m_lostWish.reset();
     if (CheckIfOutputFileExists())
         return false;
     if (!OpenFile())
@@ -267,6 +272,7 @@ void Recorder::StopGettingStream(bool keepRunning)
 {
     const bool wasStopping = m_stopping;
     m_stopping = true; // writes that fail from here on are ignored
+    m_lostWish.reset(); // the connection it was about ends here
     endReconnecting();
     m_capture.EndStream(); // hands on what was received and not yet separated
     releaseConnectionHolds();
@@ -347,6 +353,36 @@ void Recorder::stopWith(StopReason reason, const QString &detail)
             QFile::remove(m_currentFilePath);
     }
     emit stopped(reason, detail);
+}
+
+void Recorder::wishToStop(StopReason reason, const QString &detail)
+{
+    if (m_stopWish)
+        return; // the first reason stands
+    m_stopWish = Wish{reason, detail, false};
+    QMetaObject::invokeMethod(this, &Recorder::actOnWishes, Qt::QueuedConnection);
+}
+
+void Recorder::wishConnectionLost(StopReason reason, const QString &detail, bool retryable)
+{
+    if (m_lostWish)
+        return;
+    m_lostWish = Wish{reason, detail, retryable};
+    QMetaObject::invokeMethod(this, &Recorder::actOnWishes, Qt::QueuedConnection);
+}
+
+void Recorder::actOnWishes()
+{
+    if (const std::optional<Wish> stop = std::exchange(m_stopWish, std::nullopt)) {
+        m_lostWish.reset();
+        if (m_running)
+            stopWith(stop->reason, stop->detail);
+        else
+            emit stopped(stop->reason, stop->detail); // wished while it was being stopped
+        return;
+    }
+    if (const std::optional<Wish> lost = std::exchange(m_lostWish, std::nullopt))
+        connectionLost(lost->reason, lost->detail, lost->retryable);
 }
 
 void Recorder::connectionLost(StopReason reason, const QString &detail, bool retryable)
@@ -607,7 +643,7 @@ void Recorder::deliverAudio(const char *data, qsizetype size)
             return;
     }
     if (m_byteLimit > 0 && totalAudioBytes() >= m_byteLimit && !m_stopping && m_running)
-        stopWith(StopReason::LimitReached);
+        wishToStop(StopReason::LimitReached);
 }
 
 bool Recorder::writeAudio(const char *data, qsizetype size)
@@ -640,7 +676,7 @@ bool Recorder::writeAudio(const char *data, qsizetype size)
     }
     // The disk refused the audio (full, removed, no right): end the
     // recording instead of losing the stream unseen.
-    stopWith(StopReason::WriteFailed, m_file->errorString());
+    wishToStop(StopReason::WriteFailed, m_file->errorString());
     return false;
 }
 
@@ -814,7 +850,7 @@ bool Recorder::openNextSongFile()
         if (path.isEmpty() || !m_nextFile->openNew(path)) {
             // No file can be made for the song: end the recording instead
             // of letting it run on without storing anything.
-            stopWith(StopReason::OpenFailed, m_nextFile->errorString());
+            wishToStop(StopReason::OpenFailed, m_nextFile->errorString());
             return false;
         }
     }

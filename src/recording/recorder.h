@@ -203,7 +203,9 @@ signals:
     void stationChanged();
     void titleChanged();
     // The recording ended by itself (or, for OpenFailed, could not start):
-    // everything received is written and the file is closed.
+    // everything received is written and the file is closed. An end found
+    // inside the byte path comes from a queued step after it returned, so a
+    // receiver may act on the recorder at once.
     void stopped(plovet::Recorder::StopReason reason, const QString &detail);
     // "Already connecting" was answered Yes: the window starts anew.
     void restartRequested();
@@ -247,6 +249,12 @@ private:
     void closeCurrentFile(bool syncLater = false);
     void countUnwritten();
     void stopWith(StopReason reason, const QString &detail = QString());
+    // Inside the capture's handlers nothing is ended: the wish is recorded
+    // and acted on by a queued step once they have returned (the first
+    // reason stands).
+    void wishToStop(StopReason reason, const QString &detail = QString());
+    void wishConnectionLost(StopReason reason, const QString &detail, bool retryable);
+    void actOnWishes();
     // The connection broke or was refused: reconnects or ends the recording.
     void connectionLost(StopReason reason, const QString &detail, bool retryable);
     void reconnectNow();
@@ -310,6 +318,13 @@ private:
     bool m_startAtFrame = false;
     QByteArray m_startHeld;
     bool m_stopping = false;
+    struct Wish {
+        StopReason reason;
+        QString detail;
+        bool retryable;
+    };
+    std::optional<Wish> m_stopWish; // the recording ends
+    std::optional<Wish> m_lostWish; // the connection was lost
     bool m_createdFile = false;   // this start created the output file
     qint64 m_fileBytes = 0;       // audio written to the current file
     qint64 m_bytesReceivedSoFar = 0;

@@ -20,6 +20,11 @@
 #include "stationsearchview.h"
 #include "statistics.h"
 #include "tipsdialog.h"
+#include "recordingjournal.h"
+#include "recordingview.h"
+#include "addressview.h"
+#include "traypresence.h"
+#include "windowsettings.h"
 
 #include <QAction>
 #include <QAbstractSocket>
@@ -64,62 +69,8 @@ qint64 monotonicMs()
     return timer.elapsed();
 }
 
-// A tooltip that shows `text` as it is: text that a tooltip would take for
-// markup (and that could load local files) is escaped.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 } // namespace
-
-// "(0) Connection refused" as a person says it. The socket's error number
-// decides where it is one of Qt's (its text may be in the user's language);
-// otherwise Qt's English texts of the common failures get plain words, and
-// any other text loses only its error number.
-QString PlainConnectionError(const QString &detail)
-{
-    QString words = detail.trimmed();
-    std::optional<int> number;
-    const qsizetype close = words.indexOf(QLatin1String(") "));
-    if (words.startsWith(QLatin1Char('(')) && close > 0) {
-        bool ok = false;
-        const int n = words.mid(1, close - 1).toInt(&ok);
-        if (ok)
-            number = n;
-        words = words.mid(close + 2);
-    }
-    const QString refused = QCoreApplication::translate("plovet::MainWindow", "The server refused the connection");
-    const QString notFound = QCoreApplication::translate("plovet::MainWindow", "No server of this name was found");
-    const QString noAnswer = QCoreApplication::translate("plovet::MainWindow", "The server did not answer in time");
-    const QString closed = QCoreApplication::translate("plovet::MainWindow", "The server closed the connection");
-    switch (number.value_or(-1)) {
-    case QAbstractSocket::ConnectionRefusedError:
-        return refused;
-    case QAbstractSocket::RemoteHostClosedError:
-        return closed;
-    case QAbstractSocket::HostNotFoundError:
-        return notFound;
-    case QAbstractSocket::SocketTimeoutError:
-        return noAnswer;
-    default:
-        break;
-    }
-    const QString lower = words.toLower();
-    if (lower.contains(QLatin1String("connection refused")))
-        return refused;
-    if (lower.contains(QLatin1String("not found")) && lower.contains(QLatin1String("host")))
-        return notFound;
-    if (lower.contains(QLatin1String("timed out")) || lower.contains(QLatin1String("timeout")))
-        return noAnswer;
-    if (lower.contains(QLatin1String("unreachable")))
-        return QCoreApplication::translate("plovet::MainWindow", "The network cannot reach the server");
-    if (lower.contains(QLatin1String("remote host closed")))
-        return closed;
-    return words;
-}
 
 namespace {
 
@@ -129,17 +80,6 @@ void showText(QLabel *label, const QString &text)
 {
     if (label->text() != text)
         label->setText(text);
-}
-
-// The recording keeps "[Unknown]" and "[No Previous Song]" as its marks of
-// a field not yet known; the window shows them in the user's language.
-QString shownValue(const QString &text)
-{
-    if (text == QLatin1String("[Unknown]"))
-        return QCoreApplication::translate("plovet::MainWindow", "[Unknown]");
-    if (text == QLatin1String("[No Previous Song]"))
-        return QCoreApplication::translate("plovet::MainWindow", "[No Previous Song]");
-    return text;
 }
 
 } // namespace
@@ -152,8 +92,10 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
       m_dialogs(*environment.dialogs),
       m_shell(*environment.shell),
       m_recordingDialogs(*environment.dialogs),
-      m_recorder(environment.dataFolder, m_recordingDialogs),
-      m_proposal(environment.recordingFolder)
+      m_session(environment.dataFolder, m_recordingDialogs),
+      m_recorder(m_session.recorder()),
+      m_proposal(environment.recordingFolder),
+      m_settings(environment.dataFolder, m_preferences, m_form)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Plovet"));
@@ -164,11 +106,17 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_viewArea = new ViewArea(central);
     auto *views = new QGridLayout(m_viewArea->views());
     views->setContentsMargins(0, 0, 0, 0);
-    m_getStream1 = buildAddressView();
-    m_getStream2 = buildRecordingView();
+    m_getStream1 = new AddressView(m_form, m_dialogs, m_viewArea->views());
+    connect(m_getStream1, &AddressView::startClicked, this, &MainWindow::btStart_Click);
+    connect(m_getStream1, &AddressView::browseClicked, this, &MainWindow::btSave_Click);
+    connect(m_getStream1, &AddressView::returnPressed, this, &MainWindow::fieldReturnPressed);
+    m_getStream2 = new RecordingView(m_recorder, m_viewArea->views());
+    connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
+    connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
+    connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
     m_stations = buildStationsView();
     m_scheduler = buildSchedulerView();
-    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
@@ -178,6 +126,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     buildMenus();
     buildToolbar();
     buildStatusBar();
+    m_journal = new RecordingJournal(m_env.log, m_env.notifications, this);
     buildTray();
 
     m_tmrStats = new QTimer(this);
@@ -190,17 +139,8 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_tmrLaunch->setObjectName(QStringLiteral("tmrLaunch"));
     m_tmrLaunch->setInterval(1500);
     connect(m_tmrLaunch, &QTimer::timeout, this, &MainWindow::tmrLaunch_Timer);
-    m_stopRecordingAfter = new QTimer(this);
-    m_stopRecordingAfter->setObjectName(QStringLiteral("StopRecordingAfter"));
-    // A coarse timer: it ticks in the same wake-up as the statistics clock.
-    // The limit counts the time that passed by the clock, so a tick a few
-    // milliseconds late ends the recording no later than that.
-    m_stopRecordingAfter->setInterval(1000);
-    m_stopRecordingAfter->setTimerType(Qt::CoarseTimer);
-    connect(m_stopRecordingAfter, &QTimer::timeout, this, &MainWindow::StopRecordingAfter_Timer);
-    m_connectAgain = new QTimer(this);
-    m_connectAgain->setSingleShot(true);
-    connect(m_connectAgain, &QTimer::timeout, this, &MainWindow::connectAgain);
+    if (m_env.clock)
+        m_session.setClock(m_env.clock);
 
     connectListening();
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
@@ -230,33 +170,17 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::bindForm()
 {
-    // Each widget shows its value of the form and writes back what the user
-    // changes; the recorder keeps a copy of the address and the output path,
-    // which a start reads.
-    connect(&m_form, &RecordingForm::streamAddressChanged, this, [this](const QString &address) {
-        if (m_txtStream->text() != address)
-            m_txtStream->setText(address);
-        m_recorder.setStreamAddress(address);
-    });
-    connect(m_txtStream, &QLineEdit::textChanged, &m_form, &RecordingForm::setStreamAddress);
+    // The views show the form (the address view writes back what the user
+    // changes); the recorder keeps a copy of the address and the output
+    // path, which the listening controls read.
+    connect(&m_form, &RecordingForm::streamAddressChanged, this,
+            [this](const QString &address) { m_recorder.setStreamAddress(address); });
     connect(&m_form, &RecordingForm::outputPathChanged, this, [this](const QString &path) {
-        if (m_txtSave->text() != path)
-            m_txtSave->setText(path);
         if (m_recorder.outputPath() != path)
             m_recorder.setOutputPath(path);
     });
-    connect(m_txtSave, &QLineEdit::textChanged, &m_form, &RecordingForm::setOutputPath);
-    connect(&m_form, &RecordingForm::limitChanged, m_limitChooser, &LimitChooser::setLimit);
-    connect(m_limitChooser, &LimitChooser::limitChanged, &m_form, &RecordingForm::setLimit);
-    connect(&m_form, &RecordingForm::minutesChanged, m_limitChooser, &LimitChooser::setMinutes);
-    connect(m_limitChooser, &LimitChooser::minutesChanged, &m_form, &RecordingForm::setMinutes);
-    connect(&m_form, &RecordingForm::megabytesChanged, m_limitChooser, &LimitChooser::setMegabytes);
-    connect(m_limitChooser, &LimitChooser::megabytesChanged, &m_form, &RecordingForm::setMegabytes);
-    connect(&m_form, &RecordingForm::stationNameChanged, m_lbStream, [this](const QString &name) { m_lbStream->setText(shownValue(name)); });
-    connect(&m_form, &RecordingForm::currentFileChanged, this, [this](const QString &path) {
-        m_lbLocation->setText(GetFileNameFromPath(path));
-        m_lbLocation->setToolTip(path);
-    });
+    connect(&m_form, &RecordingForm::stationNameChanged, m_getStream2, &RecordingView::showStationName);
+    connect(&m_form, &RecordingForm::currentFileChanged, m_getStream2, &RecordingView::showFile);
 }
 
 void MainWindow::connectRecorder()
@@ -266,19 +190,24 @@ void MainWindow::connectRecorder()
     connect(&m_recorder, &Recorder::stationChanged, this, [this] {
         const StationInfo &station = m_recorder.station();
         m_form.setStationName(station.name);
-        m_stationHomePage = station.homePage;
-        m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
-        m_lbGenre->setText(shownValue(station.genre));
+        m_getStream2->showStation(station);
     });
     connect(&m_recorder, &Recorder::titleChanged, this, [this] {
-        m_lbSong->setText(shownValue(m_recorder.titles().current));
-        m_lbSong->setToolTip(plainToolTip(m_recorder.titles().current));
-        m_label7->setText(shownValue(m_recorder.titles().previous));
+        m_getStream2->showTitles(m_recorder.titles());
     });
-    // The recorder reports why a recording ended after it stopped; the
-    // message waits for the event loop so that no box opens in the middle
-    // of the byte path.
-    connect(&m_recorder, &Recorder::stopped, this, &MainWindow::onRecorderStopped, Qt::QueuedConnection);
+    connect(&m_session, &RecordingSession::ended, this, &MainWindow::onSessionEnded);
+    connect(&m_session, &RecordingSession::waitingToConnect, this, &MainWindow::onWaitingToConnect);
+    connect(&m_session, &RecordingSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
+        logEvent(QStringLiteral("message"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used));
+        m_form.setOutputPath(used);
+    });
+    // The checks passed: the views start from nothing known.
+    connect(&m_session, &RecordingSession::starting, this, [this] {
+        m_statusNotice.clear();
+        m_getStream2->reset();
+        m_form.setStationName(QStringLiteral("[Unknown]"));
+        m_form.setCurrentFile(m_form.outputPath());
+    });
     connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
     connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
     // What the recording goes on through (a station without its metadata, a
@@ -287,64 +216,50 @@ void MainWindow::connectRecorder()
             [this](const QString &text) { logEvent(QStringLiteral("warning"), text); });
 }
 
-void MainWindow::onRecorderStopped(Recorder::StopReason reason, const QString &detail)
+void MainWindow::onSessionEnded(const RecordingSession::End &end)
+{
+    if (end.reason) {
+        // The recorder ended it: the message waits for the event loop so
+        // that no box opens in the middle of the byte path.
+        QMetaObject::invokeMethod(this, [this, end] { onRecordingFailed(end); }, Qt::QueuedConnection);
+        return;
+    }
+    // Asked to stop, or its minutes are over.
+    m_endingAtLimit = end.kind == RecordingSession::End::Kind::Finished;
+    if (m_endingAtLimit)
+        endRecordingView();
+    recordingEnded(end.message);
+}
+
+void MainWindow::onRecordingFailed(const RecordingSession::End &end)
 {
     using Reason = Recorder::StopReason;
-    if (reason == Reason::ConnectionFailed || reason == Reason::Refused || reason == Reason::ServerClosed
-        || reason == Reason::WentSilent) {
-        const QString failure = reason == Reason::ServerClosed ? tr("Streaming Server closed the connection") : detail;
-        if (retryFirstConnection(reason, failure))
-            return;
-    }
-    const QString tried = m_connectAttempts > 0 && !m_recorder.hasStreamed()
-                              ? tr(" Plovet tried %n times.", nullptr, m_connectAttempts + 1)
-                              : QString();
-    const QString unableToConnect = tr("Plovet was unable to connect to this stream!") + QStringLiteral("\n\n");
-    switch (reason) {
+    switch (*end.reason) {
     case Reason::ConnectionFailed:
     case Reason::Refused:
-        endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(PlainConnectionError(detail)) + tried);
-        break;
     case Reason::NoStream:
+    case Reason::NotAStream:
         endConnectingView();
-        showFailure(unableToConnect + tr("Reason: There is no stream available on this address."));
         break;
     case Reason::InvalidAddress:
         ChangeViewMode(ModeGetStream);
-        showFailure(unableToConnect + tr("Reason: The stream address is not valid."));
-        break;
-    case Reason::NotAStream:
-        endConnectingView();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(detail));
         break;
     case Reason::ServerClosed:
-        endRecordingView();
-        showFailure(unableToConnect + tr("Reason: Streaming Server closed the connection.") + tried);
-        break;
-    case Reason::WentSilent: {
-        endRecordingView();
-        QString how = detail;
-        if (!how.isEmpty())
-            how[0] = how.at(0).toUpper();
-        showFailure(unableToConnect + tr("Reason: %1.").arg(how) + tried);
-        break;
-    }
+    case Reason::WentSilent:
     case Reason::WriteFailed:
         endRecordingView();
-        showFailure(tr("Plovet was unable to write to the output file!") + QStringLiteral("\n\n")
-                    + tr("Reason: %1.").arg(detail));
         break;
     case Reason::OpenFailed:
         if (currentViewMode() == ModeGetStream2)
             endRecordingView(); // a song file could not be opened mid-recording
-        showFailure(tr("Plovet was unable to create the output file!") + QStringLiteral("\n\n")
-                    + tr("Reason: %1.").arg(detail));
         break;
     case Reason::LimitReached:
-        stopAtLimit();
-        break;
+        m_endingAtLimit = true;
+        endRecordingView();
+        recordingEnded(QString());
+        return;
     }
+    showFailure(end.message);
 }
 
 void MainWindow::endConnectingView()
@@ -386,7 +301,7 @@ void MainWindow::fixWindowSize()
     // them, and the window may be made larger (the station lists and the
     // online directory use the room).
     QSize area;
-    for (QFrame *view : {m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
     const auto leastWindowFor = [&](QSize shortfall) {
@@ -450,17 +365,11 @@ void MainWindow::load(const QStringList &arguments)
 {
     if (m_hooks.loadFavorites)
         m_hooks.loadFavorites();
-    const IniFile settings(settingsFilePath(m_env.dataFolder));
-    LoadPreferences(settings, m_preferences, m_env.dataFolder);
-    LoadStreamSettings(settings, m_preferences.rememberLastUsedStreamAddress(), m_form);
-    m_webAddresses = LoadWebAddresses(settings);
-    m_stationSearch->directory().setBaseAddress(m_webAddresses.stationDirectoryApi);
-    SetMinimumFreeBytes(qint64(LoadMinimumFreeMegabytes(settings) * 1024 * 1024));
+    m_settings.load();
+    m_stationSearch->directory().setBaseAddress(webAddresses().stationDirectoryApi);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
-    m_form.dropLimitWithoutNumber();
-    m_loadedSettings = settingValues();
     applyCommandLine(arguments);
-    m_commandLineSettings = settingValues();
+    m_settings.noteCommandLine();
 }
 
 void MainWindow::applyCommandLine(const QStringList &arguments)
@@ -503,12 +412,12 @@ void MainWindow::fieldReturnPressed()
 
 void MainWindow::stopAfterXMinutes_MouseUp()
 {
-    m_limitChooser->askMinutes();
+    m_getStream1->askMinutes();
 }
 
 void MainWindow::stopAfterXMB_MouseUp()
 {
-    m_limitChooser->askMegabytes();
+    m_getStream1->askMegabytes();
 }
 
 // ---------------------------------------------------------------------------
@@ -527,98 +436,65 @@ void MainWindow::btStart_Click()
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
     }
-    if (const QString scheme = QUrl(m_form.streamAddress().trimmed()).scheme().toLower();
-        m_form.streamAddress().contains(QLatin1String("://")) && scheme != QLatin1String("http")
-        && scheme != QLatin1String("https")) {
-        // "htp://" would otherwise end as a host that was not found.
-        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\n"
-                                                  "The address must start with http:// or https://."),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    if (m_form.outputPath().isEmpty() || m_form.streamAddress().isEmpty()) {
-        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\n"
-                                                  "Please, make sure that all required fields are filled in."),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    if (const QString lowSpace = startLocationProblem(); !lowSpace.isEmpty()) {
-        m_recordingDialogs.message(tr("Plovet was unable to rip this stream!\n\nReason: %1.").arg(lowSpace),
-                                   MessageIcon::Exclamation, MessageButtons::Ok);
-        return;
-    }
-    m_statusNotice.clear();
-    if (isUnattended() && m_form.outputPath() != Recorder::automaticallyGenerated()) {
-        // Nobody to ask about an existing file: it stays, and the recording
-        // goes into a dated file beside it.
-        const QString unused = FreeFileName(m_form.outputPath(), QDateTime::currentDateTime(), OutputFileExists);
-        if (!unused.isEmpty() && unused != m_form.outputPath()) {
-            logEvent(QStringLiteral("message"),
-                     QStringLiteral("%1 exists and is kept; recording into %2").arg(m_form.outputPath(), unused));
-            m_form.setOutputPath(unused);
-        }
-    }
-    m_minutesReceivedSoFar = 0;
-    m_limitStartMs = now();
-    m_connectAgain->stop();
-    m_connectAttempts = 0;
-    m_connectFailure.clear();
-    m_recorder.resetForNewRecording();
-    if (m_form.limit() != RecordingForm::Limit::Never)
-        m_stopRecordingAfter->start();
-
-    m_form.setStationName(QStringLiteral("[Unknown]"));
-    for (QLabel *label : {m_lbSong, m_lbGenre, m_lbBitrate})
-        label->setText(tr("[Unknown]"));
-    m_label7->setText(tr("[No Previous Song]"));
-    m_qualityIndicator->setPixmap(artwork::qualityPicture(0));
-    m_qualityIndicator->setToolTip(tr("Quality Indicator: Unknown"));
-    m_shownQuality = Quality::Unknown;
-    m_form.setCurrentFile(m_form.outputPath());
-    m_lbStore->setText(tr("%1 / %2 minutes.").arg(FormatStoredSize(0), MakeTime(0)));
-
-    m_recorder.setStreamAddress(m_form.streamAddress());
-    m_recorder.setOutputPath(m_form.outputPath());
-    m_recorder.setMakeANewFileForEachSong(m_preferences.makeANewFileForEachSong());
-    m_recorder.setLocationForOutputFiles(m_preferences.locationForOutputFiles());
-    m_recorder.setAudioByteLimit(m_form.audioByteLimit());
-    m_recorder.setWriteTags(m_preferences.writeTagsToSongFiles());
-    m_recorder.setSkipPartialFirstSong(m_preferences.skipPartialFirstSong());
-    m_recorder.setMinimumSongSeconds(m_preferences.shortestSongSeconds());
-    m_recorder.setCutAdjustSeconds(m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0);
-    m_recorder.setReconnect(m_preferences.reconnectWhenTheStreamDrops(),
-                            m_preferences.giveUpReconnectingAfterMinutes() * 60);
-    m_recorder.capture().setTimeouts(StreamSocket::DefaultConnectMs,
-                                     m_preferences.reconnectAfterSilenceSeconds() * 1000);
-    m_recorder.capture().setHlsMaxBandwidth(qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000);
-    m_recorder.StartGettingStream();
-    if (!m_recorder.isRunning() || m_closed)
+    m_session.setSettings(recorderSettings());
+    m_session.setUnattended(isUnattended());
+    m_session.setRetryFirstConnection(isUnattended() && m_startedByScheduler);
+    if (!m_session.start(requestFromForm()) || !m_recorder.isRunning() || m_closed)
         return;
     recordingStarted();
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
     // The button that was pressed is gone with its view: the focus goes to
     // the one that ends the recording.
-    m_btStop->setFocus();
+    m_getStream2->stopButton()->setFocus();
     showStatistics(currentFigures()); // "Connecting...", not the idle text
+}
+
+RecordingRequest MainWindow::requestFromForm() const
+{
+    RecordingRequest request;
+    request.address = m_form.streamAddress();
+    request.outputFile = m_form.outputPath();
+    request.limit = m_form.limit();
+    request.minutes = m_form.minutes();
+    request.megabytes = m_form.megabytes();
+    return request;
+}
+
+RecorderSettings MainWindow::recorderSettings() const
+{
+    RecorderSettings settings;
+    settings.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
+    settings.locationForOutputFiles = m_preferences.locationForOutputFiles();
+    settings.writeTags = m_preferences.writeTagsToSongFiles();
+    settings.skipPartialFirstSong = m_preferences.skipPartialFirstSong();
+    settings.minimumSongSeconds = m_preferences.shortestSongSeconds();
+    settings.cutAdjustSeconds = m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0;
+    settings.reconnect = m_preferences.reconnectWhenTheStreamDrops();
+    settings.giveUpSeconds = m_preferences.giveUpReconnectingAfterMinutes() * 60;
+    settings.stallTimeoutMs = m_preferences.reconnectAfterSilenceSeconds() * 1000;
+    settings.hlsMaxBandwidth = qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000;
+    return settings;
 }
 
 void MainWindow::btStop_Click()
 {
+    // An active recording tells its end through the session; otherwise the
+    // end of an unattended start that never ran is told here.
+    const bool active = m_session.isActive();
     endRecordingView();
-    recordingEnded(QString());
+    if (!active)
+        recordingEnded(QString());
 }
 
 void MainWindow::endRecordingView()
 {
-    m_stopRecordingAfter->stop();
-    m_connectAgain->stop();
-    m_recorder.StopGettingStream(false);
+    m_session.stop();
     const bool focusWasInView = m_getStream2->isAncestorOf(QApplication::focusWidget());
     ChangeViewMode(ModeGetStream);
     setRecordingControlsEnabled(true);
     if (focusWasInView || !QApplication::focusWidget())
-        m_btStart->setFocus();
+        m_getStream1->startButton()->setFocus();
     if (m_startedViaCommandline)
         m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
 }
@@ -648,8 +524,7 @@ void MainWindow::onMakeANewFileForEachSongChanged(bool on)
 {
     m_recorder.setMakeANewFileForEachSong(on);
     m_form.setOutputPath(on ? Recorder::automaticallyGenerated() : QString());
-    m_txtSave->setEnabled(!on);
-    m_btSave->setEnabled(!on);
+    m_getStream1->setOutputEditable(!on);
 }
 
 // ---------------------------------------------------------------------------
@@ -699,43 +574,17 @@ void MainWindow::showStatistics(const RecordingFigures &f)
             break;
         }
     }
-    if (const auto seconds = PlayingSeconds(f.audioBytes, f.bitRate))
-        m_secondsReceived = *seconds;
-    showText(m_lbStore, tr("%1 / %2 minutes.").arg(FormatStoredSize(f.audioBytes), MakeTime(m_secondsReceived)));
-    if (f.bitRate != 0) {
-        showText(m_lbBitrate, tr("%1 Kbps").arg(f.bitRate));
-        // The picture is drawn from its SVG only when the class changes.
-        if (const auto quality = QualityFor(f.bitRate); quality && *quality != m_shownQuality) {
-            m_shownQuality = *quality;
-            m_qualityIndicator->setPixmap(artwork::qualityPicture(static_cast<int>(*quality)));
-            m_qualityIndicator->setToolTip(QualityTooltip(*quality));
-        }
-    }
+    m_getStream2->showFigures(f.audioBytes, f.bitRate);
 }
 
 void MainWindow::StopRecordingAfter_Timer()
 {
-    checkLimits(m_recorder.totalAudioBytes());
+    m_session.checkLimits(m_recorder.totalAudioBytes());
 }
 
 void MainWindow::checkLimits(qint64 totalAudioBytes)
 {
-    if (m_form.limit() == RecordingForm::Limit::Minutes) {
-        // Whole seconds since the start by the clock: a tick delayed by a
-        // busy moment still counts the time that passed.
-        m_minutesReceivedSoFar = qRound64((now() - m_limitStartMs) / 1000.0);
-        if (MinuteLimitReached(m_minutesReceivedSoFar, m_form.minutes()))
-            stopAtLimit();
-    } else if (m_form.limit() == RecordingForm::Limit::Megabytes) {
-        if (MegabyteLimitReached(totalAudioBytes, m_form.megabytes()))
-            stopAtLimit();
-    }
-}
-
-void MainWindow::stopAtLimit()
-{
-    m_endingAtLimit = true;
-    btStop_Click();
+    m_session.checkLimits(totalAudioBytes);
 }
 
 // ---------------------------------------------------------------------------
@@ -835,7 +684,7 @@ TipsDialog *MainWindow::tipsDialog() const
 
 void MainWindow::mnuHelpAbout_Click()
 {
-    auto *about = new AboutDialog(m_webAddresses.productWebPage, m_shell, this);
+    auto *about = new AboutDialog(webAddresses().productWebPage, m_shell, this);
     about->setAttribute(Qt::WA_DeleteOnClose);
     about->setWindowModality(Qt::ApplicationModal);
     about->show();
@@ -861,11 +710,12 @@ void MainWindow::btSave_Click()
 
 void MainWindow::lbStream_Click()
 {
-    if (m_stationHomePage.isEmpty())
+    const QString homePage = m_getStream2->homePage();
+    if (homePage.isEmpty())
         return;
     // The address comes from the server: open it only as a web page, never
     // as a local file or program that the server names.
-    const QUrl url = QUrl::fromUserInput(m_stationHomePage);
+    const QUrl url = QUrl::fromUserInput(homePage);
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         openOrTell(url.toString(), tr("Unable to open the station's home page!\n\n"
@@ -889,7 +739,7 @@ void MainWindow::openOrTell(const QString &target, const QString &failure)
 void MainWindow::StationTabs_Click()
 {
     if (m_stationTabs->currentWidget() == m_stationBrowser)
-        m_stationBrowser->navigate(m_webAddresses.stationDirectory);
+        m_stationBrowser->navigate(webAddresses().stationDirectory);
 }
 
 // ---------------------------------------------------------------------------
@@ -956,34 +806,13 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::buildTray()
 {
-    m_tray = new QSystemTrayIcon(windowIcon(), this);
-    m_tray->setObjectName(QStringLiteral("TrayIcon"));
-    m_trayMenu = new QMenu(this);
-    m_trayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    m_trayRestore = m_trayMenu->addAction(tr("&Restore"), this, &MainWindow::restoreFromTray);
-    m_trayRestore->setObjectName(QStringLiteral("mnuTrayRestore"));
-    m_trayStopRecording = m_trayMenu->addAction(tr("&Stop recording"), this, &MainWindow::btStop_Click);
-    m_trayStopRecording->setObjectName(QStringLiteral("mnuTrayStopRecording"));
-    m_trayMenu->addSeparator();
-    m_trayExit = m_trayMenu->addAction(tr("E&xit"), this, &QWidget::close);
-    m_trayExit->setObjectName(QStringLiteral("mnuTrayExit"));
-    m_tray->setContextMenu(m_trayMenu);
-    // Offered only while there is something to stop.
-    connect(m_trayMenu, &QMenu::aboutToShow, this, [this] { m_trayStopRecording->setVisible(isRunning()); });
-    m_trayStopRecording->setVisible(false);
-    connect(m_tray, &QSystemTrayIcon::activated, this, &MainWindow::trayActivated);
+    m_tray = new TrayPresence(windowIcon(), m_env.trayAvailable, this);
+    connect(m_tray, &TrayPresence::restoreRequested, this, &MainWindow::restoreFromTray);
+    connect(m_tray, &TrayPresence::stopRequested, this, &MainWindow::btStop_Click);
+    connect(m_tray, &TrayPresence::exitRequested, this, &QWidget::close);
     connect(&m_recorder, &Recorder::titleChanged, this, &MainWindow::updateRecordingCaption);
     connect(&m_recorder, &Recorder::stationChanged, this, &MainWindow::updateRecordingCaption);
     updateRecordingCaption();
-}
-
-void MainWindow::trayActivated(QSystemTrayIcon::ActivationReason reason)
-{
-    // StatusNotifierItem trays report every click as Trigger and never a
-    // double click; the menu (Context) opens by itself.
-    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick
-        || reason == QSystemTrayIcon::MiddleClick)
-        restoreFromTray();
 }
 
 namespace {
@@ -1013,27 +842,13 @@ void MainWindow::updateRecordingCaption()
                                             : caption + QStringLiteral(" \u2014 Plovet");
     if (windowTitle() != title)
         setWindowTitle(title);
-    QString tip = QStringLiteral("Plovet");
-    if (isRunning()) {
-        const QString station = known(m_recorder.station().name);
-        const QString song = known(m_recorder.titles().current);
-        tip += QStringLiteral("\n") + (station.isEmpty() ? tr("Recording") : tr("Recording: %1").arg(station));
-        if (!song.isEmpty())
-            tip += QStringLiteral("\n") + song;
-    } else {
-        if (!m_statusNotice.isEmpty())
-            tip += QStringLiteral("\n") + m_statusNotice;
-        tip += tr("\n<Click to Restore>");
-    }
-    tip = plainToolTip(tip);
-    if (m_tray->toolTip() != tip)
-        m_tray->setToolTip(tip);
-    m_trayStopRecording->setVisible(isRunning());
+    m_tray->showState(isRunning(), known(m_recorder.station().name), known(m_recorder.titles().current),
+                      m_statusNotice);
 }
 
 bool MainWindow::trayAvailable() const
 {
-    return m_env.trayAvailable ? m_env.trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+    return m_tray->isAvailable();
 }
 
 void MainWindow::hideToTray()
@@ -1069,9 +884,19 @@ void MainWindow::restoreFromTray()
     activateWindow();
 }
 
+QSystemTrayIcon *MainWindow::trayIcon() const
+{
+    return m_tray->icon();
+}
+
+QMenu *MainWindow::trayMenu() const
+{
+    return m_tray->menu();
+}
+
 bool MainWindow::isInTray() const
 {
-    return m_tray->isVisible();
+    return m_tray->isShown();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -1120,23 +945,17 @@ void MainWindow::closingSequence()
     m_closed = true;
     m_tmrStats->stop();
     m_tmrLaunch->stop();
-    m_stopRecordingAfter->stop();
-    m_connectAgain->stop();
     // Everything received is written and the file closed before anything else.
-    if (m_recorder.isRunning() || m_recorder.socketState() != StreamSocket::Closed)
-        m_recorder.StopGettingStream(false);
+    m_session.abandon();
     if (m_recordingActive)
         recordingInterrupted(m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason);
     // A recorder the scheduler started changed neither list nor settings.
     if (!m_startedByScheduler) {
         if (m_hooks.saveFavorites)
             m_hooks.saveFavorites();
-        IniFile settings(settingsFilePath(m_env.dataFolder));
-        if (SaveChangedSettings(settings, m_loadedSettings, m_commandLineSettings, settingValues()))
-            settings.save();
+        m_settings.saveChanges();
     }
-    if (m_tray)
-        m_tray->hide();
+    m_tray->hide();
     emit closed();
 }
 
@@ -1145,10 +964,6 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
         // After the window has taken the new exposure in.
         QMetaObject::invokeMethod(this, &MainWindow::followVisibility, Qt::QueuedConnection);
-    }
-    if (watched == m_txtStream && event->type() == QEvent::FocusIn) {
-        // After the click that gave the focus, or it would undo the selection.
-        QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -12,11 +12,14 @@
 #include "recordingcontrol.h"
 #include "recordingrequest.h"
 #include "recordingform.h"
+#include "recordingsession.h"
 #include "settingsstore.h"
 #include "statistics.h"
 #include "streamsocket.h"
 #include "unattended.h"
+#include "recordingview.h"
 #include "viewarea.h"
+#include "windowsettings.h"
 
 #include <QDateTime>
 #include <QMainWindow>
@@ -50,10 +53,10 @@ class ShellServices;
 class StationBrowser;
 class StationSearchView;
 class TipsDialog;
-
-// "(111) Connection refused" in plain words: "The server refused the
-// connection".
-QString PlainConnectionError(const QString &detail);
+class TrayPresence;
+class AddressView;
+class RecordingView;
+class RecordingJournal;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
@@ -186,9 +189,8 @@ public:
     void restoreFromTray();
     bool trayAvailable() const;
     bool isInTray() const;
-    void trayActivated(QSystemTrayIcon::ActivationReason reason);
-    QSystemTrayIcon *trayIcon() const { return m_tray; }
-    QMenu *trayMenu() const { return m_trayMenu; }
+    QSystemTrayIcon *trayIcon() const;
+    QMenu *trayMenu() const;
     // What is being recorded: "Artist - Song", else the station's name;
     // empty when nothing records.
     QString recordingCaption() const;
@@ -200,16 +202,18 @@ public:
     RecordingForm &form() { return m_form; }
     QString xMinutes() const { return m_form.minutes(); }
     QString xMB() const { return m_form.megabytes(); }
-    qint64 minutesReceivedSoFar() const { return m_minutesReceivedSoFar; }
+    qint64 minutesReceivedSoFar() const { return m_session.secondsSinceStart(); }
     bool startedViaCommandline() const { return m_startedViaCommandline; }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
     QString outputPathTag() const { return m_form.outputPathTag(); }
-    WebAddresses webAddresses() const { return m_webAddresses; }
+    WebAddresses webAddresses() const { return m_settings.webAddresses(); }
 
     Recorder &recorder() { return m_recorder; }
     // Play/pause and volume of the recording view; its listener plays a
     // station too (StationPlayer).
-    ListenControls *listenControls() const { return m_listenControls; }
+    ListenControls *listenControls() const { return m_getStream2->listenControls(); }
+    // The recording the window drives.
+    RecordingSession &session() { return m_session; }
     // Names a recording whose output field holds nothing the user chose.
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
@@ -219,7 +223,7 @@ public:
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
-    QTimer *limitTimer() const { return m_stopRecordingAfter; }
+    QTimer *limitTimer() { return m_session.limitTimer(); }
     // Toolbar buttons by their place, 1 to 6.
     QAction *toolbarButton(int index) const;
 
@@ -252,8 +256,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QFrame *buildAddressView();
-    QFrame *buildRecordingView();
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
     void fixWindowSize();
@@ -272,12 +274,14 @@ private:
     void followVisibility();
     void showFailure(const QString &message);
     void endConnectingView();
-    void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
+    void onSessionEnded(const RecordingSession::End &end);
+    void onRecordingFailed(const RecordingSession::End &end);
+    void onWaitingToConnect(int attempt, const QString &failure, int pauseMs);
+    RecordingRequest requestFromForm() const;
+    RecorderSettings recorderSettings() const;
     void endRecordingView();
     void recordingStarted();
     void recordingEnded(const QString &failure);
-    // A limit was reached: the recording ends as finished.
-    void stopAtLimit();
     // The status line, the tray and, when the window is out of sight, the
     // desktop say how the recording ended.
     void tellEnding(const RecordingEnding &ending, bool unattended);
@@ -285,15 +289,9 @@ private:
     // program: told as interrupted, never as finished.
     void recordingInterrupted(const QString &why);
     void endUnattendedRun();
-    // A first connection of an unattended recording failed in a way that may
-    // pass: tries again after a pause while its time lasts; false when not.
-    bool retryFirstConnection(Recorder::StopReason reason, const QString &failure);
-    void connectAgain();
     // What the recording is about, for its notifications: "address → file".
     QString recordingSubject() const;
     void reportUnattendedMessage(const QString &text, MessageIcon icon);
-    QString startLocationProblem() const;
-    SettingValues settingValues() const;
     void logEvent(const QString &event, const QString &details);
     qint64 now() const;
 
@@ -304,29 +302,21 @@ private:
     ShellServices &m_shell;
     Preferences m_preferences;
     UnattendedDialogs m_recordingDialogs;
-    Recorder m_recorder;
+    RecordingSession m_session;
+    Recorder &m_recorder; // the session's
     ListsHooks m_hooks;
-    WebAddresses m_webAddresses;
     RecordingForm m_form;
     OutputProposal m_proposal;
+    WindowSettings m_settings;
 
     // Members of the recording as the other parts know them.
-    qint64 m_minutesReceivedSoFar = 0;
-    qint64 m_limitStartMs = 0;
-    qint64 m_secondsReceived = 0;
     bool m_startedViaCommandline = false;
     bool m_makeANewFileForEachSongSetting = false;
-    QString m_stationHomePage; // the tag of lbStream
     bool m_startMinimized = false;
     bool m_startedByScheduler = false;
     std::optional<RecordingRequest> m_request; // the command line's recording
     QDateTime m_launchedAt;                    // when that command line came
     bool m_failureKept = false;
-    // Trying a failed first connection again (unattended recordings only).
-    QTimer *m_connectAgain = nullptr;
-    int m_connectAttempts = 0; // attempts that failed so far
-    qint64 m_connectDeadlineMs = 0;
-    QString m_connectFailure; // the last attempt's failure
     QString m_closeReason;    // why the program is closing, when a signal closes it
     bool m_closed = false;
     bool m_quitConfirmed = false; // the recording may end with the window
@@ -338,37 +328,13 @@ private:
     qint64 m_recordingStartMs = 0;
     QString m_statusNotice; // how the last recording ended, kept in the status line
     bool m_endingAtLimit = false; // the recording that ends reached its limit
-    // The settings as loaded and as the command line left them.
-    SettingValues m_loadedSettings;
-    SettingValues m_commandLineSettings;
 
     // Views
     ViewArea *m_viewArea = nullptr;
-    QFrame *m_getStream1 = nullptr;
-    QFrame *m_getStream2 = nullptr;
+    AddressView *m_getStream1 = nullptr;
+    RecordingView *m_getStream2 = nullptr;
     QFrame *m_stations = nullptr;
     QFrame *m_scheduler = nullptr;
-
-    // Address view
-    QLineEdit *m_txtStream = nullptr;
-    QLineEdit *m_txtSave = nullptr;
-    QPushButton *m_btSave = nullptr;
-    LimitChooser *m_limitChooser = nullptr;
-    QPushButton *m_btStart = nullptr;
-
-    // Recording view
-    LinkLabel *m_lbStream = nullptr;
-    QLabel *m_lbSong = nullptr;
-    QLabel *m_lbGenre = nullptr;
-    QLabel *m_lbBitrate = nullptr;
-    QLabel *m_qualityIndicator = nullptr;
-    QLabel *m_label7 = nullptr;
-    QLabel *m_lbLocation = nullptr;
-    QLabel *m_lbStore = nullptr;
-    Quality m_shownQuality = Quality::Unknown; // the indicator's picture
-    QPushButton *m_listenNow = nullptr;
-    ListenControls *m_listenControls = nullptr;
-    QPushButton *m_btStop = nullptr;
 
     // Stations and scheduler views
     QTabWidget *m_stationTabs = nullptr;
@@ -403,15 +369,11 @@ private:
 
     QTimer *m_tmrStats = nullptr;
     QTimer *m_tmrLaunch = nullptr;
-    QTimer *m_stopRecordingAfter = nullptr;
 
     PreferencesDialog *m_preferencesDialog = nullptr;
     QPointer<TipsDialog> m_tips;
-    QSystemTrayIcon *m_tray = nullptr;
-    QMenu *m_trayMenu = nullptr;
-    QAction *m_trayRestore = nullptr;
-    QAction *m_trayStopRecording = nullptr;
-    QAction *m_trayExit = nullptr;
+    TrayPresence *m_tray = nullptr;
+    RecordingJournal *m_journal = nullptr;
 };
 
 } // namespace plovet

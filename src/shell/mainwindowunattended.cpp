@@ -10,6 +10,8 @@
 #include "eventlog.h"
 #include "number.h"
 #include "shellservices.h"
+#include "recordingjournal.h"
+#include "traypresence.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -22,18 +24,14 @@ namespace plovet {
 
 void MainWindow::logEvent(const QString &event, const QString &details)
 {
-    if (m_env.log)
-        m_env.log->write(event, details);
+    m_journal->log(event, details);
 }
 
 void MainWindow::recordingStarted()
 {
     m_recordingActive = true;
     m_recordingStartMs = now();
-    const QString file = m_recorder.currentFilePath();
-    logEvent(QStringLiteral("start"), QStringLiteral("%1 into %2").arg(m_recorder.streamAddress(), file));
-    if (isUnattended() && m_env.notifications)
-        m_env.notifications->recordingStarted(m_recorder.streamAddress(), file);
+    m_journal->started(m_recorder.streamAddress(), m_recorder.currentFilePath(), isUnattended());
     updateRecordingCaption();
     emit streamRecordingStarted(m_recorder.streamAddress());
 }
@@ -41,15 +39,9 @@ void MainWindow::recordingStarted()
 void MainWindow::recordingEnded(const QString &reported)
 {
     const bool unattended = isUnattended();
-    QString failure = reported;
     // The time ran out while a first connection was being tried again:
     // nothing was recorded, which is no finished recording.
-    if (failure.isEmpty() && m_connectAttempts > 0 && !m_recorder.hasStreamed()
-        && m_recorder.totalAudioBytes() == 0)
-        failure = tr("Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.", nullptr,
-                                 m_connectAttempts)
-                      .arg(m_connectFailure);
-    m_connectAgain->stop();
+    const QString failure = reported.isEmpty() && m_session.gaveUpConnecting() ? m_session.gaveUpText() : reported;
     if (!failure.isEmpty() && m_startedByScheduler && m_request && !m_failureKept
         && m_hooks.keepScheduledRun) {
         // The task stays in the list, marked, so that it is seen and can be
@@ -57,7 +49,6 @@ void MainWindow::recordingEnded(const QString &reported)
         m_failureKept = true;
         m_hooks.keepScheduledRun(*m_request, m_launchedAt, QStringLiteral("failed: ") + OneLine(failure));
     }
-    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
     RecordingEnding ending;
     const bool atLimit = std::exchange(m_endingAtLimit, false);
     ending.kind = !failure.isEmpty() ? RecordingEnding::Kind::Failed
@@ -66,30 +57,15 @@ void MainWindow::recordingEnded(const QString &reported)
     if (const QString station = m_form.stationName().trimmed(); station != QLatin1String("[Unknown]"))
         ending.station = station;
     ending.reason = OneLine(failure);
-    if (m_recordingActive) {
-        m_recordingActive = false;
-        const QString file = m_recorder.currentFilePath();
-        const qint64 bytes = m_recorder.totalAudioBytes();
-        const qint64 seconds = (now() - m_recordingStartMs) / 1000;
-        ending.file = file;
-        ending.bytes = bytes;
-        ending.seconds = seconds;
+    const bool hadStarted = std::exchange(m_recordingActive, false);
+    if (hadStarted) {
+        ending.file = m_recorder.currentFilePath();
+        ending.bytes = m_recorder.totalAudioBytes();
+        ending.seconds = (now() - m_recordingStartMs) / 1000;
+    }
+    if (hadStarted || !failure.isEmpty()) {
         tellEnding(ending, unattended);
-        const QString figures = QStringLiteral("%1, %2 bytes of audio in %3 s").arg(file).arg(bytes).arg(seconds);
-        if (failure.isEmpty()) {
-            logEvent(QStringLiteral("stop"), figures);
-            if (notifications)
-                notifications->recordingFinished(file, bytes, seconds);
-        } else {
-            logEvent(QStringLiteral("failure"), OneLine(failure) + QStringLiteral(" (") + figures + QLatin1Char(')'));
-            if (notifications)
-                notifications->recordingFailed(OneLine(failure), recordingSubject());
-        }
-    } else if (!failure.isEmpty()) {
-        tellEnding(ending, unattended);
-        logEvent(QStringLiteral("failure"), OneLine(failure));
-        if (notifications)
-            notifications->recordingFailed(OneLine(failure), recordingSubject());
+        m_journal->ended(ending, hadStarted, failure, recordingSubject(), unattended);
     }
     if (unattended)
         endUnattendedRun();
@@ -101,19 +77,18 @@ void MainWindow::tellEnding(const RecordingEnding &ending, bool unattended)
     m_statusText->setText(tr("Status: Idle - %1").arg(m_statusNotice));
     updateRecordingCaption();
     // An unattended recording has its own notifications.
-    if (!unattended && m_env.notifications && m_shownOnce && !canBeSeen())
-        m_env.notifications->recordingEnded(ending.summary(), ending.body(), ending.folder());
+    if (!unattended && m_shownOnce && !canBeSeen())
+        m_journal->endedOutOfSight(ending);
 }
 
 void MainWindow::recordingInterrupted(const QString &why)
 {
     // A recording that reached nothing, or whose minutes are over anyway,
     // is not interrupted: it ends as it would have.
-    const bool minuteLimit = m_form.limit() == RecordingForm::Limit::Minutes;
-    const std::optional<double> minutes = minuteLimit ? parseNumber(m_form.minutes()) : std::nullopt;
-    const qint64 elapsedMs = now() - m_limitStartMs;
-    const qint64 leftMs = minutes ? qint64(*minutes * 60000.0) - elapsedMs : 0;
-    if (m_connectAttempts > 0 && !m_recorder.hasStreamed() && m_recorder.totalAudioBytes() == 0) {
+    const std::optional<qint64> left = m_session.minutesLeftMs();
+    const bool minutes = left.has_value();
+    const qint64 leftMs = left.value_or(0);
+    if (m_session.gaveUpConnecting()) {
         recordingEnded(QString()); // told as the failure it is
         return;
     }
@@ -123,7 +98,6 @@ void MainWindow::recordingInterrupted(const QString &why)
         return;
     }
     const bool unattended = isUnattended();
-    DesktopNotifications *notifications = unattended ? m_env.notifications : nullptr;
     m_recordingActive = false;
     const QString file = m_recorder.currentFilePath();
     const qint64 bytes = m_recorder.totalAudioBytes();
@@ -142,10 +116,7 @@ void MainWindow::recordingInterrupted(const QString &why)
         m_hooks.keepScheduledRun(rest, QDateTime::currentDateTime(), QString());
         told += tr("; it resumes for the %1 min left when the scheduler next starts").arg(rest.minutes);
     }
-    logEvent(QStringLiteral("interrupted"),
-             QStringLiteral("%1, %2 bytes of audio in %3 s; %4").arg(file).arg(bytes).arg(seconds).arg(told));
-    if (notifications)
-        notifications->recordingInterrupted(recordingSubject(), bytes, seconds, told);
+    m_journal->interrupted(file, bytes, seconds, told, recordingSubject(), unattended);
     if (unattended)
         endUnattendedRun();
 }
@@ -154,6 +125,8 @@ void MainWindow::endUnattendedRun()
 {
     // From now on the window is the user's again, with its questions.
     m_recordingDialogs.setUnattended(false);
+    m_session.setUnattended(false);
+    m_session.setRetryFirstConnection(false);
     if (!m_startedByScheduler)
         return;
     // A recorder the scheduler started ends with its recording, once the
@@ -176,54 +149,10 @@ QString MainWindow::recordingSubject() const
     return m_startedByScheduler ? tr("Scheduled recording %1").arg(what) : what;
 }
 
-bool MainWindow::retryFirstConnection(Recorder::StopReason reason, const QString &failure)
+void MainWindow::onWaitingToConnect(int attempt, const QString &failure, int pauseMs)
 {
-    // Only a scheduled recording that never got its stream: a person (also
-    // one who started Plovet with an address) starts again by hand, and a
-    // broken stream has the recorder's own reconnecting.
-    if (!isUnattended() || !m_startedByScheduler || m_closed || m_recorder.hasStreamed()
-        || !m_preferences.reconnectWhenTheStreamDrops())
-        return false;
-    if (reason == Recorder::StopReason::Refused) {
-        const int status = m_recorder.capture().refusedStatus();
-        if (status < 500 || status > 599)
-            return false; // a refusal of the request or the address stays
-    }
-    const QString words = PlainConnectionError(OneLine(failure)); // "(111) Connection refused" in plain words
-    m_connectFailure = words;
-    const qint64 t = now();
-    if (m_connectAttempts == 0) {
-        // The trying ends with the minute limit, and at the latest after the
-        // give-up time.
-        m_connectDeadlineMs = t + qint64(m_preferences.giveUpReconnectingAfterMinutes()) * 60000;
-        if (m_form.limit() == RecordingForm::Limit::Minutes) {
-            if (const auto minutes = parseNumber(m_form.minutes()))
-                m_connectDeadlineMs = std::min(m_connectDeadlineMs, m_limitStartMs + qint64(*minutes * 60000.0));
-        }
-    }
-    const std::vector<int> pauses = Recorder::defaultReconnectPauses();
-    const int pause = pauses[std::min<size_t>(size_t(m_connectAttempts), pauses.size() - 1)];
-    if (t + pause >= m_connectDeadlineMs)
-        return false;
-    ++m_connectAttempts;
-    m_connectAgain->start(pause);
-    m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(m_connectAttempts));
-    logEvent(QStringLiteral("retry"), QStringLiteral("could not connect to %1: %2; trying again in %3 s (attempt %4)")
-                                          .arg(m_recorder.streamAddress(), words)
-                                          .arg(pause / 1000.0)
-                                          .arg(m_connectAttempts));
-    if (m_env.notifications)
-        m_env.notifications->waitingToConnect(m_connectAttempts, recordingSubject(), words);
-    return true;
-}
-
-void MainWindow::connectAgain()
-{
-    if (m_closed || !isUnattended() || m_recorder.isRunning())
-        return;
-    // The same recording: its settings, its limit's start and its file name
-    // stay; the recorder opens the file again and connects.
-    m_recorder.StartGettingStream();
+    m_statusText->setText(tr("Status: Waiting to connect again (attempt %1)\u2026").arg(attempt));
+    m_journal->waitingToConnect(attempt, m_recorder.streamAddress(), failure, pauseMs, recordingSubject());
 }
 
 void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
@@ -237,35 +166,12 @@ void MainWindow::reportUnattendedMessage(const QString &text, MessageIcon icon)
 void MainWindow::reportReconnecting(int attempt)
 {
     m_statusText->setText(tr("Reconnecting (attempt %1)\u2026").arg(attempt));
-    logEvent(QStringLiteral("reconnect"),
-             QStringLiteral("attempt %1 to %2").arg(attempt).arg(m_recorder.streamAddress()));
-    if (isUnattended() && m_env.notifications)
-        m_env.notifications->reconnecting(attempt, recordingSubject());
+    m_journal->reconnecting(attempt, m_recorder.streamAddress(), recordingSubject(), isUnattended());
 }
 
 bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
 {
-    if (!m_tray || !m_tray->isVisible())
-        return false;
-    m_tray->showMessage(summary, body, windowIcon());
-    return true;
-}
-
-QString MainWindow::startLocationProblem() const
-{
-    const qint64 minimum = MinimumFreeBytes();
-    const QString output = m_form.outputPath() == Recorder::automaticallyGenerated() ? m_recorder.bufferFilePath()
-                                                                                      : m_form.outputPath();
-    QString reason = LowDiskSpaceReason(output, minimum);
-    if (reason.isEmpty() && m_preferences.makeANewFileForEachSong())
-        reason = LowDiskSpaceReason(m_preferences.locationForOutputFiles(), minimum);
-    return reason;
-}
-
-SettingValues MainWindow::settingValues() const
-{
-    return StreamSettingValues(m_form, m_preferences.rememberLastUsedStreamAddress())
-           + PreferenceValues(m_preferences) + WebAddressValues(m_webAddresses);
+    return m_tray->showMessage(summary, body);
 }
 
 void MainWindow::mnuHelpShowLog_Click()

@@ -11,6 +11,7 @@
 #include "stationbrowser.h"
 #include "stationsearchview.h"
 #include "themecolors.h"
+#include "viewparts.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -31,46 +32,6 @@ namespace plovet {
 
 namespace {
 
-QFrame *makeView(const QString &name, QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(name);
-    frame->setFrameShape(QFrame::NoFrame);
-    return frame;
-}
-
-// A section head: picture, dark blue bold title and a one-line description.
-QLayout *makeSection(artwork::Picture picture, const QString &title, const QString &description,
-                     QWidget *parent)
-{
-    auto *image = new QLabel(parent);
-    useReadablePicture(image, artwork::picture(picture, 32));
-    image->setFixedSize(36, 36);
-    auto *titleLabel = makeSectionTitle(title, parent);
-    auto *descriptionLabel = new QLabel(description, parent);
-    auto *texts = new QVBoxLayout;
-    texts->setSpacing(0);
-    texts->addWidget(titleLabel);
-    texts->addWidget(descriptionLabel);
-    auto *row = new QHBoxLayout;
-    row->setSpacing(8);
-    row->addWidget(image, 0, Qt::AlignTop);
-    row->addLayout(texts, 1);
-    return row;
-}
-
-QLabel *makeValueLabel(const QString &name, QWidget *parent, int lines = 1)
-{
-    // The texts come from the server: shown as they are, never as markup
-    // that could load local files; a long one ends in "…" at a fixed height.
-    auto *label = new ElidedLabel(QCoreApplication::translate("plovet::MainWindow", "[Unknown]"), parent, lines);
-    label->setObjectName(name);
-    // Long station names and titles must not widen the window.
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    label->setMinimumWidth(200);
-    return label;
-}
-
 QAction *makeAction(QObject *parent, const QString &name, const QString &text,
                     const QKeySequence &shortcut = QKeySequence())
 {
@@ -82,155 +43,6 @@ QAction *makeAction(QObject *parent, const QString &name, const QString &text,
 }
 
 } // namespace
-
-QFrame *MainWindow::buildAddressView()
-{
-    QFrame *view = makeView(QStringLiteral("GetStream_1"), m_viewArea->views());
-
-    m_txtStream = new QLineEdit(view);
-    m_txtStream->setObjectName(QStringLiteral("txtStream"));
-    // The sections' headings stand above the fields as pictures and text,
-    // not as labels a screen reader pairs with them: the fields name
-    // themselves.
-    m_txtStream->setAccessibleName(tr("Stream Address"));
-    m_txtStream->installEventFilter(this);
-
-    m_txtSave = new QLineEdit(view);
-    m_txtSave->setObjectName(QStringLiteral("txtSave"));
-    m_txtSave->setAccessibleName(tr("Output Location"));
-    m_btSave = new QPushButton(QStringLiteral("..."), view);
-    m_btSave->setObjectName(QStringLiteral("btSave"));
-    m_btSave->setToolTip(tr("Select Output Location"));
-    m_btSave->setAccessibleName(tr("Select Output Location"));
-    m_btSave->setFixedWidth(m_btSave->fontMetrics().horizontalAdvance(QStringLiteral("....")) + 18);
-
-    m_limitChooser = new LimitChooser(m_dialogs,
-                                      {tr("(?) &Minutes"), tr("(?) Mega&bytes"),
-                                       tr("&Never Stop")},
-                                      LimitChooser::Asking::AfterEverySelection, view);
-    m_limitChooser->layout()->setSpacing(m_limitChooser->layout()->spacing() + 12);
-
-    m_btStart = new QPushButton(tr("&Get Stream!"), view);
-    m_btStart->setObjectName(QStringLiteral("btStart"));
-    m_btStart->setDefault(true);
-    // Enter in either field presses the default button, as in a dialog.
-    for (QLineEdit *field : {m_txtStream, m_txtSave})
-        connect(field, &QLineEdit::returnPressed, this, &MainWindow::fieldReturnPressed);
-
-    auto *saveRow = new QHBoxLayout;
-    saveRow->addWidget(m_txtSave, 1);
-    saveRow->addWidget(m_btSave);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_btStart);
-
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamAddress, tr("Stream Address"),
-                                  tr("Please, enter a stream address..."), view));
-    layout->addWidget(m_txtStream);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::OutputLocation, tr("Output Location"),
-                                  tr("Please, enter a path for your output file(s)..."), view));
-    layout->addLayout(saveRow);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::AdditionalSettings, tr("Additional Settings"),
-                                  tr("When would you like to stop recording? After..."), view));
-    layout->addWidget(m_limitChooser);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    connect(m_btSave, &QPushButton::clicked, this, &MainWindow::btSave_Click);
-    connect(m_btStart, &QPushButton::clicked, this, &MainWindow::btStart_Click);
-    return view;
-}
-
-QFrame *MainWindow::buildRecordingView()
-{
-    QFrame *view = makeView(QStringLiteral("GetStream_2"), m_viewArea->views());
-
-    m_lbStream = new LinkLabel(tr("[Unknown]"), view);
-    m_lbStream->setObjectName(QStringLiteral("lbStream"));
-    m_lbStream->setTextFormat(Qt::PlainText);
-    m_lbStream->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_lbStream->setMinimumWidth(200);
-    // A title wraps onto a second line and no further.
-    m_lbSong = makeValueLabel(QStringLiteral("lbSong"), view, 2);
-    m_lbGenre = makeValueLabel(QStringLiteral("lbGenre"), view);
-    m_lbBitrate = new QLabel(tr("[Unknown]"), view);
-    m_lbBitrate->setObjectName(QStringLiteral("lbBitrate"));
-    m_lbBitrate->setTextFormat(Qt::PlainText);
-    m_qualityIndicator = new QLabel(view);
-    m_qualityIndicator->setObjectName(QStringLiteral("QualityIndicator"));
-    m_qualityIndicator->setToolTip(tr("Quality Indicator: Unknown"));
-    m_qualityIndicator->setFixedSize(artwork::qualityPicture(0).size());
-    m_label7 = new QLabel(tr("[No Previous Song]"), view);
-    m_label7->setObjectName(QStringLiteral("Label7"));
-    m_label7->setTextFormat(Qt::PlainText);
-    m_label7->setVisible(false);
-    m_lbLocation = makeValueLabel(QStringLiteral("lbLocation"), view);
-    m_lbStore = new QLabel(tr("0 KB / 0:00:00 minutes."), view);
-    m_lbStore->setObjectName(QStringLiteral("lbStore"));
-    m_lbStore->setTextFormat(Qt::PlainText);
-
-    m_listenNow = new QPushButton(tr("&Listen!"), view);
-    m_listenNow->setObjectName(QStringLiteral("ListenNowButton"));
-    m_btStop = new QPushButton(tr("&Cancel"), view);
-    m_btStop->setObjectName(QStringLiteral("btStop"));
-
-    auto *bitrateRow = new QHBoxLayout;
-    bitrateRow->setSpacing(10);
-    bitrateRow->addWidget(m_lbBitrate);
-    bitrateRow->addWidget(m_qualityIndicator);
-    bitrateRow->addStretch();
-
-    auto *info = new QGridLayout;
-    info->setHorizontalSpacing(10);
-    info->setColumnMinimumWidth(0, 90);
-    info->setColumnStretch(1, 1);
-    info->addWidget(new QLabel(tr("Station:"), view), 0, 0);
-    info->addWidget(m_lbStream, 0, 1);
-    info->addWidget(new QLabel(tr("Songname:"), view), 1, 0, Qt::AlignTop);
-    info->addWidget(m_lbSong, 1, 1);
-    info->addWidget(new QLabel(tr("Genre:"), view), 2, 0);
-    info->addWidget(m_lbGenre, 2, 1);
-    info->addWidget(new QLabel(tr("Bitrate:"), view), 3, 0);
-    info->addLayout(bitrateRow, 3, 1);
-
-    auto *file = new QGridLayout;
-    file->setHorizontalSpacing(10);
-    file->setColumnMinimumWidth(0, 90);
-    file->setColumnStretch(1, 1);
-    file->addWidget(new QLabel(tr("Filename:"), view), 0, 0);
-    file->addWidget(m_lbLocation, 0, 1);
-    file->addWidget(new QLabel(tr("Data Stored: "), view), 1, 0);
-    file->addWidget(m_lbStore, 1, 1);
-
-    auto *buttons = new QHBoxLayout;
-    m_listenControls = new ListenControls(m_recorder, view);
-    buttons->addWidget(m_listenControls);
-    buttons->addStretch();
-    buttons->addWidget(m_listenNow);
-    buttons->addWidget(m_btStop);
-
-    auto *layout = new QVBoxLayout(view);
-    layout->setContentsMargins(12, 10, 12, 10);
-    layout->addLayout(makeSection(artwork::Picture::StreamInformation, tr("Stream Information"),
-                                  tr("View information about this stream..."), view));
-    layout->addLayout(info);
-    layout->addSpacing(8);
-    layout->addLayout(makeSection(artwork::Picture::FileInformation, tr("File Information"),
-                                  tr("View information about your output file..."), view));
-    layout->addLayout(file);
-    layout->addStretch();
-    layout->addLayout(buttons);
-
-    connect(m_lbStream, &LinkLabel::clicked, this, &MainWindow::lbStream_Click);
-    connect(m_listenNow, &QPushButton::clicked, this, &MainWindow::ListenNowButton_Click);
-    connect(m_btStop, &QPushButton::clicked, this, &MainWindow::btStop_Click);
-    return view;
-}
 
 QFrame *MainWindow::buildStationsView()
 {
@@ -406,10 +218,10 @@ QAction *MainWindow::toolbarButton(int index) const
 
 void MainWindow::connectListening()
 {
-    m_listenControls->setVolumePercent(m_preferences.listenVolume());
-    connect(&m_preferences, &Preferences::listenVolumeChanged, m_listenControls,
+    listenControls()->setVolumePercent(m_preferences.listenVolume());
+    connect(&m_preferences, &Preferences::listenVolumeChanged, listenControls(),
             &ListenControls::setVolumePercent);
-    connect(m_listenControls, &ListenControls::volumePercentChanged, &m_preferences,
+    connect(listenControls(), &ListenControls::volumePercentChanged, &m_preferences,
             &Preferences::setListenVolume);
 }
 

@@ -18,7 +18,7 @@ grep -q '^bin/plovet-record:' <<< "$targets" || fail "no plovet-record target"
 if grep -Eq '^bin/(Plovet|PLV Scheduler):' <<< "$targets"; then fail "desktop programs in a console-only build"; fi
 link=$(ninja -C "$build" -t commands bin/plovet-record | tail -1)
 grep -q 'libQt6Network' <<< "$link" || fail "plovet-record does not link QtNetwork: $link"
-if grep -Eq 'libQt6(Gui|Widgets|Svg)' <<< "$link"; then fail "plovet-record links a desktop library: $link"; fi
+if grep -Eq 'libQt6(Gui|Widgets|Svg|DBus)' <<< "$link"; then fail "plovet-record links a desktop library: $link"; fi
 # What the installation takes from the source tree.
 install=$(grep -ho 'docs/[^" ]*\|resources/[^" ]*' "$build/cmake_install.cmake" | sort -u)
 for f in docs/plovet-record.1 docs/systemd/plovet-record@.service docs/Dockerfile; do

@@ -1,0 +1,64 @@
+#pragma once
+// The recording view ("GetStream2"): what one recording tells of its station,
+// its song and its file, its figures, and the buttons to open the station's
+// page, listen to the file and end the recording. It only shows; the window
+// says what to show and acts on the buttons (the signals).
+
+#include "statistics.h"
+
+#include <QFrame>
+
+class QLabel;
+class QPushButton;
+
+namespace plovet {
+
+class LinkLabel;
+class ListenControls;
+class Recorder;
+struct SongTitles;
+struct StationInfo;
+
+class RecordingView : public QFrame {
+    Q_OBJECT
+public:
+    // `recorder`: what the listening controls play.
+    RecordingView(Recorder &recorder, QWidget *parent);
+
+    // A new recording: nothing known yet ("[Unknown]", no figures).
+    void reset();
+    void showStationName(const QString &name);
+    void showStation(const StationInfo &station);
+    void showTitles(const SongTitles &titles);
+    void showFile(const QString &path);
+    // The statistics tick: audio bytes, and the bit rate when known.
+    void showFigures(double audioBytes, qint32 bitRate);
+    // The station's home page, as the server named it.
+    QString homePage() const { return m_homePage; }
+    QPushButton *stopButton() const { return m_btStop; }
+    // Play/pause and volume; their listener plays a station too.
+    ListenControls *listenControls() const { return m_listenControls; }
+
+signals:
+    void stationClicked();
+    void listenClicked();
+    void stopClicked();
+
+private:
+    LinkLabel *m_lbStream = nullptr;
+    QLabel *m_lbSong = nullptr;
+    QLabel *m_lbGenre = nullptr;
+    QLabel *m_lbBitrate = nullptr;
+    QLabel *m_qualityIndicator = nullptr;
+    QLabel *m_label7 = nullptr;
+    QLabel *m_lbLocation = nullptr;
+    QLabel *m_lbStore = nullptr;
+    QPushButton *m_listenNow = nullptr;
+    ListenControls *m_listenControls = nullptr;
+    QPushButton *m_btStop = nullptr;
+    Quality m_shownQuality = Quality::Unknown; // the indicator's picture
+    qint64 m_secondsReceived = 0;              // the playing time shown
+    QString m_homePage;
+};
+
+} // namespace plovet

@@ -1,0 +1,87 @@
+#include "traypresence.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTextDocument>
+#include <QWidget>
+
+namespace plovet {
+
+namespace {
+
+// A tooltip that shows `text` as it is: text that a tooltip would take for
+// markup (and that could load local files) is escaped.
+QString plainToolTip(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+} // namespace
+
+TrayPresence::TrayPresence(const QIcon &icon, std::function<bool()> available, QWidget *parent)
+    : QObject(parent), m_available(std::move(available))
+{
+    m_icon = new QSystemTrayIcon(icon, this);
+    m_icon->setObjectName(QStringLiteral("TrayIcon"));
+    m_menu = new QMenu(parent);
+    m_menu->setObjectName(QStringLiteral("TrayMenu"));
+    QAction *restore = m_menu->addAction(tr("&Restore"), this, &TrayPresence::restoreRequested);
+    restore->setObjectName(QStringLiteral("mnuTrayRestore"));
+    m_stopRecording = m_menu->addAction(tr("&Stop recording"), this, &TrayPresence::stopRequested);
+    m_stopRecording->setObjectName(QStringLiteral("mnuTrayStopRecording"));
+    m_menu->addSeparator();
+    QAction *exit = m_menu->addAction(tr("E&xit"), this, &TrayPresence::exitRequested);
+    exit->setObjectName(QStringLiteral("mnuTrayExit"));
+    m_icon->setContextMenu(m_menu);
+    // Offered only while there is something to stop.
+    m_stopRecording->setVisible(false);
+    connect(m_menu, &QMenu::aboutToShow, this, [this] { m_stopRecording->setVisible(m_recording); });
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayPresence::onActivated);
+}
+
+bool TrayPresence::isAvailable() const
+{
+    return m_available ? m_available() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TrayPresence::onActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    // StatusNotifierItem trays report every click as Trigger and never a
+    // double click; the menu (Context) opens by itself.
+    if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick
+        || reason == QSystemTrayIcon::MiddleClick)
+        emit restoreRequested();
+}
+
+void TrayPresence::showState(bool recording, const QString &station, const QString &song, const QString &notice)
+{
+    m_recording = recording;
+    QString tip = QStringLiteral("Plovet");
+    if (recording) {
+        tip += QStringLiteral("\n") + tr("Recording");
+        if (!station.isEmpty())
+            tip += QStringLiteral(": ") + station;
+        if (!song.isEmpty())
+            tip += QStringLiteral("\n") + song;
+    } else {
+        if (!notice.isEmpty())
+            tip += QStringLiteral("\n") + notice;
+        tip += QStringLiteral("\n") + tr("<Click to Restore>");
+    }
+    tip = plainToolTip(tip);
+    if (m_icon->toolTip() != tip)
+        m_icon->setToolTip(tip);
+    m_stopRecording->setVisible(recording);
+}
+
+bool TrayPresence::showMessage(const QString &summary, const QString &body)
+{
+    if (!m_icon->isVisible())
+        return false;
+    m_icon->showMessage(summary, body, m_icon->icon());
+    return true;
+}
+
+} // namespace plovet
