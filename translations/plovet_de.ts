@@ -147,6 +147,53 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::AddressView</name>
+    <message>
+        <source>Stream Address</source>
+        <translation>Stream-Adresse</translation>
+    </message>
+    <message>
+        <source>Output Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <source>Select Output Location</source>
+        <translation>Speicherort wählen</translation>
+    </message>
+    <message>
+        <source>(?) &amp;Minutes</source>
+        <translation>(?) &amp;Minuten</translation>
+    </message>
+    <message>
+        <source>(?) Mega&amp;bytes</source>
+        <translation>(?) Me&amp;gabyte</translation>
+    </message>
+    <message>
+        <source>&amp;Never Stop</source>
+        <translation>&amp;Nie anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Get Stream!</source>
+        <translation>Stream &amp;aufnehmen!</translation>
+    </message>
+    <message>
+        <source>Please, enter a stream address...</source>
+        <translation>Bitte geben Sie eine Stream-Adresse ein …</translation>
+    </message>
+    <message>
+        <source>Please, enter a path for your output file(s)...</source>
+        <translation>Bitte geben Sie einen Pfad für Ihre Ausgabedatei(en) ein …</translation>
+    </message>
+    <message>
+        <source>Additional Settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>When would you like to stop recording? After...</source>
+        <translation>Wann soll die Aufnahme enden? Nach …</translation>
+    </message>
+</context>
+<context>
     <name>plovet::Console</name>
     <message>
         <source>the stations file is not read again; the stations go on as they were: %1</source>
@@ -1208,6 +1255,21 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::DecoderModule</name>
+    <message>
+        <source>Plovet&apos;s decoders (%1) could not be loaded: %2</source>
+        <translation>Plovets Decoder (%1) konnten nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s decoders (%1) belong to another version of Plovet</source>
+        <translation>Plovets Decoder (%1) gehören zu einer anderen Plovet-Version</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s decoders (%1) are not installed</source>
+        <translation>Plovets Decoder (%1) sind nicht installiert</translation>
+    </message>
+</context>
+<context>
     <name>plovet::DesktopNotifications</name>
     <message>
         <source>Recording started</source>
@@ -1382,11 +1444,11 @@ Bitte geben Sie eine Anzahl Sekunden ein.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Abspielen</translation>
+        <translation>Abspielen</translation>
     </message>
     <message>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe beenden</translation>
     </message>
 </context>
 <context>
@@ -1444,7 +1506,7 @@ Bitte geben Sie eine Anzahl Sekunden ein.</translation>
     </message>
     <message>
         <source>A segment of the stream is not audio</source>
-        <translation>Ein Segment des Streams sind keine Audiodaten</translation>
+        <translation>Ein Segment des Streams besteht nicht aus Audiodaten</translation>
     </message>
 </context>
 <context>
@@ -1655,68 +1717,8 @@ Grund: Ungültige Datei!</translation>
         <translation>Status: Warten auf neuen Verbindungsversuch (Versuch %1) …</translation>
     </message>
     <message>
-        <source>Streaming Server closed the connection</source>
-        <translation>Der Streaming-Server hat die Verbindung geschlossen</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to connect to this stream!</source>
-        <translation>Plovet konnte keine Verbindung zu diesem Stream herstellen!</translation>
-    </message>
-    <message>
-        <source>Reason: %1.</source>
-        <translation>Grund: %1.</translation>
-    </message>
-    <message>
-        <source>Reason: There is no stream available on this address.</source>
-        <translation>Grund: Unter dieser Adresse ist kein Stream verfügbar.</translation>
-    </message>
-    <message>
-        <source>Reason: The stream address is not valid.</source>
-        <translation>Grund: Die Stream-Adresse ist ungültig.</translation>
-    </message>
-    <message>
-        <source>Reason: Streaming Server closed the connection.</source>
-        <translation>Grund: Der Streaming-Server hat die Verbindung geschlossen.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to write to the output file!</source>
-        <translation>Plovet konnte nicht in die Ausgabedatei schreiben!</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to create the output file!</source>
-        <translation>Plovet konnte die Ausgabedatei nicht anlegen!</translation>
-    </message>
-    <message>
         <source>the window was closed</source>
         <translation>das Fenster wurde geschlossen</translation>
-    </message>
-    <message>
-        <source>The server refused the connection</source>
-        <translation>Der Server hat die Verbindung abgelehnt</translation>
-    </message>
-    <message>
-        <source>No server of this name was found</source>
-        <translation>Es wurde kein Server mit diesem Namen gefunden</translation>
-    </message>
-    <message>
-        <source>The server did not answer in time</source>
-        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
-    </message>
-    <message>
-        <source>The server closed the connection</source>
-        <translation>Der Server hat die Verbindung geschlossen</translation>
-    </message>
-    <message>
-        <source>The network cannot reach the server</source>
-        <translation>Das Netzwerk erreicht den Server nicht</translation>
-    </message>
-    <message>
-        <source>[Unknown]</source>
-        <translation>[Unbekannt]</translation>
-    </message>
-    <message>
-        <source>[No Previous Song]</source>
-        <translation>[Kein vorheriger Song]</translation>
     </message>
     <message>
         <source>Unable to open the folder %1!
@@ -1725,45 +1727,6 @@ The desktop has no program for folders.</source>
         <translation>Der Ordner %1 lässt sich nicht öffnen!
 
 Die Arbeitsumgebung hat kein Programm für Ordner.</translation>
-    </message>
-    <message numerus="yes">
-        <source> Plovet tried %n times.</source>
-        <translation>
-            <numerusform> Plovet hat es %n-mal versucht.</numerusform>
-            <numerusform> Plovet hat es %n-mal versucht.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-The address must start with http:// or https://.</source>
-        <translation>Plovet kann diesen Stream nicht aufnehmen!
-
-Die Adresse muss mit http:// oder https:// beginnen.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-Please, make sure that all required fields are filled in.</source>
-        <translation>Plovet kann diesen Stream nicht aufnehmen!
-
-Bitte füllen Sie alle nötigen Felder aus.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-Reason: %1.</source>
-        <translation>Plovet kann diesen Stream nicht aufnehmen!
-
-Grund: %1.</translation>
-    </message>
-    <message>
-        <source>Quality Indicator: Unknown</source>
-        <translation>Qualität: unbekannt</translation>
-    </message>
-    <message>
-        <source>%1 / %2 minutes.</source>
-        <translation>%1 / %2 Minuten</translation>
     </message>
     <message>
         <source>Plovet did not start the recording.</source>
@@ -1784,10 +1747,6 @@ Grund: %1.</translation>
     <message>
         <source>Status: Connected</source>
         <translation>Status: Verbunden</translation>
-    </message>
-    <message>
-        <source>%1 Kbps</source>
-        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Unable to open the Help Manual!
@@ -1830,39 +1789,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 Bitte stellen Sie sicher, dass ein Programm installiert ist, das MP3-Dateien abspielt.</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Wiederherstellen</translation>
-    </message>
-    <message>
-        <source>&amp;Stop recording</source>
-        <translation>Aufnahme &amp;stoppen</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Aufnahme läuft</translation>
-    </message>
-    <message>
-        <source>Recording: %1</source>
-        <translation>Aufnahme: %1</translation>
-    </message>
-    <message>
-        <source>
-&lt;Click to Restore&gt;</source>
-        <translation>
-&lt;Zum Wiederherstellen klicken&gt;</translation>
-    </message>
-    <message numerus="yes">
-        <source>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.</source>
-        <translation>
-            <numerusform>Plovet konnte keine Verbindung zu diesem Stream herstellen! Grund: %1. Plovet hat es %n-mal versucht.</numerusform>
-            <numerusform>Plovet konnte keine Verbindung zu diesem Stream herstellen! Grund: %1. Plovet hat es %n-mal versucht.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ended early after %1: %2</source>
         <translation>nach %1 vorzeitig beendet: %2</translation>
     </message>
@@ -1889,102 +1815,6 @@ The desktop has no program for text files.</source>
         <translation>Das Protokoll %1 lässt sich nicht öffnen!
 
 Die Arbeitsumgebung hat kein Programm für Textdateien.</translation>
-    </message>
-    <message>
-        <source>Stream Address</source>
-        <translation>Stream-Adresse</translation>
-    </message>
-    <message>
-        <source>Output Location</source>
-        <translation>Speicherort</translation>
-    </message>
-    <message>
-        <source>Select Output Location</source>
-        <translation>Speicherort wählen</translation>
-    </message>
-    <message>
-        <source>(?) &amp;Minutes</source>
-        <translation>(?) &amp;Minuten</translation>
-    </message>
-    <message>
-        <source>(?) Mega&amp;bytes</source>
-        <translation>(?) Me&amp;gabyte</translation>
-    </message>
-    <message>
-        <source>&amp;Never Stop</source>
-        <translation>&amp;Nie anhalten</translation>
-    </message>
-    <message>
-        <source>&amp;Get Stream!</source>
-        <translation>Stream &amp;aufnehmen!</translation>
-    </message>
-    <message>
-        <source>Please, enter a stream address...</source>
-        <translation>Bitte geben Sie eine Stream-Adresse ein …</translation>
-    </message>
-    <message>
-        <source>Please, enter a path for your output file(s)...</source>
-        <translation>Bitte geben Sie einen Pfad für Ihre Ausgabedatei(en) ein …</translation>
-    </message>
-    <message>
-        <source>Additional Settings</source>
-        <translation>Weitere Einstellungen</translation>
-    </message>
-    <message>
-        <source>When would you like to stop recording? After...</source>
-        <translation>Wann soll die Aufnahme enden? Nach …</translation>
-    </message>
-    <message>
-        <source>0 KB / 0:00:00 minutes.</source>
-        <translation>0 KB / 0:00:00 Minuten</translation>
-    </message>
-    <message>
-        <source>&amp;Listen!</source>
-        <translation>&amp;Anhören!</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>Abb&amp;rechen</translation>
-    </message>
-    <message>
-        <source>Station:</source>
-        <translation>Sender:</translation>
-    </message>
-    <message>
-        <source>Songname:</source>
-        <translation>Songname:</translation>
-    </message>
-    <message>
-        <source>Genre:</source>
-        <translation>Genre:</translation>
-    </message>
-    <message>
-        <source>Bitrate:</source>
-        <translation>Bitrate:</translation>
-    </message>
-    <message>
-        <source>Filename:</source>
-        <translation>Dateiname:</translation>
-    </message>
-    <message>
-        <source>Data Stored: </source>
-        <translation>Gespeichert: </translation>
-    </message>
-    <message>
-        <source>Stream Information</source>
-        <translation>Stream-Informationen</translation>
-    </message>
-    <message>
-        <source>View information about this stream...</source>
-        <translation>Informationen zu diesem Stream …</translation>
-    </message>
-    <message>
-        <source>File Information</source>
-        <translation>Datei-Informationen</translation>
-    </message>
-    <message>
-        <source>View information about your output file...</source>
-        <translation>Informationen zu Ihrer Ausgabedatei …</translation>
     </message>
     <message>
         <source>Find Stations</source>
@@ -2436,6 +2266,10 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
         <source>The file of the current song was removed (%1); the next song goes into a new file</source>
         <translation>Die Datei des aktuellen Songs wurde entfernt (%1); der nächste Song kommt in eine neue Datei</translation>
     </message>
+    <message>
+        <source>%1; song files are cut where the titles come</source>
+        <translation>%1; Songdateien werden dort geschnitten, wo die Titel eintreffen</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingEnding</name>
@@ -2462,6 +2296,162 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
     <message>
         <source>Recording failed</source>
         <translation>Aufnahme fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingSession</name>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>Der Server hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>No server of this name was found</source>
+        <translation>Es wurde kein Server mit diesem Namen gefunden</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet</translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The network cannot reach the server</source>
+        <translation>Das Netzwerk erreicht den Server nicht</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to rip this stream!</source>
+        <translation>Plovet kann diesen Stream nicht aufnehmen!</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>Die Adresse muss mit http:// oder https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Please, make sure that all required fields are filled in.</source>
+        <translation>Bitte füllen Sie alle nötigen Felder aus.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Grund: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.</source>
+        <translation>
+            <numerusform>Plovet konnte keine Verbindung zu diesem Stream herstellen! Grund: %1. Plovet hat es %n-mal versucht.</numerusform>
+            <numerusform>Plovet konnte keine Verbindung zu diesem Stream herstellen! Grund: %1. Plovet hat es %n-mal versucht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streaming Server closed the connection</source>
+        <translation>Der Streaming-Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message numerus="yes">
+        <source> Plovet tried %n times.</source>
+        <translation>
+            <numerusform> Plovet hat es %n-mal versucht.</numerusform>
+            <numerusform> Plovet hat es %n-mal versucht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plovet was unable to connect to this stream!</source>
+        <translation>Plovet konnte keine Verbindung zu diesem Stream herstellen!</translation>
+    </message>
+    <message>
+        <source>Reason: There is no stream available on this address.</source>
+        <translation>Grund: Unter dieser Adresse ist kein Stream verfügbar.</translation>
+    </message>
+    <message>
+        <source>Reason: The stream address is not valid.</source>
+        <translation>Grund: Die Stream-Adresse ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Reason: Streaming Server closed the connection.</source>
+        <translation>Grund: Der Streaming-Server hat die Verbindung geschlossen.</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to write to the output file!</source>
+        <translation>Plovet konnte nicht in die Ausgabedatei schreiben!</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to create the output file!</source>
+        <translation>Plovet konnte die Ausgabedatei nicht anlegen!</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingView</name>
+    <message>
+        <source>[Unknown]</source>
+        <translation>[Unbekannt]</translation>
+    </message>
+    <message>
+        <source>[No Previous Song]</source>
+        <translation>[Kein vorheriger Song]</translation>
+    </message>
+    <message>
+        <source>Quality Indicator: Unknown</source>
+        <translation>Qualität: unbekannt</translation>
+    </message>
+    <message>
+        <source>0 KB / 0:00:00 minutes.</source>
+        <translation>0 KB / 0:00:00 Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Listen!</source>
+        <translation>&amp;Anhören!</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abb&amp;rechen</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Sender:</translation>
+    </message>
+    <message>
+        <source>Songname:</source>
+        <translation>Songname:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Genre:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Bitrate:</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Dateiname:</translation>
+    </message>
+    <message>
+        <source>Data Stored: </source>
+        <translation>Gespeichert: </translation>
+    </message>
+    <message>
+        <source>Stream Information</source>
+        <translation>Stream-Informationen</translation>
+    </message>
+    <message>
+        <source>View information about this stream...</source>
+        <translation>Informationen zu diesem Stream …</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Datei-Informationen</translation>
+    </message>
+    <message>
+        <source>View information about your output file...</source>
+        <translation>Informationen zu Ihrer Ausgabedatei …</translation>
+    </message>
+    <message>
+        <source>%1 / %2 minutes.</source>
+        <translation>%1 / %2 Minuten</translation>
+    </message>
+    <message>
+        <source>%1 Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
 </context>
 <context>
@@ -2758,39 +2748,39 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <name>plovet::StationPlayer</name>
     <message>
         <source>A recording is running: stop it to play another station</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Aufnahme läuft: Beenden Sie sie, um einen anderen Sender abzuspielen</translation>
     </message>
     <message>
         <source>The stream address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Stream-Adresse ist ungültig</translation>
     </message>
     <message>
         <source>Reconnecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbindung zu %1 …</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung zu %1 …</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe von %1</translation>
     </message>
     <message>
         <source>Playing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe von %1: %2</translation>
     </message>
     <message>
         <source>There is no stream available on this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Unter dieser Adresse ist kein Stream verfügbar</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished">Der Server hat die Verbindung geschlossen</translation>
+        <translation>Der Server hat die Verbindung geschlossen</translation>
     </message>
     <message>
         <source>%1 stopped playing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe von %1 beendet: %2</translation>
     </message>
 </context>
 <context>
@@ -2908,15 +2898,15 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ab&amp;spielen</translation>
     </message>
     <message>
         <source>Listen to the station without recording it</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Sender anhören, ohne ihn aufzunehmen</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stoppen</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3302,10 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
         <source>The stream&apos;s decoder could not be started</source>
         <translation>Der Decoder des Streams konnte nicht gestartet werden</translation>
     </message>
+    <message>
+        <source>This stream&apos;s codec cannot be decoded</source>
+        <translation>Der Codec dieses Streams lässt sich nicht decodieren</translation>
+    </message>
 </context>
 <context>
     <name>plovet::StreamSocket</name>
@@ -3440,6 +3434,29 @@ Bitte installieren Sie Plovet neu.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::TrayPresence</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>Aufnahme &amp;stoppen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme</translation>
+    </message>
+    <message>
+        <source>&lt;Click to Restore&gt;</source>
+        <translation>&lt;Zum Wiederherstellen klicken&gt;</translation>
     </message>
 </context>
 <context>

@@ -147,6 +147,53 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::AddressView</name>
+    <message>
+        <source>Stream Address</source>
+        <translation>Adresse du flux</translation>
+    </message>
+    <message>
+        <source>Output Location</source>
+        <translation>Emplacement de sortie</translation>
+    </message>
+    <message>
+        <source>Select Output Location</source>
+        <translation>Choisir l’emplacement</translation>
+    </message>
+    <message>
+        <source>(?) &amp;Minutes</source>
+        <translation>(?) &amp;Minutes</translation>
+    </message>
+    <message>
+        <source>(?) Mega&amp;bytes</source>
+        <translation>(?) Méga&amp;octets</translation>
+    </message>
+    <message>
+        <source>&amp;Never Stop</source>
+        <translation>&amp;Ne jamais arrêter</translation>
+    </message>
+    <message>
+        <source>&amp;Get Stream!</source>
+        <translation>En&amp;registrer le flux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please, enter a stream address...</source>
+        <translation>Veuillez saisir une adresse de flux…</translation>
+    </message>
+    <message>
+        <source>Please, enter a path for your output file(s)...</source>
+        <translation>Veuillez saisir un chemin pour votre ou vos fichiers…</translation>
+    </message>
+    <message>
+        <source>Additional Settings</source>
+        <translation>Réglages supplémentaires</translation>
+    </message>
+    <message>
+        <source>When would you like to stop recording? After...</source>
+        <translation>Quand voulez-vous arrêter l’enregistrement&#xa0;? Après…</translation>
+    </message>
+</context>
+<context>
     <name>plovet::Console</name>
     <message>
         <source>the stations file is not read again; the stations go on as they were: %1</source>
@@ -1208,6 +1255,21 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::DecoderModule</name>
+    <message>
+        <source>Plovet&apos;s decoders (%1) could not be loaded: %2</source>
+        <translation>Les décodeurs de Plovet (%1) n’ont pas pu être chargés&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s decoders (%1) belong to another version of Plovet</source>
+        <translation>Les décodeurs de Plovet (%1) appartiennent à une autre version de Plovet</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s decoders (%1) are not installed</source>
+        <translation>Les décodeurs de Plovet (%1) ne sont pas installés</translation>
+    </message>
+</context>
+<context>
     <name>plovet::DesktopNotifications</name>
     <message>
         <source>Recording started</source>
@@ -1382,11 +1444,11 @@ Veuillez saisir un nombre de secondes.</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished">Lecture</translation>
+        <translation>Écouter</translation>
     </message>
     <message>
         <source>Stop playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’écoute</translation>
     </message>
 </context>
 <context>
@@ -1655,68 +1717,8 @@ Raison&#xa0;: fichier non valide&#xa0;!</translation>
         <translation>État&#xa0;: en attente d’une nouvelle connexion (tentative %1)…</translation>
     </message>
     <message>
-        <source>Streaming Server closed the connection</source>
-        <translation>Le serveur de diffusion a fermé la connexion</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to connect to this stream!</source>
-        <translation>Plovet n’a pas pu se connecter à ce flux&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Reason: %1.</source>
-        <translation>Raison&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Reason: There is no stream available on this address.</source>
-        <translation>Raison&#xa0;: aucun flux n’est disponible à cette adresse.</translation>
-    </message>
-    <message>
-        <source>Reason: The stream address is not valid.</source>
-        <translation>Raison&#xa0;: l’adresse du flux n’est pas valide.</translation>
-    </message>
-    <message>
-        <source>Reason: Streaming Server closed the connection.</source>
-        <translation>Raison&#xa0;: le serveur de diffusion a fermé la connexion.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to write to the output file!</source>
-        <translation>Plovet n’a pas pu écrire dans le fichier de sortie&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to create the output file!</source>
-        <translation>Plovet n’a pas pu créer le fichier de sortie&#xa0;!</translation>
-    </message>
-    <message>
         <source>the window was closed</source>
         <translation>la fenêtre a été fermée</translation>
-    </message>
-    <message>
-        <source>The server refused the connection</source>
-        <translation>Le serveur a refusé la connexion</translation>
-    </message>
-    <message>
-        <source>No server of this name was found</source>
-        <translation>Aucun serveur de ce nom n’a été trouvé</translation>
-    </message>
-    <message>
-        <source>The server did not answer in time</source>
-        <translation>Le serveur n’a pas répondu à temps</translation>
-    </message>
-    <message>
-        <source>The server closed the connection</source>
-        <translation>Le serveur a fermé la connexion</translation>
-    </message>
-    <message>
-        <source>The network cannot reach the server</source>
-        <translation>Le réseau ne peut pas joindre le serveur</translation>
-    </message>
-    <message>
-        <source>[Unknown]</source>
-        <translation>[Inconnu]</translation>
-    </message>
-    <message>
-        <source>[No Previous Song]</source>
-        <translation>[Pas de chanson précédente]</translation>
     </message>
     <message>
         <source>Unable to open the folder %1!
@@ -1725,45 +1727,6 @@ The desktop has no program for folders.</source>
         <translation>Impossible d’ouvrir le dossier %1&#xa0;!
 
 Le bureau n’a pas de programme pour les dossiers.</translation>
-    </message>
-    <message numerus="yes">
-        <source> Plovet tried %n times.</source>
-        <translation>
-            <numerusform> Plovet a essayé %n fois.</numerusform>
-            <numerusform> Plovet a essayé %n fois.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-The address must start with http:// or https://.</source>
-        <translation>Plovet ne peut pas enregistrer ce flux&#xa0;!
-
-L’adresse doit commencer par http:// ou https://.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-Please, make sure that all required fields are filled in.</source>
-        <translation>Plovet ne peut pas enregistrer ce flux&#xa0;!
-
-Veuillez remplir tous les champs obligatoires.</translation>
-    </message>
-    <message>
-        <source>Plovet was unable to rip this stream!
-
-Reason: %1.</source>
-        <translation>Plovet ne peut pas enregistrer ce flux&#xa0;!
-
-Raison&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Quality Indicator: Unknown</source>
-        <translation>Indicateur de qualité&#xa0;: inconnue</translation>
-    </message>
-    <message>
-        <source>%1 / %2 minutes.</source>
-        <translation>%1 / %2 minutes.</translation>
     </message>
     <message>
         <source>Plovet did not start the recording.</source>
@@ -1784,10 +1747,6 @@ Raison&#xa0;: %1.</translation>
     <message>
         <source>Status: Connected</source>
         <translation>État&#xa0;: connecté</translation>
-    </message>
-    <message>
-        <source>%1 Kbps</source>
-        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>Unable to open the Help Manual!
@@ -1830,39 +1789,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 Veuillez vérifier qu’un programme capable de lire les fichiers MP3 est installé.</translation>
     </message>
     <message>
-        <source>&amp;Restore</source>
-        <translation>&amp;Restaurer</translation>
-    </message>
-    <message>
-        <source>&amp;Stop recording</source>
-        <translation>&amp;Arrêter l’enregistrement</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>Recording</source>
-        <translation>Enregistrement en cours</translation>
-    </message>
-    <message>
-        <source>Recording: %1</source>
-        <translation>Enregistrement&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>
-&lt;Click to Restore&gt;</source>
-        <translation>
-&lt;Cliquer pour restaurer&gt;</translation>
-    </message>
-    <message numerus="yes">
-        <source>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.</source>
-        <translation>
-            <numerusform>Plovet n’a pas pu se connecter à ce flux&#xa0;! Raison&#xa0;: %1. Plovet a essayé %n fois.</numerusform>
-            <numerusform>Plovet n’a pas pu se connecter à ce flux&#xa0;! Raison&#xa0;: %1. Plovet a essayé %n fois.</numerusform>
-        </translation>
-    </message>
-    <message>
         <source>ended early after %1: %2</source>
         <translation>terminé plus tôt que prévu après %1&#xa0;: %2</translation>
     </message>
@@ -1889,102 +1815,6 @@ The desktop has no program for text files.</source>
         <translation>Impossible d’ouvrir le journal %1&#xa0;!
 
 Le bureau n’a pas de programme pour les fichiers texte.</translation>
-    </message>
-    <message>
-        <source>Stream Address</source>
-        <translation>Adresse du flux</translation>
-    </message>
-    <message>
-        <source>Output Location</source>
-        <translation>Emplacement de sortie</translation>
-    </message>
-    <message>
-        <source>Select Output Location</source>
-        <translation>Choisir l’emplacement</translation>
-    </message>
-    <message>
-        <source>(?) &amp;Minutes</source>
-        <translation>(?) &amp;Minutes</translation>
-    </message>
-    <message>
-        <source>(?) Mega&amp;bytes</source>
-        <translation>(?) Méga&amp;octets</translation>
-    </message>
-    <message>
-        <source>&amp;Never Stop</source>
-        <translation>&amp;Ne jamais arrêter</translation>
-    </message>
-    <message>
-        <source>&amp;Get Stream!</source>
-        <translation>En&amp;registrer le flux&#xa0;!</translation>
-    </message>
-    <message>
-        <source>Please, enter a stream address...</source>
-        <translation>Veuillez saisir une adresse de flux…</translation>
-    </message>
-    <message>
-        <source>Please, enter a path for your output file(s)...</source>
-        <translation>Veuillez saisir un chemin pour votre ou vos fichiers…</translation>
-    </message>
-    <message>
-        <source>Additional Settings</source>
-        <translation>Réglages supplémentaires</translation>
-    </message>
-    <message>
-        <source>When would you like to stop recording? After...</source>
-        <translation>Quand voulez-vous arrêter l’enregistrement&#xa0;? Après…</translation>
-    </message>
-    <message>
-        <source>0 KB / 0:00:00 minutes.</source>
-        <translation>0 Ko / 0:00:00 minutes.</translation>
-    </message>
-    <message>
-        <source>&amp;Listen!</source>
-        <translation>É&amp;couter&#xa0;!</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>A&amp;nnuler</translation>
-    </message>
-    <message>
-        <source>Station:</source>
-        <translation>Station&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Songname:</source>
-        <translation>Titre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Genre:</source>
-        <translation>Genre&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Bitrate:</source>
-        <translation>Débit&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Filename:</source>
-        <translation>Fichier&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Data Stored: </source>
-        <translation>Enregistré&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Stream Information</source>
-        <translation>Informations sur le flux</translation>
-    </message>
-    <message>
-        <source>View information about this stream...</source>
-        <translation>Informations sur ce flux…</translation>
-    </message>
-    <message>
-        <source>File Information</source>
-        <translation>Informations sur le fichier</translation>
-    </message>
-    <message>
-        <source>View information about your output file...</source>
-        <translation>Informations sur votre fichier de sortie…</translation>
     </message>
     <message>
         <source>Find Stations</source>
@@ -2436,6 +2266,10 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
         <source>The file of the current song was removed (%1); the next song goes into a new file</source>
         <translation>Le fichier de la chanson en cours a été supprimé (%1)&#xa0;; la chanson suivante ira dans un nouveau fichier</translation>
     </message>
+    <message>
+        <source>%1; song files are cut where the titles come</source>
+        <translation>%1&#xa0;; les fichiers des chansons sont coupés à l’arrivée des titres</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingEnding</name>
@@ -2462,6 +2296,162 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
     <message>
         <source>Recording failed</source>
         <translation>Échec de l’enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingSession</name>
+    <message>
+        <source>The server refused the connection</source>
+        <translation>Le serveur a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>No server of this name was found</source>
+        <translation>Aucun serveur de ce nom n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>The server did not answer in time</source>
+        <translation>Le serveur n’a pas répondu à temps</translation>
+    </message>
+    <message>
+        <source>The server closed the connection</source>
+        <translation>Le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The network cannot reach the server</source>
+        <translation>Le réseau ne peut pas joindre le serveur</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to rip this stream!</source>
+        <translation>Plovet ne peut pas enregistrer ce flux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The address must start with http:// or https://.</source>
+        <translation>L’adresse doit commencer par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>Please, make sure that all required fields are filled in.</source>
+        <translation>Veuillez remplir tous les champs obligatoires.</translation>
+    </message>
+    <message>
+        <source>Reason: %1.</source>
+        <translation>Raison&#xa0;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.</source>
+        <translation>
+            <numerusform>Plovet n’a pas pu se connecter à ce flux&#xa0;! Raison&#xa0;: %1. Plovet a essayé %n fois.</numerusform>
+            <numerusform>Plovet n’a pas pu se connecter à ce flux&#xa0;! Raison&#xa0;: %1. Plovet a essayé %n fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Streaming Server closed the connection</source>
+        <translation>Le serveur de diffusion a fermé la connexion</translation>
+    </message>
+    <message numerus="yes">
+        <source> Plovet tried %n times.</source>
+        <translation>
+            <numerusform> Plovet a essayé %n fois.</numerusform>
+            <numerusform> Plovet a essayé %n fois.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Plovet was unable to connect to this stream!</source>
+        <translation>Plovet n’a pas pu se connecter à ce flux&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Reason: There is no stream available on this address.</source>
+        <translation>Raison&#xa0;: aucun flux n’est disponible à cette adresse.</translation>
+    </message>
+    <message>
+        <source>Reason: The stream address is not valid.</source>
+        <translation>Raison&#xa0;: l’adresse du flux n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Reason: Streaming Server closed the connection.</source>
+        <translation>Raison&#xa0;: le serveur de diffusion a fermé la connexion.</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to write to the output file!</source>
+        <translation>Plovet n’a pas pu écrire dans le fichier de sortie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Plovet was unable to create the output file!</source>
+        <translation>Plovet n’a pas pu créer le fichier de sortie&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingView</name>
+    <message>
+        <source>[Unknown]</source>
+        <translation>[Inconnu]</translation>
+    </message>
+    <message>
+        <source>[No Previous Song]</source>
+        <translation>[Pas de chanson précédente]</translation>
+    </message>
+    <message>
+        <source>Quality Indicator: Unknown</source>
+        <translation>Indicateur de qualité&#xa0;: inconnue</translation>
+    </message>
+    <message>
+        <source>0 KB / 0:00:00 minutes.</source>
+        <translation>0 Ko / 0:00:00 minutes.</translation>
+    </message>
+    <message>
+        <source>&amp;Listen!</source>
+        <translation>É&amp;couter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Station:</source>
+        <translation>Station&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Songname:</source>
+        <translation>Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Genre:</source>
+        <translation>Genre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bitrate:</source>
+        <translation>Débit&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Filename:</source>
+        <translation>Fichier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Data Stored: </source>
+        <translation>Enregistré&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Stream Information</source>
+        <translation>Informations sur le flux</translation>
+    </message>
+    <message>
+        <source>View information about this stream...</source>
+        <translation>Informations sur ce flux…</translation>
+    </message>
+    <message>
+        <source>File Information</source>
+        <translation>Informations sur le fichier</translation>
+    </message>
+    <message>
+        <source>View information about your output file...</source>
+        <translation>Informations sur votre fichier de sortie…</translation>
+    </message>
+    <message>
+        <source>%1 / %2 minutes.</source>
+        <translation>%1 / %2 minutes.</translation>
+    </message>
+    <message>
+        <source>%1 Kbps</source>
+        <translation>%1 kbit/s</translation>
     </message>
 </context>
 <context>
@@ -2758,39 +2748,39 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <name>plovet::StationPlayer</name>
     <message>
         <source>A recording is running: stop it to play another station</source>
-        <translation type="unfinished"></translation>
+        <translation>Un enregistrement est en cours&#xa0;: arrêtez-le pour écouter une autre station</translation>
     </message>
     <message>
         <source>The stream address is not valid</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse du flux n’est pas valide</translation>
     </message>
     <message>
         <source>Reconnecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnexion à %1…</translation>
     </message>
     <message>
         <source>Connecting to %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Connexion à %1…</translation>
     </message>
     <message>
         <source>Playing %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute de %1</translation>
     </message>
     <message>
         <source>Playing %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Écoute de %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>There is no stream available on this address</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun flux n’est disponible à cette adresse</translation>
     </message>
     <message>
         <source>The server closed the connection</source>
-        <translation type="unfinished">Le serveur a fermé la connexion</translation>
+        <translation>Le serveur a fermé la connexion</translation>
     </message>
     <message>
         <source>%1 stopped playing: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L’écoute de %1 s’est arrêtée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -2908,15 +2898,15 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;couter</translation>
     </message>
     <message>
         <source>Listen to the station without recording it</source>
-        <translation type="unfinished"></translation>
+        <translation>Écouter la station sans l’enregistrer</translation>
     </message>
     <message>
         <source>Sto&amp;p</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter l’é&amp;coute</translation>
     </message>
 </context>
 <context>
@@ -3312,6 +3302,10 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
         <source>The stream&apos;s decoder could not be started</source>
         <translation>Le décodeur du flux n’a pas pu démarrer</translation>
     </message>
+    <message>
+        <source>This stream&apos;s codec cannot be decoded</source>
+        <translation>Le codec de ce flux ne peut pas être décodé</translation>
+    </message>
 </context>
 <context>
     <name>plovet::StreamSocket</name>
@@ -3440,6 +3434,29 @@ Veuillez réinstaller Plovet.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::TrayPresence</name>
+    <message>
+        <source>&amp;Restore</source>
+        <translation>&amp;Restaurer</translation>
+    </message>
+    <message>
+        <source>&amp;Stop recording</source>
+        <translation>&amp;Arrêter l’enregistrement</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement</translation>
+    </message>
+    <message>
+        <source>&lt;Click to Restore&gt;</source>
+        <translation>&lt;Cliquer pour restaurer&gt;</translation>
     </message>
 </context>
 <context>

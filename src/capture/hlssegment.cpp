@@ -17,11 +17,6 @@ namespace plovet {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("plovet::HlsCapture", text);
-}
-
 void appendAudio(SegmentContent &content, const uint8_t *data, int size)
 {
     if (size <= 0)
@@ -46,10 +41,10 @@ SegmentContent readTransportStream(const QByteArray &bytes)
     const TransportContent ts = ReadTransportStream(bytes);
     switch (ts.audio) {
     case TransportContent::Audio::None:
-        content.error = tr("A segment of the stream holds no audio");
+        content.error = QCoreApplication::translate("plovet::HlsCapture", "A segment of the stream holds no audio");
         return content;
     case TransportContent::Audio::Unsupported:
-        content.error = tr("The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
+        content.error = QCoreApplication::translate("plovet::HlsCapture", "The stream's audio (MPEG-TS stream type 0x%1) cannot be recorded without converting it")
                             .arg(ts.streamType, 2, 16, QLatin1Char('0'));
         return content;
     case TransportContent::Audio::Adts:
@@ -80,7 +75,7 @@ SegmentContent readPackedAudio(const QByteArray &bytes)
     const QByteArrayView audio = QByteArrayView(bytes).sliced(at);
     const auto header = ParseAudioFrameHeader(audio);
     if (!header) {
-        content.error = tr("A segment of the stream is not audio");
+        content.error = QCoreApplication::translate("plovet::HlsCapture", "A segment of the stream is not audio");
         return content;
     }
     content.format = header->kind == AudioFrameHeader::Adts ? SegmentFormat::Aac : SegmentFormat::Mpeg;
