@@ -1481,10 +1481,6 @@ Bitte geben Sie eine Anzahl Sekunden ein.</translation>
         <translation>Die Segmente des Streams wurden neu nummeriert; die Aufnahme geht mit dem neuesten weiter</translation>
     </message>
     <message>
-        <source>%1 segment(s) of the stream were gone before they could be fetched</source>
-        <translation>%1 Segment(e) des Streams waren schon verschwunden, bevor sie abgerufen werden konnten</translation>
-    </message>
-    <message>
         <source>The stream is encrypted (%1); Plovet cannot record it</source>
         <translation>Der Stream ist verschlüsselt (%1); Plovet kann ihn nicht aufnehmen</translation>
     </message>
@@ -1507,6 +1503,13 @@ Bitte geben Sie eine Anzahl Sekunden ein.</translation>
     <message>
         <source>A segment of the stream is not audio</source>
         <translation>Ein Segment des Streams besteht nicht aus Audiodaten</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segment(s) of the stream were gone before they could be fetched</source>
+        <translation>
+            <numerusform>%n Segment des Streams war schon verschwunden, bevor es abgerufen werden konnte</numerusform>
+            <numerusform>%n Segmente des Streams waren schon verschwunden, bevor sie abgerufen werden konnten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

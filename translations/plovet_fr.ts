@@ -1481,10 +1481,6 @@ Veuillez saisir un nombre de secondes.</translation>
         <translation>les segments du flux ont été renumérotés&#xa0;; l’enregistrement reprend au plus récent</translation>
     </message>
     <message>
-        <source>%1 segment(s) of the stream were gone before they could be fetched</source>
-        <translation>%1 segment(s) du flux avaient disparu avant de pouvoir être téléchargés</translation>
-    </message>
-    <message>
         <source>The stream is encrypted (%1); Plovet cannot record it</source>
         <translation>Le flux est chiffré (%1)&#xa0;; Plovet ne peut pas l’enregistrer</translation>
     </message>
@@ -1507,6 +1503,13 @@ Veuillez saisir un nombre de secondes.</translation>
     <message>
         <source>A segment of the stream is not audio</source>
         <translation>Un segment du flux n’est pas du son</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n segment(s) of the stream were gone before they could be fetched</source>
+        <translation>
+            <numerusform>%n segment du flux avait disparu avant de pouvoir être téléchargé</numerusform>
+            <numerusform>%n segments du flux avaient disparu avant de pouvoir être téléchargés</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
      texts are the sources themselves. -->
 <TS version="2.1" language="en">
 <context>
-    <name>plovet::MainWindow</name>
+    <name>plovet::RecordingSession</name>
     <message numerus="yes">
         <source> Plovet tried %n times.</source>
         <translation>
@@ -17,6 +17,16 @@
         <translation>
             <numerusform>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n time.</numerusform>
             <numerusform>Plovet was unable to connect to this stream! Reason: %1. Plovet tried %n times.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>plovet::HlsCapture</name>
+    <message numerus="yes">
+        <source>%n segment(s) of the stream were gone before they could be fetched</source>
+        <translation>
+            <numerusform>%n segment of the stream was gone before it could be fetched</numerusform>
+            <numerusform>%n segments of the stream were gone before they could be fetched</numerusform>
         </translation>
     </message>
 </context>

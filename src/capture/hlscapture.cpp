@@ -154,8 +154,8 @@ void HlsCapture::takeMediaPlaylist(const HlsMediaPlaylist &media)
             while (from < segments.size() && segments[from].sequence <= after)
                 ++from;
             if (from == 0 && segments.first().sequence > after + 1)
-                emit warning(tr("%1 segment(s) of the stream were gone before they could be fetched")
-                                 .arg(segments.first().sequence - after - 1));
+                emit warning(tr("%n segment(s) of the stream were gone before they could be fetched", nullptr,
+                                int(segments.first().sequence - after - 1)));
         }
         for (qsizetype i = from; i < segments.size(); ++i) {
             m_queue.push_back(segments[i]);

@@ -748,6 +748,19 @@ QColor drawingColor(const QPixmap &picture)
     return n == 0 ? QColor() : QColor::fromRgbF(float(r / n), float(g / n), float(b / n));
 }
 
+// The three section pictures of `view` stand out from a dark window (3:1).
+void expectPicturesReadOnADarkWindow(QWidget *view)
+{
+    int pictures = 0;
+    for (QLabel *label : view->findChildren<QLabel *>()) {
+        if (label->pixmap().isNull())
+            continue;
+        ++pictures;
+        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
+    }
+    EXPECT_EQ(pictures, 3);
+}
+
 TEST_F(ThemeTest, UnderADarkPaletteHeaderBandsPicturesAndErrorsRead)
 {
     QApplication::setPalette(darkPalette());
@@ -766,14 +779,7 @@ TEST_F(ThemeTest, UnderADarkPaletteHeaderBandsPicturesAndErrorsRead)
         EXPECT_GE(contrastRatio(drawingColor(image->pixmap()), background), 3.0);
     }
     // The sections' pictures of the address view.
-    int pictures = 0;
-    for (QLabel *label : child<QWidget>("GetStream_1")->findChildren<QLabel *>()) {
-        if (label->pixmap().isNull())
-            continue;
-        ++pictures;
-        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
-    }
-    EXPECT_EQ(pictures, 3);
+    expectPicturesReadOnADarkWindow(child<QWidget>("GetStream_1"));
     EXPECT_GE(contrastRatio(errorColor(darkPalette()), darkPalette().color(QPalette::Window)), 4.5);
     // On a light window the pictures stay as drawn.
     const QPixmap navy = artwork::picture(artwork::Picture::StreamAddress, 32);
@@ -809,14 +815,7 @@ TEST_F(ThemeTest, SwitchingToADarkPaletteWhileRunningRecolours)
             << s.background.name().toStdString();
     }
     // The pictures are drawn again for the dark background.
-    int pictures = 0;
-    for (QLabel *label : child<QWidget>("GetStream_1")->findChildren<QLabel *>()) {
-        if (label->pixmap().isNull())
-            continue;
-        ++pictures;
-        EXPECT_GE(contrastRatio(drawingColor(label->pixmap()), darkPalette().color(QPalette::Window)), 3.0);
-    }
-    EXPECT_EQ(pictures, 3);
+    expectPicturesReadOnADarkWindow(child<QWidget>("GetStream_1"));
 }
 
 // An untouched window stops waking the program for the cursor; the next key

@@ -369,4 +369,43 @@ TEST_F(LocalizationTest, CountriesAreNamedInTheUsersLanguage)
     }
 }
 
+// The English plural forms are kept by hand: each must name a plural text
+// the code still has, under the class that says it (the German catalogue,
+// refreshed from the code, lists them all), or English says "1 times".
+TEST(EnglishPluralsTest, EveryPluralTextOfTheCodeHasItsEnglishForms)
+{
+    const auto pluralTexts = [](const QString &file) {
+        QFile ts(file);
+        EXPECT_TRUE(ts.open(QIODevice::ReadOnly)) << file.toStdString();
+        QSet<QString> found;
+        QXmlStreamReader xml(&ts);
+        QString context;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (xml.name() == QLatin1String("message")
+                       && xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")) {
+                while (xml.readNextStartElement()) {
+                    if (xml.name() == QLatin1String("source"))
+                        found.insert(context + QLatin1String(" | ") + xml.readElementText());
+                    else
+                        xml.skipCurrentElement();
+                }
+            }
+        }
+        return found;
+    };
+    const QSet<QString> code = pluralTexts(QStringLiteral(TRANSLATIONS_DIR "/plovet_de.ts"));
+    const QSet<QString> english = pluralTexts(QStringLiteral(TRANSLATIONS_DIR "/plurals_en.ts"));
+    ASSERT_FALSE(code.isEmpty());
+    QStringList missing = QSet<QString>(code).subtract(english).values();
+    QStringList stale = QSet<QString>(english).subtract(code).values();
+    missing.sort();
+    stale.sort();
+    EXPECT_EQ(missing.join(QLatin1Char('\n')).toStdString(), "") << "plural texts without English forms";
+    EXPECT_EQ(stale.join(QLatin1Char('\n')).toStdString(), "") << "English forms of texts the code no longer has";
+}
+
 } // namespace
