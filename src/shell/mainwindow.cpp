@@ -316,6 +316,7 @@ void MainWindow::fixWindowSize()
     // A window larger than the screen could neither shrink to fit nor show
     // its title bar: the views scroll by what the screen lacks.
     const QSize room = RoomOnScreen(this);
+    m_fittedScreen = screen();
     if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
         least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
     setMinimumSize(least);
@@ -755,7 +756,13 @@ void MainWindow::showEvent(QShowEvent *event)
     if (QWindow *handle = windowHandle(); handle && handle != m_watchedWindow) {
         handle->installEventFilter(this);
         m_watchedWindow = handle;
+        // Moved to a smaller screen (or one at another scale), the window
+        // fits itself to that screen.
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
     }
+    // Put on another screen before it was first shown.
+    if (screen() != m_fittedScreen)
+        fixWindowSize();
     followVisibility();
 }
 

@@ -34,6 +34,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QMenu;
+class QScreen;
 class QTabWidget;
 class QTimer;
 class QToolBar;
@@ -331,6 +332,7 @@ private:
 
     // Views
     ViewArea *m_viewArea = nullptr;
+    QPointer<QScreen> m_fittedScreen; // the screen the window last fitted itself to
     AddressView *m_getStream1 = nullptr;
     RecordingView *m_getStream2 = nullptr;
     QFrame *m_stations = nullptr;
