@@ -1,10 +1,11 @@
 #include "listmodel.h"
 
+#include "plaintooltip.h"
+
 #include "dialogs.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
-#include <QTextDocument>
 #include <QTreeView>
 
 namespace plovet {
@@ -31,14 +32,8 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
     const QString &text = m_rows[index.row()][index.column()];
     if (role == Qt::DisplayRole)
         return text;
-    if (role == Qt::ToolTipRole) {
-        // A tooltip would take text that looks like markup for markup (and
-        // could load local files): such text is shown escaped.
-        if (!Qt::mightBeRichText(text))
-            return text;
-        return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped()
-               + QStringLiteral("</p>");
-    }
+    if (role == Qt::ToolTipRole)
+        return PlainToolTip(text);
     return {};
 }
 

@@ -215,15 +215,21 @@ bool RecordingSession::start(const RecordingRequest &request)
 
 void RecordingSession::stop()
 {
+    endNow(End::Kind::Stopped);
+}
+
+void RecordingSession::endNow(End::Kind kind)
+{
     m_limitTimer.stop();
     m_connectAgain.stop();
     m_recorder.StopGettingStream(false);
     if (!m_active)
         return;
     End end;
-    end.kind = End::Kind::Stopped;
+    end.kind = kind;
     end.attempts = m_connectAttempts;
-    if (gaveUpConnecting()) {
+    // Stopped while still trying to connect: that is how it failed.
+    if (kind == End::Kind::Stopped && gaveUpConnecting()) {
         end.kind = End::Kind::Failed;
         end.message = gaveUpText();
     }
@@ -272,17 +278,8 @@ void RecordingSession::checkLimits(qint64 totalAudioBytes)
     } else if (m_request.limit == RecordingRequest::Limit::Megabytes) {
         reached = MegabyteLimitReached(totalAudioBytes, m_request.megabytes);
     }
-    if (!reached)
-        return;
-    m_limitTimer.stop();
-    m_connectAgain.stop();
-    m_recorder.StopGettingStream(false);
-    if (!m_active)
-        return;
-    End end;
-    end.kind = End::Kind::Finished;
-    end.attempts = m_connectAttempts;
-    finish(end);
+    if (reached)
+        endNow(End::Kind::Finished);
 }
 
 void RecordingSession::finish(End end)

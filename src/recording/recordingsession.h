@@ -151,6 +151,8 @@ private:
     void onRecorderStopped(Recorder::StopReason reason, const QString &detail);
     bool retryFirstConnection(Recorder::StopReason reason, const QString &failure);
     void connectAgain();
+    // Ends the recording here (the user's stop or a limit) and tells it.
+    void endNow(End::Kind kind);
     void finish(End end);
 
     Dialogs &m_dialogs;

@@ -1,5 +1,7 @@
 #include "recordingview.h"
 
+#include "plaintooltip.h"
+
 #include "artwork.h"
 #include "icytext.h"
 #include "linklabel.h"
@@ -12,21 +14,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace plovet {
 
 namespace {
-
-// A tooltip that shows `text` as it is: text that a tooltip would take for
-// markup (and that could load local files) is escaped.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
 
 // The statistics tick gives most texts unchanged from one second to the
 // next; a label repaints (and lays out its row again) only for a new one.
@@ -156,14 +148,14 @@ void RecordingView::showStationName(const QString &name)
 void RecordingView::showStation(const StationInfo &station)
 {
     m_homePage = station.homePage;
-    m_lbStream->setToolTip(plainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
+    m_lbStream->setToolTip(PlainToolTip(station.nameTooltip.isEmpty() ? station.homePage : station.nameTooltip));
     m_lbGenre->setText(shownValue(station.genre));
 }
 
 void RecordingView::showTitles(const SongTitles &titles)
 {
     m_lbSong->setText(shownValue(titles.current));
-    m_lbSong->setToolTip(plainToolTip(titles.current));
+    m_lbSong->setToolTip(PlainToolTip(titles.current));
     m_label7->setText(shownValue(titles.previous));
 }
 

@@ -1,24 +1,12 @@
 #include "traypresence.h"
 
+#include "plaintooltip.h"
+
 #include <QAction>
 #include <QMenu>
-#include <QTextDocument>
 #include <QWidget>
 
 namespace plovet {
-
-namespace {
-
-// A tooltip that shows `text` as it is: text that a tooltip would take for
-// markup (and that could load local files) is escaped.
-QString plainToolTip(const QString &text)
-{
-    if (!Qt::mightBeRichText(text))
-        return text;
-    return QStringLiteral("<p style=\"white-space:pre\">") + text.toHtmlEscaped() + QStringLiteral("</p>");
-}
-
-} // namespace
 
 TrayPresence::TrayPresence(const QIcon &icon, std::function<bool()> available, QWidget *parent)
     : QObject(parent), m_available(std::move(available))
@@ -70,7 +58,7 @@ void TrayPresence::showState(bool recording, const QString &station, const QStri
             tip += QStringLiteral("\n") + notice;
         tip += QStringLiteral("\n") + tr("<Click to Restore>");
     }
-    tip = plainToolTip(tip);
+    tip = PlainToolTip(tip);
     if (m_icon->toolTip() != tip)
         m_icon->setToolTip(tip);
     m_stopRecording->setVisible(recording);
