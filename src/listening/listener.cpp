@@ -28,7 +28,15 @@ Listener::~Listener()
 
 void Listener::follow(Recorder &recorder)
 {
+    if (m_recorder == &recorder)
+        return;
+    // Another recording is shown: what was heard was the last one's.
+    if (m_recorder) {
+        disconnect(m_recorder, nullptr, this, nullptr);
+        stop();
+    }
     m_recorder = &recorder;
+    setContentType(recorder.station().contentType);
     connect(&recorder, &Recorder::audioTaken, this, &Listener::take, Qt::DirectConnection);
     connect(&recorder, &Recorder::stationChanged, this,
             [this] { setContentType(m_recorder ? m_recorder->station().contentType : QString()); });

@@ -32,7 +32,8 @@ public:
     ~Listener() override;
 
     // Taps this recorder's audio, takes its station's Content-Type and
-    // stops listening when the recording is over.
+    // stops listening when the recording is over. Following another one
+    // ends listening to the first.
     void follow(Recorder &recorder);
 
     // The tap. Copies and returns; does nothing while nobody listens

@@ -1,54 +1,37 @@
 #include "mainwindow.h"
-#include "translations.h"
 
-#include "aboutdialog.h"
+#include "addressview.h"
 #include "artwork.h"
-#include "headerband.h"
-#include "dialogs.h"
 #include "desktopnotifications.h"
-#include "diskspace.h"
-#include "inifile.h"
-#include "limitchooser.h"
-#include "linklabel.h"
-#include "outputfile.h"
+#include "dialogs.h"
+#include "headerband.h"
+#include "helpmenu.h"
+#include "listencontrols.h"
+#include "listener.h"
 #include "preferencesdialog.h"
-#include "programfolder.h"
 #include "quitguard.h"
+#include "recordingsview.h"
+#include "recordingview.h"
 #include "shellservices.h"
 #include "stationbrowser.h"
 #include "stationdirectory.h"
 #include "stationsearchview.h"
-#include "statistics.h"
-#include "tipsdialog.h"
-#include "recordingjournal.h"
-#include "recordingview.h"
-#include "addressview.h"
 #include "traypresence.h"
-#include "windowsettings.h"
 
 #include <QAction>
-#include <QAbstractSocket>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTabWidget>
-#include <QTextDocument>
 #include <QTimer>
-#include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWindow>
-#include <optional>
 
 namespace plovet {
 
@@ -56,23 +39,9 @@ namespace {
 
 const QString ModeGetStream = QStringLiteral("GetStream");
 const QString ModeGetStream2 = QStringLiteral("GetStream2");
+const QString ModeRecordings = QStringLiteral("Recordings");
 const QString ModeStations = QStringLiteral("Stations");
 const QString ModeScheduler = QStringLiteral("Scheduler");
-
-qint64 monotonicMs()
-{
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
-}
-
-
-} // namespace
-
-namespace {
 
 // The statistics tick gives most texts unchanged from one second to the
 // next; a label repaints (and lays out its row again) only for a new one.
@@ -88,13 +57,10 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                               | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint
                               | Qt::WindowCloseButtonHint),
-      m_env(environment),
-      m_dialogs(*environment.dialogs),
-      m_shell(*environment.shell),
-      m_recordingDialogs(*environment.dialogs),
-      m_session(environment.dataFolder, m_recordingDialogs),
-      m_recorder(m_session.recorder()),
-      m_proposal(environment.recordingFolder),
+      m_env(environment), m_dialogs(*environment.dialogs), m_shell(*environment.shell),
+      m_journal(environment.log, environment.notifications),
+      m_recordings(environment.dataFolder, *environment.dialogs, m_journal), m_primary(m_recordings.primary()),
+      m_shown(&m_primary), m_proposal(environment.recordingFolder),
       m_settings(environment.dataFolder, m_preferences, m_form)
 {
     setObjectName(QStringLiteral("frmMain"));
@@ -110,23 +76,23 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_getStream1, &AddressView::startClicked, this, &MainWindow::btStart_Click);
     connect(m_getStream1, &AddressView::browseClicked, this, &MainWindow::btSave_Click);
     connect(m_getStream1, &AddressView::returnPressed, this, &MainWindow::fieldReturnPressed);
-    m_getStream2 = new RecordingView(m_recorder, m_viewArea->views());
+    m_getStream2 = new RecordingView(m_primary.recorder(), m_viewArea->views());
     connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
+    m_recordingsView = new RecordingsView(m_recordings, m_viewArea->views());
     m_stations = buildStationsView();
     m_scheduler = buildSchedulerView();
-    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(m_viewArea);
     setCentralWidget(central);
 
-    buildMenus();
-    buildToolbar();
-    buildStatusBar();
-    m_journal = new RecordingJournal(m_env.log, m_env.notifications, this);
+    m_commands.build(*this);
+    m_help = new HelpMenu(m_env.programFolder, m_env.dataFolder, m_dialogs, m_shell, m_env.log, this);
+    connectCommands();
     buildTray();
 
     m_tmrStats = new QTimer(this);
@@ -139,28 +105,21 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_tmrLaunch->setObjectName(QStringLiteral("tmrLaunch"));
     m_tmrLaunch->setInterval(1500);
     connect(m_tmrLaunch, &QTimer::timeout, this, &MainWindow::tmrLaunch_Timer);
-    if (m_env.clock)
-        m_session.setClock(m_env.clock);
 
+    for (const auto &recording : m_recordings.recordings())
+        connectRecording(recording.get());
+    connect(&m_recordings, &RecordingsModel::recordingAdded, this, &MainWindow::connectRecording);
+    connectPrimary();
+    connectRecordingsView();
     connectListening();
     connect(&m_preferences, &Preferences::makeANewFileForEachSongChanged, this,
             &MainWindow::onMakeANewFileForEachSongChanged);
-    connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this,
-            [this](const QString &folder) { m_recorder.setLocationForOutputFiles(folder); });
-    connect(&m_preferences, &Preferences::alwaysOnTopChanged, this,
-            [this](bool on) { SetAlwaysOnTop(this, on); });
-
-    bindForm();
-    connectRecorder();
-    m_recordingDialogs.setReport(
-        [this](const QString &text, MessageIcon icon) { reportUnattendedMessage(text, icon); });
-    m_mnuHelpShowLog->setEnabled(m_env.log != nullptr);
+    connect(&m_preferences, &Preferences::alwaysOnTopChanged, this, [this](bool on) { SetAlwaysOnTop(this, on); });
     if (m_env.notifications) {
         connect(m_env.notifications, &DesktopNotifications::folderOpenRequested, this, [this](const QString &folder) {
             openOrTell(folder, tr("Unable to open the folder %1!\n\nThe desktop has no program for folders.").arg(folder));
         });
     }
-
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
     m_tmrStats->start();
@@ -168,129 +127,165 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::bindForm()
+void MainWindow::connectCommands()
 {
-    // The views show the form (the address view writes back what the user
-    // changes); the recorder keeps a copy of the address and the output
-    // path, which the listening controls read.
-    connect(&m_form, &RecordingForm::streamAddressChanged, this,
-            [this](const QString &address) { m_recorder.setStreamAddress(address); });
-    connect(&m_form, &RecordingForm::outputPathChanged, this, [this](const QString &path) {
-        if (m_recorder.outputPath() != path)
-            m_recorder.setOutputPath(path);
+    const WindowCommands &c = m_commands;
+    connect(c.getStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
+    connect(c.importPlaylist, &QAction::triggered, this, [this] {
+        if (m_hooks.importPlaylist)
+            m_hooks.importPlaylist();
     });
-    connect(&m_form, &RecordingForm::stationNameChanged, m_getStream2, &RecordingView::showStationName);
-    connect(&m_form, &RecordingForm::currentFileChanged, m_getStream2, &RecordingView::showFile);
+    connect(c.exit, &QAction::triggered, this, &QWidget::close);
+    connect(c.addToFavorites, &QAction::triggered, this, [this] {
+        if (m_hooks.addToFavorites)
+            m_hooks.addToFavorites();
+    });
+    for (QAction *stations : {c.stations, c.toolbarStations})
+        connect(stations, &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
+    for (QAction *tasks : {c.scheduledTasks, c.toolbarScheduler})
+        connect(tasks, &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
+    for (QAction *recordings : {c.recordings, c.toolbarRecordings})
+        connect(recordings, &QAction::triggered, this, &MainWindow::mnuEditRecordings_Click);
+    for (QAction *settings : {c.preferences, c.toolbarSettings})
+        connect(settings, &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
+    for (QAction *help : {c.helpIndex, c.toolbarHelp})
+        connect(help, &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
+    connect(c.tipsAndTricks, &QAction::triggered, this, &MainWindow::mnuHelpTipsAndTricks_Click);
+    connect(c.about, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
+    connect(c.showLog, &QAction::triggered, this, &MainWindow::mnuHelpShowLog_Click);
+    connect(c.toolbarGetStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
+    connect(c.toolbarExit, &QAction::triggered, this, &QWidget::close);
+    c.showLog->setEnabled(m_env.log != nullptr);
 }
 
-void MainWindow::connectRecorder()
+// The form is the first recording's: what the address view shows and the
+// command line fills. The recorder keeps a copy of the address and the
+// output path while it is free (the listening controls read them).
+void MainWindow::connectPrimary()
 {
-    connect(&m_recorder, &Recorder::outputPathChanged, &m_form, &RecordingForm::setOutputPath);
-    connect(&m_recorder, &Recorder::currentFileChanged, &m_form, &RecordingForm::setCurrentFile);
-    connect(&m_recorder, &Recorder::stationChanged, this, [this] {
-        const StationInfo &station = m_recorder.station();
-        m_form.setStationName(station.name);
-        m_getStream2->showStation(station);
+    Recorder &recorder = m_primary.recorder();
+    connect(&m_form, &RecordingForm::streamAddressChanged, this, [this](const QString &address) {
+        if (!m_primary.isActive())
+            m_primary.recorder().setStreamAddress(address);
     });
-    connect(&m_recorder, &Recorder::titleChanged, this, [this] {
-        m_getStream2->showTitles(m_recorder.titles());
+    connect(&m_form, &RecordingForm::outputPathChanged, this, [this](const QString &path) {
+        if (!m_primary.isActive() && m_primary.recorder().outputPath() != path)
+            m_primary.recorder().setOutputPath(path);
     });
-    connect(&m_session, &RecordingSession::ended, this, &MainWindow::onSessionEnded);
-    connect(&m_session, &RecordingSession::waitingToConnect, this, &MainWindow::onWaitingToConnect);
-    connect(&m_session, &RecordingSession::existingFileKept, this, [this](const QString &wanted, const QString &used) {
-        logEvent(QStringLiteral("message"), QStringLiteral("%1 exists and is kept; recording into %2").arg(wanted, used));
-        m_form.setOutputPath(used);
-    });
-    // The checks passed: the views start from nothing known.
-    connect(&m_session, &RecordingSession::starting, this, [this] {
-        m_statusNotice.clear();
-        m_getStream2->reset();
+    connect(&recorder, &Recorder::outputPathChanged, &m_form, &RecordingForm::setOutputPath);
+    connect(&recorder, &Recorder::currentFileChanged, &m_form, &RecordingForm::setCurrentFile);
+    connect(&recorder, &Recorder::stationChanged, this,
+            [this] { m_form.setStationName(m_primary.recorder().station().name); });
+    connect(&m_primary.session(), &RecordingSession::starting, this, [this] {
         m_form.setStationName(QStringLiteral("[Unknown]"));
         m_form.setCurrentFile(m_form.outputPath());
     });
-    connect(&m_recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
-    connect(&m_recorder, &Recorder::reconnecting, this, &MainWindow::reportReconnecting);
-    // What the recording goes on through (a station without its metadata, a
-    // removed song file) is kept in the log.
-    connect(&m_recorder, &Recorder::warning, this,
-            [this](const QString &text) { logEvent(QStringLiteral("warning"), text); });
+    // The recording view shows the form's station and file while it shows
+    // this recording.
+    connect(&m_form, &RecordingForm::stationNameChanged, this, [this](const QString &name) {
+        if (m_shown == &m_primary)
+            m_getStream2->showStationName(name);
+    });
+    connect(&m_form, &RecordingForm::currentFileChanged, this, [this](const QString &file) {
+        if (m_shown == &m_primary)
+            m_getStream2->showFile(file);
+    });
+    connect(&recorder, &Recorder::restartRequested, this, &MainWindow::btStart_Click, Qt::QueuedConnection);
+    connect(&m_preferences, &Preferences::locationForOutputFilesChanged, this,
+            [this](const QString &folder) { m_primary.recorder().setLocationForOutputFiles(folder); });
+    connect(&m_primary, &WindowRecording::unattendedRunEnded, this, &MainWindow::closeAfterScheduledRun);
 }
 
-void MainWindow::onSessionEnded(const RecordingSession::End &end)
+void MainWindow::connectRecording(WindowRecording *recording)
 {
-    if (end.reason) {
-        // The recorder ended it: the message waits for the event loop so
-        // that no box opens in the middle of the byte path.
-        QMetaObject::invokeMethod(this, [this, end] { onRecordingFailed(end); }, Qt::QueuedConnection);
-        return;
-    }
-    // Asked to stop, or its minutes are over.
-    m_endingAtLimit = end.kind == RecordingSession::End::Kind::Finished;
-    if (m_endingAtLimit)
-        endRecordingView();
-    recordingEnded(end.message);
+    if (m_env.clock)
+        recording->session().setClock(m_env.clock);
+    recording->setKeepScheduledRun([this](const RecordingRequest &request, const QDateTime &at, const QString &status) {
+        if (m_hooks.keepScheduledRun)
+            m_hooks.keepScheduledRun(request, at, status);
+    });
+    connect(recording, &WindowRecording::ended, this,
+            [this, recording](const RecordingSession::End &end, const RecordingEnding &ending) {
+                onRecordingEnded(recording, end, ending);
+            });
+    connect(recording, &WindowRecording::statusLine, this, [this, recording](const QString &text) {
+        if (recording == m_shown)
+            m_commands.statusText->setText(text);
+    });
+    connect(recording, &WindowRecording::changed, this, &MainWindow::updateRecordingCaption);
+    connect(&recording->session(), &RecordingSession::starting, this, [this, recording] {
+        if (recording != m_shown)
+            return;
+        m_getStream2->reset();
+        m_getStream2->showFile(recording->recorder().outputPath());
+    });
 }
 
-void MainWindow::onRecordingFailed(const RecordingSession::End &end)
+void MainWindow::showRecording(WindowRecording &recording)
 {
-    using Reason = Recorder::StopReason;
-    switch (*end.reason) {
-    case Reason::ConnectionFailed:
-    case Reason::Refused:
-    case Reason::NoStream:
-    case Reason::NotAStream:
-        endConnectingView();
-        break;
-    case Reason::InvalidAddress:
-        ChangeViewMode(ModeGetStream);
-        break;
-    case Reason::ServerClosed:
-    case Reason::WentSilent:
-    case Reason::WriteFailed:
-        endRecordingView();
-        break;
-    case Reason::OpenFailed:
-        if (currentViewMode() == ModeGetStream2)
-            endRecordingView(); // a song file could not be opened mid-recording
-        break;
-    case Reason::LimitReached:
-        m_endingAtLimit = true;
-        endRecordingView();
-        recordingEnded(QString());
-        return;
+    for (const QMetaObject::Connection &c : std::as_const(m_shownConnections))
+        disconnect(c);
+    m_shownConnections.clear();
+    m_shown = &recording;
+    Recorder &recorder = recording.recorder();
+    const auto showStation = [this] {
+        m_getStream2->showStationName(m_shown->station().isEmpty() ? QStringLiteral("[Unknown]") : m_shown->station());
+        m_getStream2->showStation(m_shown->recorder().station());
+    };
+    const auto showTitles = [this] { m_getStream2->showTitles(m_shown->recorder().titles()); };
+    m_shownConnections << connect(&recorder, &Recorder::stationChanged, this, showStation)
+                       << connect(&recorder, &Recorder::titleChanged, this, showTitles)
+                       << connect(&recorder, &Recorder::currentFileChanged, m_getStream2, &RecordingView::showFile);
+    m_getStream2->reset();
+    if (recording.isActive()) {
+        showStation();
+        showTitles();
+        m_getStream2->showFile(recorder.currentFilePath());
     }
-    showFailure(end.message);
+    if (&recording == &m_primary) {
+        m_getStream2->showStationName(m_form.stationName());
+        m_getStream2->showFile(m_form.currentFile());
+    }
+    listenControls()->listener().follow(recorder);
+    updateRecordingCaption();
+    showStatistics(currentFigures());
 }
 
-void MainWindow::endConnectingView()
+void MainWindow::connectRecordingsView()
 {
-    // A recording that had its stream (and gave up reconnecting) ends as a
-    // whole; a start that never got a stream leaves the limit timer armed.
-    if (m_recorder.hasStreamed()) {
-        endRecordingView();
-        return;
-    }
-    ChangeViewMode(ModeGetStream);
-    setRecordingControlsEnabled(true);
+    RecordingsView *view = m_recordingsView;
+    connect(view, &RecordingsView::stopClicked, this, [this](int row) {
+        if (WindowRecording *recording = m_recordings.recordingAt(row))
+            recording->stop();
+    });
+    connect(view, &RecordingsView::openFolderClicked, this, [this](int row) {
+        const QString folder = QFileInfo(m_recordings.fileAt(row)).absolutePath();
+        openOrTell(folder, tr("Unable to open the folder %1!\n\nThe desktop has no program for folders.").arg(folder));
+    });
+    connect(view, &RecordingsView::listenClicked, this, [this](int row) {
+        openOrTell(m_recordings.fileAt(row), tr("Unable to open the output file!\n\nPlease, make sure that a "
+                                                "program that plays MP3 files is installed."));
+    });
+    connect(view, &RecordingsView::recordAgainClicked, this, &MainWindow::recordAgain);
+    connect(view, &RecordingsView::showClicked, this, [this](int row) {
+        if (WindowRecording *recording = m_recordings.recordingAt(row)) {
+            showRecording(*recording);
+            ChangeViewMode(ModeGetStream2);
+        }
+    });
 }
 
-void MainWindow::showFailure(const QString &message)
+void MainWindow::recordAgain(int row)
 {
-    if (m_closed)
+    const QString address = m_recordings.addressAt(row);
+    if (address.isEmpty())
         return;
-    const bool unattended = isUnattended();
-    const bool unseen = m_shownOnce && !canBeSeen();
-    recordingEnded(message);
-    if (unattended) {
-        // Nobody to click a box away: the status line keeps the reason.
-        m_statusNotice = OneLine(message);
-        return;
-    }
-    // Out of sight the desktop's notification told it, and the status line
-    // keeps it: no box waits behind a hidden window.
-    if (unseen && m_env.notifications)
-        return;
-    m_dialogs.message(message, MessageIcon::Critical, MessageButtons::Ok);
+    // Into a new file named after the station, never over the old one.
+    m_proposal.offerStation(address, m_recordings.stationAt(row), QString());
+    m_form.setStreamAddress(address);
+    if (!m_preferences.makeANewFileForEachSong())
+        m_form.setOutputPath(QString());
+    btStart_Click();
 }
 
 void MainWindow::fixWindowSize()
@@ -298,10 +293,9 @@ void MainWindow::fixWindowSize()
     // The style's measures, as the window will be shown with them.
     ensurePolished();
     // The views share one place; it is at least as large as the largest of
-    // them, and the window may be made larger (the station lists and the
-    // online directory use the room).
+    // them, and the window may be made larger (the lists use the room).
     QSize area;
-    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
+    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler})
         area = area.expandedTo(view->sizeHint());
     area = area.expandedTo(QSize(540, 300));
     const auto leastWindowFor = [&](QSize shortfall) {
@@ -330,11 +324,7 @@ void MainWindow::setFavoritesView(QWidget *view)
 {
     if (!view)
         return;
-    if (m_favoritesPlaceholder) {
-        m_favoritesLayout->removeWidget(m_favoritesPlaceholder);
-        delete m_favoritesPlaceholder;
-        m_favoritesPlaceholder = nullptr;
-    }
+    delete std::exchange(m_favoritesPlaceholder, nullptr);
     m_favoritesLayout->addWidget(view, 1);
     fixWindowSize();
 }
@@ -343,11 +333,7 @@ void MainWindow::setScheduledTasksView(QWidget *view)
 {
     if (!view)
         return;
-    if (m_schedulerPlaceholder) {
-        m_schedulerLayout->removeWidget(m_schedulerPlaceholder);
-        delete m_schedulerPlaceholder;
-        m_schedulerPlaceholder = nullptr;
-    }
+    delete std::exchange(m_schedulerPlaceholder, nullptr);
     m_schedulerLayout->addWidget(view, 1);
     fixWindowSize();
 }
@@ -355,12 +341,12 @@ void MainWindow::setScheduledTasksView(QWidget *view)
 void MainWindow::setListsHooks(const ListsHooks &hooks)
 {
     m_hooks = hooks;
-    m_mnuFileImportPlaylist->setEnabled(bool(m_hooks.importPlaylist));
-    m_mnuEditAddToFavorites->setEnabled(bool(m_hooks.addToFavorites));
+    m_commands.importPlaylist->setEnabled(bool(m_hooks.importPlaylist));
+    m_commands.addToFavorites->setEnabled(bool(m_hooks.addToFavorites));
 }
 
 // ---------------------------------------------------------------------------
-// Start-up
+// Start-up and command lines
 
 void MainWindow::load(const QStringList &arguments)
 {
@@ -385,11 +371,40 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     m_form.applyRequest(*request, m_preferences.makeANewFileForEachSong());
     m_startMinimized = request->minimized;
     m_startedByScheduler = request->startedByScheduler;
-    m_request = request;
-    m_launchedAt = QDateTime::currentDateTime();
     m_startedViaCommandline = true;
-    m_recordingDialogs.setUnattended(true);
+    m_primary.setOrigin({true, request->startedByScheduler, request, QDateTime::currentDateTime()});
     m_tmrLaunch->start();
+}
+
+bool MainWindow::takeCommandLine(const QStringList &arguments)
+{
+    const std::optional<RecordingRequest> request = RecordingRequest::fromArguments(arguments);
+    if (!request || !request->address || m_closed)
+        return false;
+    // Recorded beside what records, after the call that brought it.
+    QMetaObject::invokeMethod(this, [this, request] {
+        if (m_closed)
+            return;
+        WindowRecording &recording = m_recordings.freeRecording();
+        recording.setOrigin({true, request->startedByScheduler, request, QDateTime::currentDateTime()});
+        RecorderSettings settings = recorderSettings();
+        settings.makeANewFileForEachSong = request->makesANewFileForEachSong(settings.makeANewFileForEachSong);
+        RecordingRequest asked = *request;
+        if (settings.makeANewFileForEachSong)
+            asked.outputFile = Recorder::automaticallyGenerated();
+        WindowRecording *shown = m_shown;
+        if (!isRunning())
+            showRecording(recording);
+        if (recording.start(asked, settings)) {
+            emit streamRecordingStarted(recording.recorder().streamAddress());
+            if (&recording == m_shown)
+                ChangeViewMode(ModeGetStream2);
+        } else {
+            showRecording(*shown);
+            recording.tellStartFailure();
+        }
+    }, Qt::QueuedConnection);
+    return true;
 }
 
 void MainWindow::showAtStart()
@@ -402,13 +417,36 @@ void MainWindow::showAtStart()
         show();
 }
 
+void MainWindow::tmrLaunch_Timer()
+{
+    m_tmrLaunch->stop();
+    btStart_Click();
+    if (m_primary.isUnattended() && !m_primary.isRunning())
+        m_primary.tellStartFailure();
+}
+
+void MainWindow::closeAfterScheduledRun()
+{
+    // A recorder the scheduler started ends with its recording, once the
+    // notifications are out (they go over the bus asynchronously).
+    if (!m_startedByScheduler)
+        return;
+    DesktopNotifications *notifications = m_env.notifications;
+    if (notifications && notifications->hasPending()) {
+        connect(notifications, &DesktopNotifications::allDelivered, this, &MainWindow::closingSequence,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(5000, this, &MainWindow::closingSequence);
+        return;
+    }
+    QTimer::singleShot(0, this, &MainWindow::closingSequence);
+}
+
 // ---------------------------------------------------------------------------
-// Limit options
+// Starting and stopping
 
 void MainWindow::fieldReturnPressed()
 {
-    if (!isRunning())
-        btStart_Click();
+    btStart_Click();
 }
 
 void MainWindow::stopAfterXMinutes_MouseUp()
@@ -421,34 +459,48 @@ void MainWindow::stopAfterXMB_MouseUp()
     m_getStream1->askMegabytes();
 }
 
-// ---------------------------------------------------------------------------
-// Starting and stopping
-
 void MainWindow::btStart_Click()
 {
     if (m_closed)
         return;
-    if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
-        m_tmrStats->start();
-    if (!isUnattended() && !m_form.streamAddress().trimmed().isEmpty() && m_proposal.mayPropose(m_form.outputPath())) {
-        // A station found or typed records at once, into a file named after
-        // it. (A command line names its file: an empty one stays an error.)
+    const bool unattended = m_primary.isUnattended() && !m_primary.isActive();
+    const QString output = m_form.outputPath();
+    // A station found or typed records at once, into a file named after it
+    // (a command line names its file: an empty one stays an error); so does
+    // a second recording whose field still names the file of one that runs.
+    bool inUse = false;
+    for (WindowRecording *running : m_recordings.running())
+        inUse = inUse || (output != Recorder::automaticallyGenerated() && running->recorder().outputPath() == output);
+    if (!unattended && !m_form.streamAddress().trimmed().isEmpty() && (inUse || m_proposal.mayPropose(output))) {
         if (const QString proposed = m_proposal.propose(m_form.streamAddress(), QDateTime::currentDateTime());
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
     }
-    m_session.setSettings(recorderSettings());
-    m_session.setUnattended(isUnattended());
-    m_session.setRetryFirstConnection(isUnattended() && m_startedByScheduler);
-    if (!m_session.start(requestFromForm()) || !m_recorder.isRunning() || m_closed)
-        return;
-    recordingStarted();
+    startRecordingOf(m_primary.isActive() || m_primary.isRunning() ? m_recordings.freeRecording() : m_primary);
+}
+
+bool MainWindow::startRecordingOf(WindowRecording &recording)
+{
+    if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
+        m_tmrStats->start();
+    // A person's recording; the first one may be a command line's.
+    if (&recording != &m_primary || !m_primary.isUnattended())
+        recording.setOrigin({});
+    WindowRecording *before = m_shown;
+    showRecording(recording);
+    if (!recording.start(requestFromForm(), recorderSettings()) || m_closed) {
+        if (!recording.isActive() && before->isActive())
+            showRecording(*before);
+        return false;
+    }
+    emit streamRecordingStarted(recording.recorder().streamAddress());
     ChangeViewMode(ModeGetStream2);
     setRecordingControlsEnabled(false);
     // The button that was pressed is gone with its view: the focus goes to
     // the one that ends the recording.
     m_getStream2->stopButton()->setFocus();
     showStatistics(currentFigures()); // "Connecting...", not the idle text
+    return true;
 }
 
 RecordingRequest MainWindow::requestFromForm() const
@@ -480,77 +532,99 @@ RecorderSettings MainWindow::recorderSettings() const
 
 void MainWindow::btStop_Click()
 {
-    // An active recording tells its end through the session; otherwise the
-    // end of an unattended start that never ran is told here.
-    const bool active = m_session.isActive();
+    WindowRecording &recording = *m_shown;
+    recording.stop();
     endRecordingView();
-    if (!active)
-        recordingEnded(QString());
 }
 
 void MainWindow::endRecordingView()
 {
-    m_session.stop();
     const bool focusWasInView = m_getStream2->isAncestorOf(QApplication::focusWidget());
     ChangeViewMode(ModeGetStream);
-    setRecordingControlsEnabled(true);
+    setRecordingControlsEnabled(!isRunning() || m_recordings.running() == QList<WindowRecording *>{m_shown});
     if (focusWasInView || !QApplication::focusWidget())
         m_getStream1->startButton()->setFocus();
-    if (m_startedViaCommandline)
+    if (m_startedViaCommandline && m_shown == &m_primary)
         m_preferences.setMakeANewFileForEachSong(m_makeANewFileForEachSongSetting);
 }
 
-void MainWindow::tmrLaunch_Timer()
+void MainWindow::onRecordingEnded(WindowRecording *recording, const RecordingSession::End &end,
+                                  const RecordingEnding &ending)
 {
-    m_tmrLaunch->stop();
-    btStart_Click();
-    if (isUnattended() && !isRunning()) {
-        // The start failed. A failure the recorder reports is on its way
-        // and tells its own reason first; otherwise the last message does.
-        QMetaObject::invokeMethod(this, [this] {
-            if (isUnattended())
-                recordingEnded(m_statusNotice.isEmpty() ? tr("Plovet did not start the recording.")
-                                                        : m_statusNotice);
-        }, Qt::QueuedConnection);
+    using Reason = Recorder::StopReason;
+    const bool shown = recording == m_shown;
+    const bool failed = ending.kind == RecordingEnding::Kind::Failed;
+    const bool unseen = m_shownOnce && !canBeSeen();
+    const bool connecting = end.reason == Reason::ConnectionFailed || end.reason == Reason::Refused
+                            || end.reason == Reason::NoStream || end.reason == Reason::NotAStream;
+    // A recording that had its stream ends as a whole; a start that never
+    // got one leaves the address view with its limit armed (until Cancel);
+    // a song file that could not be opened ends what records.
+    bool endsRecording = end.kind == RecordingSession::End::Kind::Finished;
+    if (connecting)
+        endsRecording = recording->recorder().hasStreamed();
+    else if (end.reason == Reason::OpenFailed)
+        endsRecording = shown && currentViewMode() == ModeGetStream2;
+    else if (end.reason && end.reason != Reason::InvalidAddress)
+        endsRecording = true;
+    if (endsRecording || !shown)
+        recording->session().stop();
+    if (shown && endsRecording) {
+        endRecordingView();
+    } else if (shown && (connecting || end.reason == Reason::InvalidAddress)) {
+        ChangeViewMode(ModeGetStream);
+        setRecordingControlsEnabled(!isRunning());
+    } else if (!isRunning()) {
+        setRecordingControlsEnabled(true);
     }
+    if (shown) {
+        m_commands.statusText->setText(tr("Status: Idle - %1").arg(recording->notice()));
+        updateRecordingCaption();
+    }
+    const bool unattended = recording->isUnattended();
+    // An unattended recording has its own notifications.
+    if (!unattended && unseen)
+        m_journal.endedOutOfSight(ending);
+    if (!failed || m_closed || unattended)
+        return;
+    // Out of sight the desktop's notification told it, and the status line
+    // keeps it: no box waits behind a hidden window.
+    if (unseen && m_env.notifications)
+        return;
+    m_dialogs.message(end.message.isEmpty() ? ending.reason : end.message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
 void MainWindow::setRecordingControlsEnabled(bool enabled)
 {
-    m_mnuEditPreferences->setEnabled(enabled);
-    m_toolbarSettings->setEnabled(enabled);
+    m_commands.preferences->setEnabled(enabled);
+    m_commands.toolbarSettings->setEnabled(enabled);
 }
 
 void MainWindow::onMakeANewFileForEachSongChanged(bool on)
 {
-    m_recorder.setMakeANewFileForEachSong(on);
+    if (!m_primary.isActive())
+        m_primary.recorder().setMakeANewFileForEachSong(on);
     m_form.setOutputPath(on ? Recorder::automaticallyGenerated() : QString());
     m_getStream1->setOutputEditable(!on);
 }
 
 // ---------------------------------------------------------------------------
-// Timers
-
-qint64 MainWindow::now() const
-{
-    return m_env.clock ? m_env.clock() : monotonicMs();
-}
+// Figures
 
 RecordingFigures MainWindow::currentFigures() const
 {
-    RecordingFigures f;
-    f.socketState = m_recorder.socketState();
-    f.audioBytes = static_cast<double>(m_recorder.audioBytesReceived());
-    f.bitRate = m_recorder.station().bitRate;
-    return f;
+    const Recorder &recorder = m_shown->recorder();
+    return {recorder.socketState(), double(recorder.audioBytesReceived()), recorder.station().bitRate};
 }
 
 void MainWindow::tmrStats_Timer()
 {
     showStatistics(currentFigures());
     updateRecordingCaption();
+    if (!m_recordingsView->isHidden())
+        m_recordings.refreshFigures();
     // Without a recording nothing moves: the clock rests until the next start.
-    if (!m_recorder.isRunning() && m_recorder.socketState() == StreamSocket::Closed)
+    if (!isRunning() && m_shown->recorder().socketState() == StreamSocket::Closed)
         m_tmrStats->stop();
 }
 
@@ -559,17 +633,18 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     // While reconnecting the status line keeps saying so; the other states
     // (looking up the host, the server closing, an error) leave it as it is:
     // a closed connection is reported by the recorder itself.
-    if (!m_recorder.isReconnecting()) {
+    if (!m_shown->recorder().isReconnecting()) {
+        const QString notice = m_shown->notice();
         switch (f.socketState) {
         case StreamSocket::Closed:
-            showText(m_statusText, m_statusNotice.isEmpty() ? tr("Status: Idle")
-                                                            : tr("Status: Idle - %1").arg(m_statusNotice));
+            showText(m_commands.statusText,
+                     notice.isEmpty() ? tr("Status: Idle") : tr("Status: Idle - %1").arg(notice));
             break;
         case StreamSocket::Connecting:
-            showText(m_statusText, tr("Status: Connecting..."));
+            showText(m_commands.statusText, tr("Status: Connecting..."));
             break;
         case StreamSocket::Connected:
-            showText(m_statusText, tr("Status: Connected"));
+            showText(m_commands.statusText, tr("Status: Connected"));
             break;
         default:
             break;
@@ -578,26 +653,14 @@ void MainWindow::showStatistics(const RecordingFigures &f)
     m_getStream2->showFigures(f.audioBytes, f.bitRate);
 }
 
-void MainWindow::StopRecordingAfter_Timer()
-{
-    m_session.checkLimits(m_recorder.totalAudioBytes());
-}
-
-void MainWindow::checkLimits(qint64 totalAudioBytes)
-{
-    m_session.checkLimits(totalAudioBytes);
-}
-
 // ---------------------------------------------------------------------------
 // Views, menus and small handlers
 
 void MainWindow::ChangeViewMode(const QString &mode)
 {
     const std::pair<QFrame *, const QString *> views[] = {
-        {m_getStream1, &ModeGetStream},
-        {m_getStream2, &ModeGetStream2},
-        {m_stations, &ModeStations},
-        {m_scheduler, &ModeScheduler},
+        {m_getStream1, &ModeGetStream}, {m_getStream2, &ModeGetStream2}, {m_recordingsView, &ModeRecordings},
+        {m_stations, &ModeStations},    {m_scheduler, &ModeScheduler},
     };
     for (const auto &[view, name] : views)
         view->hide();
@@ -605,34 +668,41 @@ void MainWindow::ChangeViewMode(const QString &mode)
         if (*name == mode)
             view->show();
     }
+    if (mode == ModeRecordings)
+        m_recordings.refreshFigures();
 }
 
 QString MainWindow::currentViewMode() const
 {
-    if (!m_getStream1->isHidden())
-        return ModeGetStream;
-    if (!m_getStream2->isHidden())
-        return ModeGetStream2;
-    if (!m_stations->isHidden())
-        return ModeStations;
-    if (!m_scheduler->isHidden())
-        return ModeScheduler;
+    for (const auto &[view, name] : {std::pair<QFrame *, QString>{m_getStream1, ModeGetStream},
+                                     {m_getStream2, ModeGetStream2}, {m_recordingsView, ModeRecordings},
+                                     {m_stations, ModeStations}, {m_scheduler, ModeScheduler}}) {
+        if (!view->isHidden())
+            return name;
+    }
     return QString();
 }
 
 QString MainWindow::statusText() const
 {
-    return m_statusText->text();
+    return m_commands.statusText->text();
 }
 
 void MainWindow::mnuFileGetStream_Click()
 {
-    ChangeViewMode(isRunning() ? ModeGetStream2 : ModeGetStream);
+    // From the recording view it leads to the form for another recording.
+    const bool showing = currentViewMode() == ModeGetStream2;
+    ChangeViewMode(m_shown->isRunning() && !showing ? ModeGetStream2 : ModeGetStream);
 }
 
 void MainWindow::mnuEditStations_Click()
 {
     ChangeViewMode(ModeStations);
+}
+
+void MainWindow::mnuEditRecordings_Click()
+{
+    ChangeViewMode(ModeRecordings);
 }
 
 void MainWindow::mnuEditScheduledTasks_Click()
@@ -656,39 +726,32 @@ void MainWindow::mnuEditPreferences_Click()
 
 void MainWindow::mnuHelpIndex_Click()
 {
-    const QString manual = LocalizedFilePath(m_env.programFolder, QStringLiteral("Plovet.html"));
-    const QFileInfo info(manual);
-    if (info.exists() && !info.isDir()) {
-        openOrTell(manual, tr("Unable to open the Help Manual!\n\n"
-                                          "Please, make sure that a web browser is installed."));
-        return;
-    }
-    m_dialogs.message(tr("Unable to find Help Manual!\n\nPlease, re-install Plovet."),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
+    m_help->showManual();
 }
 
 void MainWindow::mnuHelpTipsAndTricks_Click()
 {
-    if (!m_tips) {
-        m_tips = new TipsDialog(m_env.programFolder, m_env.dataFolder, this);
-        m_tips->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    m_tips->show();
-    m_tips->raise();
-    m_tips->activateWindow();
+    m_help->showTips();
 }
 
 TipsDialog *MainWindow::tipsDialog() const
 {
-    return m_tips;
+    return m_help->tipsDialog();
 }
 
 void MainWindow::mnuHelpAbout_Click()
 {
-    auto *about = new AboutDialog(webAddresses().productWebPage, m_shell, this);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    about->setWindowModality(Qt::ApplicationModal);
-    about->show();
+    m_help->showAbout(webAddresses().productWebPage);
+}
+
+void MainWindow::mnuHelpShowLog_Click()
+{
+    m_help->showLog();
+}
+
+ListenControls *MainWindow::listenControls() const
+{
+    return m_getStream2->listenControls();
 }
 
 void MainWindow::btSave_Click()
@@ -699,8 +762,7 @@ void MainWindow::btSave_Click()
     const QString start = !m_form.outputPath().trimmed().isEmpty() && current.absoluteDir().exists()
                               ? current.absoluteFilePath()
                               : m_proposal.folder();
-    QString file = m_dialogs.saveFileNameIn(tr("Save Stream As"),
-                                            tr("MP3 File (*.mp3)|*.mp3"), start);
+    QString file = m_dialogs.saveFileNameIn(tr("Save Stream As"), tr("MP3 File (*.mp3)|*.mp3"), start);
     if (file.isEmpty())
         return;
     // The chooser offers MP3 files only; a bare name becomes one.
@@ -720,21 +782,19 @@ void MainWindow::lbStream_Click()
     const QString scheme = url.scheme().toLower();
     if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
         openOrTell(url.toString(), tr("Unable to open the station's home page!\n\n"
-                                                  "Please, make sure that a web browser is installed."));
+                                      "Please, make sure that a web browser is installed."));
 }
 
 void MainWindow::ListenNowButton_Click()
 {
-    openOrTell(m_form.currentFile(), tr("Unable to open the output file!\n\n"
-                                                       "Please, make sure that a program that plays "
-                                                       "MP3 files is installed."));
+    const QString file = m_shown == &m_primary ? m_form.currentFile() : m_shown->recorder().currentFilePath();
+    openOrTell(file, tr("Unable to open the output file!\n\nPlease, make sure "
+                                                         "that a program that plays MP3 files is installed."));
 }
 
 void MainWindow::openOrTell(const QString &target, const QString &failure)
 {
-    // The desktop may have no program for it: say so rather than do nothing.
-    if (!m_shell.openWithDefaultHandler(target))
-        m_dialogs.message(failure, MessageIcon::Exclamation, MessageButtons::Ok);
+    OpenOrTell(m_shell, m_dialogs, target, failure);
 }
 
 void MainWindow::StationTabs_Click()
@@ -785,23 +845,21 @@ void MainWindow::followVisibility()
 {
     if (m_closed)
         return;
-    if (canBeSeen()) {
-        if (!m_tmrStats->isActive()) {
-            tmrStats_Timer();
-            m_tmrStats->start();
-        }
-    } else {
+    if (!canBeSeen()) {
         m_tmrStats->stop();
+    } else if (!m_tmrStats->isActive()) {
+        tmrStats_Timer();
+        m_tmrStats->start();
     }
 }
 
 void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange)
-        followVisibility();
-    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_preferences.minimizeToSystemTray()
-        && trayAvailable()) {
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    followVisibility();
+    if (isMinimized() && m_preferences.minimizeToSystemTray() && trayAvailable()) {
         // Hiding from inside the state change confuses some window managers;
         // a restore that came meanwhile keeps the window.
         QTimer::singleShot(0, this, [this] {
@@ -815,42 +873,33 @@ void MainWindow::buildTray()
 {
     m_tray = new TrayPresence(windowIcon(), m_env.trayAvailable, this);
     connect(m_tray, &TrayPresence::restoreRequested, this, &MainWindow::restoreFromTray);
-    connect(m_tray, &TrayPresence::stopRequested, this, &MainWindow::btStop_Click);
+    connect(m_tray, &TrayPresence::stopRequested, this, [this] {
+        for (WindowRecording *recording : m_recordings.running())
+            recording->stop();
+        endRecordingView();
+    });
+    connect(m_tray, &TrayPresence::showRequested, this, [this](int index) {
+        const QList<WindowRecording *> running = m_recordings.running();
+        if (index < 0 || index >= running.size())
+            return;
+        showRecording(*running.at(index));
+        ChangeViewMode(ModeGetStream2);
+        restoreFromTray();
+    });
     connect(m_tray, &TrayPresence::exitRequested, this, &QWidget::close);
-    connect(&m_recorder, &Recorder::titleChanged, this, &MainWindow::updateRecordingCaption);
-    connect(&m_recorder, &Recorder::stationChanged, this, &MainWindow::updateRecordingCaption);
     updateRecordingCaption();
-}
-
-namespace {
-
-// A server text worth showing: not empty and not the "[Unknown]" of a new
-// recording.
-QString known(const QString &text)
-{
-    const QString t = text.trimmed();
-    return t == QLatin1String("[Unknown]") ? QString() : t;
-}
-
-} // namespace
-
-QString MainWindow::recordingCaption() const
-{
-    if (!isRunning())
-        return QString();
-    const QString song = known(m_recorder.titles().current);
-    return song.isEmpty() ? known(m_recorder.station().name) : song;
 }
 
 void MainWindow::updateRecordingCaption()
 {
     const QString caption = recordingCaption();
-    const QString title = caption.isEmpty() ? QStringLiteral("Plovet")
-                                            : caption + QStringLiteral(" \u2014 Plovet");
+    const QString title = caption.isEmpty() ? QStringLiteral("Plovet") : caption + QStringLiteral(" \u2014 Plovet");
     if (windowTitle() != title)
         setWindowTitle(title);
-    m_tray->showState(isRunning(), known(m_recorder.station().name), known(m_recorder.titles().current),
-                      m_statusNotice);
+    QList<TrayPresence::Line> lines;
+    for (const WindowRecording *recording : m_recordings.running())
+        lines.append({recording->station(), recording->song()});
+    m_tray->showState(lines, m_shown->notice());
 }
 
 bool MainWindow::trayAvailable() const
@@ -860,9 +909,8 @@ bool MainWindow::trayAvailable() const
 
 void MainWindow::hideToTray()
 {
-    if (!m_preferences.minimizeToSystemTray())
-        return;
-    putInTray();
+    if (m_preferences.minimizeToSystemTray())
+        putInTray();
 }
 
 void MainWindow::putInTray()
@@ -883,8 +931,7 @@ void MainWindow::restoreFromTray()
     // The tray is left first: the state changes of showing must not read as
     // a minimising into the tray again.
     m_tray->hide();
-    const bool maximized = m_maximizedBeforeTray || windowState().testFlag(Qt::WindowMaximized);
-    m_maximizedBeforeTray = false;
+    const bool maximized = std::exchange(m_maximizedBeforeTray, false) || windowState().testFlag(Qt::WindowMaximized);
     setWindowState((windowState() & ~Qt::WindowMinimized) | (maximized ? Qt::WindowMaximized : Qt::WindowNoState));
     show();
     raise();
@@ -906,14 +953,17 @@ bool MainWindow::isInTray() const
     return m_tray->isShown();
 }
 
+bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
+{
+    return m_tray->showMessage(summary, body);
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_closed && !m_quitConfirmed && isRunning()) {
         event->ignore();
-        if (!m_askingToQuit) {
-            m_askingToQuit = true;
+        if (!std::exchange(m_askingToQuit, true))
             QMetaObject::invokeMethod(this, &MainWindow::askToQuit, Qt::QueuedConnection);
-        }
         return;
     }
     closingSequence();
@@ -925,16 +975,11 @@ void MainWindow::askToQuit()
     const QuitGuard::Choice choice =
         m_closed || !isRunning() ? QuitGuard::Choice::StopAndQuit : QuitGuard::ask(m_dialogs, trayAvailable());
     m_askingToQuit = false;
-    switch (choice) {
-    case QuitGuard::Choice::StopAndQuit:
+    if (choice == QuitGuard::Choice::StopAndQuit) {
         m_quitConfirmed = true;
         close();
-        break;
-    case QuitGuard::Choice::KeepInTray:
+    } else if (choice == QuitGuard::Choice::KeepInTray) {
         putInTray();
-        break;
-    case QuitGuard::Choice::Stay:
-        break;
     }
 }
 
@@ -947,15 +992,14 @@ void MainWindow::interrupt(const QString &why)
 
 void MainWindow::closingSequence()
 {
-    if (m_closed)
+    if (std::exchange(m_closed, true))
         return;
-    m_closed = true;
     m_tmrStats->stop();
     m_tmrLaunch->stop();
-    // Everything received is written and the file closed before anything else.
-    m_session.abandon();
-    if (m_recordingActive)
-        recordingInterrupted(m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason);
+    // Everything received is written and the files closed before anything else.
+    const QString why = m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason;
+    for (const auto &recording : m_recordings.recordings())
+        recording->interrupt(why, !m_closeReason.isEmpty());
     // A recorder the scheduler started changed neither list nor settings.
     if (!m_startedByScheduler) {
         if (m_hooks.saveFavorites)
@@ -968,10 +1012,9 @@ void MainWindow::closingSequence()
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_watchedWindow && event->type() == QEvent::Expose) {
-        // After the window has taken the new exposure in.
+    // After the window has taken the new exposure in.
+    if (watched == m_watchedWindow && event->type() == QEvent::Expose)
         QMetaObject::invokeMethod(this, &MainWindow::followVisibility, Qt::QueuedConnection);
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

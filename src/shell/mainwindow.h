@@ -1,69 +1,59 @@
 #pragma once
-// The recorder's main window: four views in one place (address form,
-// recording view, stations, scheduled tasks), menus, toolbar, status bar and
-// the tray icon, and the handlers that drive a recording. Every handler is an
-// ordinary public method, so the window's logic runs in tests without
+// The recorder's main window: its views in one place (address form,
+// recording view, recordings, stations, scheduled tasks), menus, toolbar,
+// status bar and the tray icon. The recordings themselves are
+// WindowRecordings in a RecordingsModel: the window starts them from its
+// form, shows the selected one, and tells how each ended. Every handler is
+// an ordinary public method, so the window's logic runs in tests without
 // showing it.
 
 #include "outputproposal.h"
 #include "preferences.h"
-#include "recorder.h"
-#include "recordingending.h"
 #include "recordingcontrol.h"
-#include "recordingrequest.h"
 #include "recordingform.h"
-#include "recordingsession.h"
-#include "settingsstore.h"
+#include "recordingjournal.h"
+#include "recordingsmodel.h"
 #include "statistics.h"
 #include "streamsocket.h"
-#include "unattended.h"
-#include "recordingview.h"
 #include "viewarea.h"
+#include "windowcommands.h"
+#include "windowrecording.h"
 #include "windowsettings.h"
 
-#include <QDateTime>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSystemTrayIcon>
 #include <functional>
-#include <optional>
 
-class QAction;
 class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QMenu;
 class QScreen;
+class QSystemTrayIcon;
 class QTabWidget;
 class QTimer;
-class QToolBar;
 class QVBoxLayout;
 class QWindow;
 
 namespace plovet {
 
+class AddressView;
 class DesktopNotifications;
-class Dialogs;
 class EventLog;
-class LimitChooser;
-class LinkLabel;
+class HelpMenu;
 class ListenControls;
 class PreferencesDialog;
+class RecordingView;
+class RecordingsView;
 class ShellServices;
 class StationBrowser;
 class StationSearchView;
 class TipsDialog;
 class TrayPresence;
-class AddressView;
-class RecordingView;
-class RecordingJournal;
 
 // What the window is built from: folders, the dialogs and desktop seams, and
 // a monotonic clock in milliseconds for the minute limit.
 struct MainWindowEnvironment {
     QString programFolder; // "Tips.ini" and the manual
-    QString dataFolder;    // "Settings.ini" and the list files
+    QString dataFolder;    // "Settings.ini", the list files and the history
     Dialogs *dialogs = nullptr;
     ShellServices *shell = nullptr;
     std::function<qint64()> clock; // empty: the system's monotonic clock
@@ -81,18 +71,14 @@ struct MainWindowEnvironment {
 // window calls these where the lists must act. Each may stay empty.
 struct ListsHooks {
     std::function<void()> loadFavorites;        // first step of loading
-    std::function<void()> saveFavorites;        // closing, after the recording stopped
+    std::function<void()> saveFavorites;        // closing, after the recordings stopped
     std::function<void()> addToFavorites;       // Edit > Add to Favorites
     std::function<void()> importPlaylist;       // File > Import PlayList
     std::function<void()> reloadScheduledTasks; // before the scheduler view shows
     // The cut adjust of the favourite with this address (0 for none).
     std::function<double(const QString &address)> cutAdjustFor;
-    // A run the scheduler started (its command line, the moment it was
-    // started) failed: the task is kept in the list with this status.
-    // Also one that a termination signal interrupted within its minutes,
-    // with an empty status: the scheduler then runs it again for the
-    // minutes left.
-    std::function<void(const RecordingRequest &, const QDateTime &, const QString &status)> keepScheduledRun;
+    // A scheduled run failed or was cut short: see WindowRecording.
+    WindowRecording::KeepScheduledRun keepScheduledRun;
 };
 
 // The figures the statistics tick shows.
@@ -108,28 +94,29 @@ public:
     explicit MainWindow(const MainWindowEnvironment &environment, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- putting the lists views in place --------------------------------
     // The view goes into the "Favorites" tab / the scheduler view, replacing
     // the placeholder; the window takes ownership.
     void setFavoritesView(QWidget *view);
     void setScheduledTasksView(QWidget *view);
     void setListsHooks(const ListsHooks &hooks);
 
-    // --- start-up --------------------------------------------------------
     // Restores favourites, preferences and stream settings, then reads the
     // command line (each argument one token).
     void load(const QStringList &arguments);
-    // "-v" asked for a minimised start.
+    // A command line handed over by another start of Plovet: recorded like
+    // one of this window's own, beside what records. False when it asks
+    // for no recording.
+    bool takeCommandLine(const QStringList &arguments);
     bool startMinimized() const { return m_startMinimized; }
     // "-x": started by the scheduler. The program ends when its recording
     // ends and writes neither the favourites nor the settings.
     bool startedByScheduler() const { return m_startedByScheduler; }
-    // True from a command line until the recording it asked for has ended:
-    // no message box waits for a person meanwhile.
-    bool isUnattended() const { return m_recordingDialogs.isUnattended(); }
-    // The dialogs for everything a recording may have to say: the same as
-    // the interactive ones, except during an unattended recording.
-    Dialogs &recordingDialogs() { return m_recordingDialogs; }
+    bool startedViaCommandline() const { return m_startedViaCommandline; }
+    // True from a command line until the recording it asked for has ended.
+    bool isUnattended() const { return m_primary.isUnattended(); }
+    // The dialogs for everything the first recording (and the lists while
+    // a command line records) may have to say.
+    Dialogs &recordingDialogs() { return m_primary.dialogs(); }
     // Shows the window centred (or minimised, as the command line asked).
     void showAtStart();
 
@@ -138,7 +125,7 @@ public:
     void btStop_Click();
     void ChangeViewMode(const QString &mode);
     void tmrStats_Timer();
-    void StopRecordingAfter_Timer();
+    void StopRecordingAfter_Timer() { m_shown->session().checkLimits(m_shown->recorder().totalAudioBytes()); }
     void tmrLaunch_Timer();
     void stopAfterXMinutes_MouseUp();
     void stopAfterXMB_MouseUp();
@@ -148,88 +135,81 @@ public:
     void StationTabs_Click();
     void mnuFileGetStream_Click();
     void mnuEditStations_Click();
+    void mnuEditRecordings_Click();
     void mnuEditScheduledTasks_Click();
     void mnuEditPreferences_Click();
     void mnuHelpIndex_Click();
     void mnuHelpTipsAndTricks_Click();
     void mnuHelpAbout_Click();
-    // Help > "Show Log": opens the log file with the default handler.
     void mnuHelpShowLog_Click();
 
-    // The recording dropped and is being connected again (attempt counts
-    // from 1): status line, log and, when unattended, a notification.
-    void reportReconnecting(int attempt);
     // Shows a notification as a balloon of the tray icon while the window
     // sits in the notification area; false otherwise.
     bool showTrayMessage(const QString &summary, const QString &body);
     // The statistics tick with given figures, and the limit tick with a
-    // given total of audio bytes (the timers pass the recorder's).
+    // given total of audio bytes, for the recording shown.
     void showStatistics(const RecordingFigures &figures);
-    void checkLimits(qint64 totalAudioBytes);
+    void checkLimits(qint64 totalAudioBytes) { m_shown->session().checkLimits(totalAudioBytes); }
     RecordingFigures currentFigures() const;
 
-    // Stops a running recording, writes favourites and settings, then emits
+    // Stops every recording, writes favourites and settings, then emits
     // closed(). Runs once; closing the window runs it too.
     void closingSequence();
     // Closing while a recording runs asks first (QuitGuard): after the close
     // event has returned, never inside it.
     void askToQuit();
-    // The closing sequence for a termination signal (the session ends):
-    // `why` is told with the interrupted recording ("SIGTERM").
+    // The closing sequence for a termination signal: `why` is told with
+    // the interrupted recordings ("SIGTERM").
     void interrupt(const QString &why);
     bool isClosed() const { return m_closed; }
 
-    // Tray: hides the window to the notification area when the preference
-    // says so and the desktop has one. Any activation of the icon (a click,
-    // as StatusNotifierItem trays report it, or a double click) restores it;
-    // its menu offers Restore, Stop recording (while recording) and Exit.
+    // Tray: see TrayPresence. hideToTray() follows the preference,
+    // putInTray() does not (closing the window, keeping the recordings).
     void hideToTray();
-    // Into the notification area whatever the preference says (closing
-    // the window, keeping the recording); nothing without one.
     void putInTray();
     void restoreFromTray();
     bool trayAvailable() const;
     bool isInTray() const;
     QSystemTrayIcon *trayIcon() const;
     QMenu *trayMenu() const;
-    // What is being recorded: "Artist - Song", else the station's name;
-    // empty when nothing records.
-    QString recordingCaption() const;
+    // What the recording shown records: "Artist - Song", else the station.
+    QString recordingCaption() const { return m_shown->caption(); }
 
     // --- state -----------------------------------------------------------
     QString currentViewMode() const; // the visible view's mode, or empty
     QString statusText() const;
-    // What the address and recording views show.
     RecordingForm &form() { return m_form; }
     QString xMinutes() const { return m_form.minutes(); }
     QString xMB() const { return m_form.megabytes(); }
-    qint64 minutesReceivedSoFar() const { return m_session.secondsSinceStart(); }
-    bool startedViaCommandline() const { return m_startedViaCommandline; }
+    qint64 minutesReceivedSoFar() const { return m_shown->session().secondsSinceStart(); }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
     QString outputPathTag() const { return m_form.outputPathTag(); }
     WebAddresses webAddresses() const { return m_settings.webAddresses(); }
 
-    Recorder &recorder() { return m_recorder; }
+    // The first recording: the one a station plays on.
+    Recorder &recorder() { return m_primary.recorder(); }
+    RecordingSession &session() { return m_primary.session(); }
+    RecordingsModel &recordings() { return m_recordings; }
+    // The recording the recording view shows.
+    WindowRecording &shownRecording() const { return *m_shown; }
+    void showRecording(WindowRecording &recording);
+    RecordingsView *recordingsView() const { return m_recordingsView; }
     // Play/pause and volume of the recording view; its listener plays a
     // station too (StationPlayer).
-    ListenControls *listenControls() const { return m_getStream2->listenControls(); }
-    // The recording the window drives.
-    RecordingSession &session() { return m_session; }
-    // Names a recording whose output field holds nothing the user chose.
+    ListenControls *listenControls() const;
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
-    // Built on first use: most starts never open it.
-    PreferencesDialog *preferencesDialog();
+    PreferencesDialog *preferencesDialog(); // built on first use
     TipsDialog *tipsDialog() const;
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
     QTimer *launchTimer() const { return m_tmrLaunch; }
-    QTimer *limitTimer() { return m_session.limitTimer(); }
-    // Toolbar buttons by their place, 1 to 6.
-    QAction *toolbarButton(int index) const;
+    QTimer *limitTimer() { return m_shown->session().limitTimer(); }
+    // Toolbar buttons by their place, from 1.
+    QAction *toolbarButton(int index) const { return m_commands.toolbarButton(index); }
 
     // --- RecordingControl ----------------------------------------------
-    bool isRunning() const override { return m_recorder.isRunning(); }
+    bool isRunning() const override { return !m_recordings.running().isEmpty(); }
     QString stationName() const override { return m_form.stationName(); }
     QString streamAddress() const override { return m_form.streamAddress(); }
     void setStreamAddress(const QString &address) override { m_form.setStreamAddress(address); }
@@ -254,17 +234,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void buildMenus();
-    void buildToolbar();
-    void buildStatusBar();
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
+    void connectCommands();
     void fixWindowSize();
-    void bindForm();
-    void connectRecorder();
+    void connectPrimary();
+    void connectRecording(WindowRecording *recording);
+    void connectRecordingsView();
     // The volume follows the preference both ways (Settings.ini keeps it).
     void connectListening();
     void applyCommandLine(const QStringList &arguments);
+    bool startRecordingOf(WindowRecording &recording);
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
     void fieldReturnPressed();
@@ -273,28 +253,13 @@ private:
     void openOrTell(const QString &target, const QString &failure);
     bool canBeSeen() const;
     void followVisibility();
-    void showFailure(const QString &message);
-    void endConnectingView();
-    void onSessionEnded(const RecordingSession::End &end);
-    void onRecordingFailed(const RecordingSession::End &end);
-    void onWaitingToConnect(int attempt, const QString &failure, int pauseMs);
+    void onRecordingEnded(WindowRecording *recording, const RecordingSession::End &end,
+                          const RecordingEnding &ending);
+    void endRecordingView();
     RecordingRequest requestFromForm() const;
     RecorderSettings recorderSettings() const;
-    void endRecordingView();
-    void recordingStarted();
-    void recordingEnded(const QString &failure);
-    // The status line, the tray and, when the window is out of sight, the
-    // desktop say how the recording ended.
-    void tellEnding(const RecordingEnding &ending, bool unattended);
-    // The recording was ended before its limit by the closing of the
-    // program: told as interrupted, never as finished.
-    void recordingInterrupted(const QString &why);
-    void endUnattendedRun();
-    // What the recording is about, for its notifications: "address → file".
-    QString recordingSubject() const;
-    void reportUnattendedMessage(const QString &text, MessageIcon icon);
-    void logEvent(const QString &event, const QString &details);
-    qint64 now() const;
+    void recordAgain(int row);
+    void closeAfterScheduledRun();
 
     MainWindowEnvironment m_env;
     bool m_shownOnce = false; // hidden or minimised means unseen only after a first show
@@ -302,43 +267,34 @@ private:
     Dialogs &m_dialogs;
     ShellServices &m_shell;
     Preferences m_preferences;
-    UnattendedDialogs m_recordingDialogs;
-    RecordingSession m_session;
-    Recorder &m_recorder; // the session's
+    RecordingJournal m_journal;
+    RecordingsModel m_recordings;
+    WindowRecording &m_primary;
+    WindowRecording *m_shown;
+    QList<QMetaObject::Connection> m_shownConnections;
     ListsHooks m_hooks;
     RecordingForm m_form;
     OutputProposal m_proposal;
     WindowSettings m_settings;
+    WindowCommands m_commands;
 
-    // Members of the recording as the other parts know them.
     bool m_startedViaCommandline = false;
     bool m_makeANewFileForEachSongSetting = false;
     bool m_startMinimized = false;
     bool m_startedByScheduler = false;
-    std::optional<RecordingRequest> m_request; // the command line's recording
-    QDateTime m_launchedAt;                    // when that command line came
-    bool m_failureKept = false;
-    QString m_closeReason;    // why the program is closing, when a signal closes it
+    QString m_closeReason; // why the program is closing, when a signal closes it
     bool m_closed = false;
-    bool m_quitConfirmed = false; // the recording may end with the window
+    bool m_quitConfirmed = false; // the recordings may end with the window
     bool m_askingToQuit = false;  // the question is on its way or open
     bool m_maximizedBeforeTray = false;
-    // The recording that runs: set at a successful start, cleared when its
-    // end has been told.
-    bool m_recordingActive = false;
-    qint64 m_recordingStartMs = 0;
-    QString m_statusNotice; // how the last recording ended, kept in the status line
-    bool m_endingAtLimit = false; // the recording that ends reached its limit
 
-    // Views
     ViewArea *m_viewArea = nullptr;
     QPointer<QScreen> m_fittedScreen; // the screen the window last fitted itself to
     AddressView *m_getStream1 = nullptr;
     RecordingView *m_getStream2 = nullptr;
+    RecordingsView *m_recordingsView = nullptr;
     QFrame *m_stations = nullptr;
     QFrame *m_scheduler = nullptr;
-
-    // Stations and scheduler views
     QTabWidget *m_stationTabs = nullptr;
     QVBoxLayout *m_favoritesLayout = nullptr;
     QWidget *m_favoritesPlaceholder = nullptr;
@@ -347,35 +303,11 @@ private:
     QVBoxLayout *m_schedulerLayout = nullptr;
     QWidget *m_schedulerPlaceholder = nullptr;
 
-    // Menus, toolbar, status bar
-    QAction *m_mnuFileGetStream = nullptr;
-    QAction *m_mnuFileImportPlaylist = nullptr;
-    QAction *m_mnuFileExit = nullptr;
-    QAction *m_mnuEditAddToFavorites = nullptr;
-    QAction *m_mnuEditStations = nullptr;
-    QAction *m_mnuEditScheduledTasks = nullptr;
-    QAction *m_mnuEditPreferences = nullptr;
-    QAction *m_mnuHelpIndex = nullptr;
-    QAction *m_mnuHelpTipsAndTricks = nullptr;
-    QAction *m_mnuHelpAbout = nullptr;
-    QAction *m_mnuHelpShowLog = nullptr;
-    QToolBar *m_toolbar = nullptr;
-    QAction *m_toolbarGetStream = nullptr;
-    QAction *m_toolbarStations = nullptr;
-    QAction *m_toolbarScheduler = nullptr;
-    QAction *m_toolbarSettings = nullptr;
-    QAction *m_toolbarHelp = nullptr;
-    QAction *m_toolbarExit = nullptr;
-    QLabel *m_statusVersion = nullptr;
-    QLabel *m_statusText = nullptr;
-
     QTimer *m_tmrStats = nullptr;
     QTimer *m_tmrLaunch = nullptr;
-
     PreferencesDialog *m_preferencesDialog = nullptr;
-    QPointer<TipsDialog> m_tips;
+    HelpMenu *m_help = nullptr;
     TrayPresence *m_tray = nullptr;
-    RecordingJournal *m_journal = nullptr;
 };
 
 } // namespace plovet

@@ -29,6 +29,7 @@ QString RecordingEnding::statusText() const
     case Kind::Stopped:
         return QCoreApplication::translate("plovet::RecordingEnding", "Stopped: %1").arg(figures(*this));
     case Kind::Failed:
+    case Kind::Interrupted:
         break;
     }
     // What arrived before the failure is in the file: say where.
@@ -44,10 +45,27 @@ QString RecordingEnding::summary() const
         return QCoreApplication::translate("plovet::RecordingEnding", "Recording finished");
     case Kind::Stopped:
         return QCoreApplication::translate("plovet::RecordingEnding", "Recording stopped");
+    case Kind::Interrupted:
+        return QCoreApplication::translate("plovet::RecordingEnding", "Recording interrupted");
     case Kind::Failed:
         break;
     }
     return QCoreApplication::translate("plovet::RecordingEnding", "Recording failed");
+}
+
+QString RecordingEnding::stateText() const
+{
+    switch (kind) {
+    case Kind::Finished:
+        return QCoreApplication::translate("plovet::RecordingEnding", "finished");
+    case Kind::Stopped:
+        return QCoreApplication::translate("plovet::RecordingEnding", "stopped");
+    case Kind::Interrupted:
+        return QCoreApplication::translate("plovet::RecordingEnding", "interrupted: %1").arg(reason);
+    case Kind::Failed:
+        break;
+    }
+    return QCoreApplication::translate("plovet::RecordingEnding", "failed: %1").arg(reason);
 }
 
 QString RecordingEnding::body() const

@@ -162,7 +162,7 @@ void RecordingView::showTitles(const SongTitles &titles)
 void RecordingView::showFile(const QString &path)
 {
     m_lbLocation->setText(GetFileNameFromPath(path));
-    m_lbLocation->setToolTip(path);
+    m_lbLocation->setToolTip(PlainToolTip(path));
 }
 
 void RecordingView::showFigures(double audioBytes, qint32 bitRate)

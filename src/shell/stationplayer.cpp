@@ -45,6 +45,9 @@ void StationPlayer::play(const QString &address, const QString &name, const QStr
 {
     Recorder &recorder = m_window.recorder();
     m_problem.clear();
+    // The recording view may show another recording: the listener hears
+    // the one a station plays on.
+    m_listener.follow(recorder);
     if (recorder.isRunning()) {
         // One connection at a time: the station being recorded may be
         // heard, no other.

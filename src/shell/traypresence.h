@@ -1,6 +1,6 @@
 #pragma once
 // The window's icon in the notification area: its menu (Restore, Stop
-// recording while one runs, Exit), its tooltip saying what records or how
+// recording while one runs, an entry for each recording, Exit), its tooltip saying what records or how
 // the last recording ended, and its balloons. It only shows; what a choice
 // does is the window's (the signals).
 
@@ -25,10 +25,16 @@ public:
     bool isShown() const { return m_icon->isVisible(); }
     void show() { m_icon->show(); }
     void hide() { m_icon->hide(); }
-    // What the tooltip says: "Plovet", then "Recording: station" and the
-    // song while one runs, else how the last one ended and "<Click to
-    // Restore>". Empty texts are left out.
-    void showState(bool recording, const QString &station, const QString &song, const QString &notice);
+    // A recording that runs: its station and song (either may be empty).
+    struct Line {
+        QString station;
+        QString song;
+        bool operator==(const Line &other) const { return station == other.station && song == other.song; }
+    };
+    // What the tooltip and the menu say: "Plovet", then "Recording:
+    // station" and the song of each recording that runs, else how the last
+    // one ended and "<Click to Restore>". Empty texts are left out.
+    void showState(const QList<Line> &running, const QString &notice);
     // A balloon while the icon is shown; false otherwise.
     bool showMessage(const QString &summary, const QString &body);
 
@@ -38,6 +44,8 @@ public:
 signals:
     void restoreRequested();
     void stopRequested();
+    // The running recording at `index` (in the order showState() gave).
+    void showRequested(int index);
     void exitRequested();
 
 private:
@@ -47,7 +55,9 @@ private:
     QSystemTrayIcon *m_icon = nullptr;
     QMenu *m_menu = nullptr;
     QAction *m_stopRecording = nullptr;
-    bool m_recording = false;
+    QAction *m_runningSeparator = nullptr;
+    QList<Line> m_running;
+    QList<QAction *> m_runningEntries;
 };
 
 } // namespace plovet

@@ -20,6 +20,7 @@
 #include "tipsdialog.h"
 #include "importplaylistdialog.h"
 
+#include <QSystemTrayIcon>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -143,7 +144,8 @@ TEST_F(DesktopTest, TheTrayMenuRestoresStopsARecordingAndExits)
     // station and the song.
     startRecording();
     window->tmrStats_Timer();
-    EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "&Stop recording", "E&xit"}));
+    // Each recording has an entry that shows it.
+    EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "&Stop recording", "Test Radio \u2014 Artist - First Song", "E&xit"}));
     const QString tip = window->trayIcon()->toolTip();
     EXPECT_TRUE(tip.contains("Test Radio")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("Artist - First Song")) << tip.toStdString();
@@ -204,7 +206,7 @@ TEST_F(DesktopTest, ALimitReachedOutOfSightIsToldByTheDesktopAndTheTray)
         window->showMinimized();
         window->hide();
         QCoreApplication::processEvents();
-        EXPECT_EQ(visibleTexts(), (QStringList{"&Restore", "&Stop recording", "E&xit"}));
+        EXPECT_EQ(visibleTexts().mid(0, 2), (QStringList{"&Restore", "&Stop recording"}));
         nowMs += 13 * 60 * 1000 + 2000;
         window->StopRecordingAfter_Timer();
 

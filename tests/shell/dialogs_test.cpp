@@ -289,7 +289,7 @@ TEST_F(TipsWindowTest, HelpOpensTheManualOrSaysItIsMissing)
     EXPECT_EQ(dialogs.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(dialogs.messages[0].buttons, MessageButtons::Ok);
     ASSERT_TRUE(QDir().mkdir(manual));
-    window->toolbarButton(5)->trigger();
+    window->toolbarButton(6)->trigger();
     ASSERT_EQ(dialogs.messages.size(), 2);
     EXPECT_EQ(dialogs.messages[1].text, missing);
     ASSERT_TRUE(QDir().rmdir(manual));

@@ -140,8 +140,8 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     ASSERT_TRUE(window->isRunning());
     EXPECT_EQ(window->currentViewMode(), "GetStream2");
     EXPECT_FALSE(window->findChild<QAction *>("mnuEditPreferences")->isEnabled());
-    EXPECT_FALSE(window->toolbarButton(4)->isEnabled());
-    EXPECT_EQ(window->toolbarButton(4)->text(), "Settings");
+    EXPECT_FALSE(window->toolbarButton(5)->isEnabled());
+    EXPECT_EQ(window->toolbarButton(5)->text(), "Settings");
     EXPECT_EQ(text("lbLocation"), "out.mp3");
     EXPECT_EQ(child<QLabel>("lbLocation")->toolTip(), output);
     EXPECT_EQ(text("lbStore"), "0 KB / 0:00:00 minutes."); // as every later second is shown
@@ -171,12 +171,16 @@ TEST_F(MainWindowTest, AStartFillsTheRecordingViewAndCancelEndsIt)
     window->ChangeViewMode("Stations");
     window->toolbarButton(1)->trigger();
     EXPECT_EQ(window->currentViewMode(), "GetStream2");
+    // From there it leads to the form for another recording.
+    window->toolbarButton(1)->trigger();
+    EXPECT_EQ(window->currentViewMode(), "GetStream");
+    window->ChangeViewMode("GetStream2");
 
     child<QPushButton>("btStop")->click();
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(window->currentViewMode(), "GetStream");
     EXPECT_TRUE(window->findChild<QAction *>("mnuEditPreferences")->isEnabled());
-    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(5)->isEnabled());
     EXPECT_TRUE(readFile(output).startsWith("ID3\x04")) << "tagged by default";
     EXPECT_EQ(readAudio(output), audio);
     window->tmrStats_Timer();
@@ -215,7 +219,7 @@ TEST_F(MainWindowTest, TheServerClosingStopsTheRecordingBeforeTheMessage)
     EXPECT_EQ(watching.sizesAtMessage[0], audio.size());
     EXPECT_FALSE(w.isRunning());
     EXPECT_EQ(w.currentViewMode(), "GetStream");
-    EXPECT_TRUE(w.toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(w.toolbarButton(5)->isEnabled());
     EXPECT_EQ(readAudio(output), audio);
     // Later ticks do not tell it again.
     for (int i = 0; i < 5; ++i)
@@ -671,8 +675,8 @@ TEST_F(MainWindowTest, TheWindowLooksAsDesigned)
     EXPECT_EQ(text("ListenNowButton"), "&Listen!");
     EXPECT_EQ(text("NeverStop"), "&Never Stop");
     EXPECT_EQ(text("lbStore"), "0 KB / 0:00:00 minutes.");
-    const QStringList toolbar = {"Get Stream", "Stations", "Scheduler", "Settings", "Help", "Exit"};
-    for (int i = 1; i <= 6; ++i)
+    const QStringList toolbar = {"Get Stream", "Stations", "Scheduler", "Recordings", "Settings", "Help", "Exit"};
+    for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(w.toolbarButton(i)->text(), toolbar[i - 1]);
     struct Item {
         const char *name;
@@ -732,7 +736,7 @@ TEST_F(MainWindowTest, AFailedWriteEndsTheRecordingThenTells)
     EXPECT_EQ(failure.buttons, MessageButtons::Ok);
     EXPECT_FALSE(window->isRunning());
     EXPECT_EQ(window->currentViewMode(), "GetStream");
-    EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+    EXPECT_TRUE(window->toolbarButton(5)->isEnabled());
 }
 
 TEST_F(MainWindowTest, AnOutputFileThatCannotBeCreatedIsReported)

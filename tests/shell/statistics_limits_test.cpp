@@ -226,7 +226,7 @@ protected:
         EXPECT_FALSE(window->isRunning());
         EXPECT_FALSE(window->limitTimer()->isActive());
         EXPECT_EQ(window->currentViewMode(), "GetStream");
-        EXPECT_TRUE(window->toolbarButton(4)->isEnabled());
+        EXPECT_TRUE(window->toolbarButton(5)->isEnabled());
     }
 
     FakeIcyServer server;

@@ -314,7 +314,7 @@ TEST_F(UnattendedWindowTest, AReconnectionIsToldInTheStatusLineTheLogAndTheDeskt
         notifications = &desktop;
         MainWindow &w = makeWindow({"-u", "http://radio.example:8000/live", "-f", path("r.mp3")});
         w.launchTimer()->stop();
-        w.reportReconnecting(3);
+        emit w.recorder().reconnecting(3);
         EXPECT_EQ(w.statusText(), QStringLiteral("Reconnecting (attempt 3)\u2026"));
         EXPECT_TRUE(logLines().value(0).contains(" reconnect: attempt 3 to http://radio.example:8000/live"));
         ASSERT_TRUE(waitUntil([&] { return service.received.size() == 1; }));

@@ -1,0 +1,49 @@
+#pragma once
+// The recordings view ("Recordings"): every recording of this run and the
+// recent ones, a row each, with the buttons that act on the selected row
+// (Stop, Open folder, Listen!, Record again). It only shows; the window acts
+// on the signals. A double click on a recording that is going shows it in
+// the recording view.
+
+#include <QFrame>
+
+class QPushButton;
+class QTreeView;
+
+namespace plovet {
+
+class RecordingsModel;
+
+class RecordingsView : public QFrame {
+    Q_OBJECT
+public:
+    RecordingsView(RecordingsModel &model, QWidget *parent);
+
+    QTreeView *list() const { return m_list; }
+    // The selected row, -1 for none.
+    int selectedRow() const;
+    void selectRow(int row);
+    QPushButton *stopButton() const { return m_stop; }
+    QPushButton *openFolderButton() const { return m_openFolder; }
+    QPushButton *listenButton() const { return m_listen; }
+    QPushButton *recordAgainButton() const { return m_recordAgain; }
+
+signals:
+    void stopClicked(int row);
+    void openFolderClicked(int row);
+    void listenClicked(int row);
+    void recordAgainClicked(int row);
+    void showClicked(int row);
+
+private:
+    void updateButtons();
+
+    RecordingsModel &m_model;
+    QTreeView *m_list = nullptr;
+    QPushButton *m_stop = nullptr;
+    QPushButton *m_openFolder = nullptr;
+    QPushButton *m_listen = nullptr;
+    QPushButton *m_recordAgain = nullptr;
+};
+
+} // namespace plovet
