@@ -1463,6 +1463,37 @@ Bitte geben Sie eine Anzahl Sekunden ein.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::HelpMenu</name>
+    <message>
+        <source>Unable to open the Help Manual!
+
+Please, make sure that a web browser is installed.</source>
+        <translation>Das Handbuch lässt sich nicht öffnen!
+
+Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
+    </message>
+    <message>
+        <source>Unable to find Help Manual!
+
+Please, re-install Plovet.</source>
+        <translation>Das Handbuch wurde nicht gefunden!
+
+Bitte installieren Sie Plovet neu.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: Plovet neither writes its log there nor opens it.</source>
+        <translation>%1 ist keine reguläre Datei: Plovet schreibt dort kein Protokoll und öffnet sie auch nicht.</translation>
+    </message>
+    <message>
+        <source>Unable to open the log %1!
+
+The desktop has no program for text files.</source>
+        <translation>Das Protokoll %1 lässt sich nicht öffnen!
+
+Die Arbeitsumgebung hat kein Programm für Textdateien.</translation>
+    </message>
+</context>
+<context>
     <name>plovet::HlsCapture</name>
     <message>
         <source>the playlist could not be reloaded (%1); trying again</source>
@@ -1712,14 +1743,6 @@ Grund: Ungültige Datei!</translation>
 <context>
     <name>plovet::MainWindow</name>
     <message>
-        <source>Scheduled recording %1</source>
-        <translation>Geplante Aufnahme %1</translation>
-    </message>
-    <message>
-        <source>Status: Waiting to connect again (attempt %1)…</source>
-        <translation>Status: Warten auf neuen Verbindungsversuch (Versuch %1) …</translation>
-    </message>
-    <message>
         <source>the window was closed</source>
         <translation>das Fenster wurde geschlossen</translation>
     </message>
@@ -1730,10 +1753,6 @@ The desktop has no program for folders.</source>
         <translation>Der Ordner %1 lässt sich nicht öffnen!
 
 Die Arbeitsumgebung hat kein Programm für Ordner.</translation>
-    </message>
-    <message>
-        <source>Plovet did not start the recording.</source>
-        <translation>Plovet hat die Aufnahme nicht gestartet.</translation>
     </message>
     <message>
         <source>Status: Idle</source>
@@ -1750,22 +1769,6 @@ Die Arbeitsumgebung hat kein Programm für Ordner.</translation>
     <message>
         <source>Status: Connected</source>
         <translation>Status: Verbunden</translation>
-    </message>
-    <message>
-        <source>Unable to open the Help Manual!
-
-Please, make sure that a web browser is installed.</source>
-        <translation>Das Handbuch lässt sich nicht öffnen!
-
-Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
-    </message>
-    <message>
-        <source>Unable to find Help Manual!
-
-Please, re-install Plovet.</source>
-        <translation>Das Handbuch wurde nicht gefunden!
-
-Bitte installieren Sie Plovet neu.</translation>
     </message>
     <message>
         <source>Save Stream As</source>
@@ -1792,34 +1795,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 Bitte stellen Sie sicher, dass ein Programm installiert ist, das MP3-Dateien abspielt.</translation>
     </message>
     <message>
-        <source>ended early after %1: %2</source>
-        <translation>nach %1 vorzeitig beendet: %2</translation>
-    </message>
-    <message>
-        <source>; it resumes for the %1 min left when the scheduler next starts</source>
-        <translation>; sie wird für die restlichen %1 Minuten fortgesetzt, sobald der Zeitplaner das nächste Mal startet</translation>
-    </message>
-    <message>
-        <source>Status: %1</source>
-        <translation>Status: %1</translation>
-    </message>
-    <message>
-        <source>Reconnecting (attempt %1)…</source>
-        <translation>Neue Verbindung (Versuch %1) …</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file: Plovet neither writes its log there nor opens it.</source>
-        <translation>%1 ist keine reguläre Datei: Plovet schreibt dort kein Protokoll und öffnet sie auch nicht.</translation>
-    </message>
-    <message>
-        <source>Unable to open the log %1!
-
-The desktop has no program for text files.</source>
-        <translation>Das Protokoll %1 lässt sich nicht öffnen!
-
-Die Arbeitsumgebung hat kein Programm für Textdateien.</translation>
-    </message>
-    <message>
         <source>Find Stations</source>
         <translation>Sender suchen</translation>
     </message>
@@ -1838,94 +1813,6 @@ Die Arbeitsumgebung hat kein Programm für Textdateien.</translation>
     <message>
         <source>View, create, or modify your scheduled tasks below...</source>
         <translation>Geplante Aufnahmen ansehen, anlegen oder ändern …</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Get Stream</source>
-        <translation>Stream &amp;aufnehmen</translation>
-    </message>
-    <message>
-        <source>&amp;Import PlayList</source>
-        <translation>Wiedergabeliste &amp;importieren</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Favorites</source>
-        <translation>Zu &amp;Favoriten hinzufügen</translation>
-    </message>
-    <message>
-        <source>&amp;Stations</source>
-        <translation>&amp;Sender</translation>
-    </message>
-    <message>
-        <source>Scheduled &amp;Tasks</source>
-        <translation>&amp;Zeitplan</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>&amp;Einstellungen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>&amp;Inhalt</translation>
-    </message>
-    <message>
-        <source>&amp;Tips and Tricks</source>
-        <translation>&amp;Tipps und Tricks</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;Über Plovet</translation>
-    </message>
-    <message>
-        <source>Show &amp;Log</source>
-        <translation>&amp;Protokoll anzeigen</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Werkzeugleiste</translation>
-    </message>
-    <message>
-        <source>Get Stream</source>
-        <translation>Aufnehmen</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Sender</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>Zeitplan</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Einstellungen</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Version: 2.0</source>
-        <translation>Version: 2.0</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2187,26 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
         <source>Recording failed</source>
         <translation>Aufnahme fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>Recording interrupted</source>
+        <translation>Aufnahme unterbrochen</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>beendet</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <translation>unterbrochen: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>fehlgeschlagen: %1</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingSession</name>
@@ -2455,6 +2362,60 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
     <message>
         <source>%1 Kbps</source>
         <translation>%1 kbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingsModel</name>
+    <message>
+        <source>Station</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>Titel</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Dauer</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingsView</name>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>What records now, and what was recorded before.</source>
+        <translation>Was jetzt aufgenommen wird und was zuvor aufgenommen wurde.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>An&amp;halten</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>&amp;Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Listen!</source>
+        <translation>&amp;Anhören!</translation>
+    </message>
+    <message>
+        <source>Record &amp;Again</source>
+        <translation>&amp;Erneut aufnehmen</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3422,10 @@ Bitte installieren Sie Plovet neu.</translation>
         <source>&lt;Click to Restore&gt;</source>
         <translation>&lt;Zum Wiederherstellen klicken&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Stop all recordings</source>
+        <translation>Alle Aufnahmen &amp;anhalten</translation>
+    </message>
 </context>
 <context>
     <name>plovet::WebViewPlugin</name>
@@ -3479,6 +3444,156 @@ Bitte installieren Sie Plovet neu.</translation>
     <message>
         <source>The online station directory stopped working.</source>
         <translation>Das Online-Senderverzeichnis funktioniert nicht mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::WindowCommands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Get Stream</source>
+        <translation>Stream &amp;aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Import PlayList</source>
+        <translation>Wiedergabeliste &amp;importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Favorites</source>
+        <translation>Zu &amp;Favoriten hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Sender</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;Tasks</source>
+        <translation>&amp;Zeitplan</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings</source>
+        <translation>A&amp;ufnahmen</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Tips and Tricks</source>
+        <translation>&amp;Tipps und Tricks</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Plovet</translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
+        <translation>&amp;Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Get Stream</source>
+        <translation>Stream aufnehmen</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Sender</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Zeitplan</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Aufnahmen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Version: 2.0</source>
+        <translation>Version: 2.0</translation>
+    </message>
+    <message>
+        <source>Status: Idle</source>
+        <translation>Status: Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::WindowRecording</name>
+    <message>
+        <source>Status: %1</source>
+        <translation>Status: %1</translation>
+    </message>
+    <message>
+        <source>Status: Waiting to connect again (attempt %1)…</source>
+        <translation>Status: Warten auf neuen Verbindungsversuch (Versuch %1) …</translation>
+    </message>
+    <message>
+        <source>Reconnecting (attempt %1)…</source>
+        <translation>Neue Verbindung (Versuch %1) …</translation>
+    </message>
+    <message>
+        <source>Plovet did not start the recording.</source>
+        <translation>Plovet hat die Aufnahme nicht gestartet.</translation>
+    </message>
+    <message>
+        <source>ended early after %1: %2</source>
+        <translation>nach %1 vorzeitig beendet: %2</translation>
+    </message>
+    <message>
+        <source>; it resumes for the %1 min left when the scheduler next starts</source>
+        <translation>; sie wird für die restlichen %1 Minuten fortgesetzt, sobald der Zeitplaner das nächste Mal startet</translation>
+    </message>
+    <message>
+        <source>Scheduled recording %1</source>
+        <translation>Geplante Aufnahme %1</translation>
+    </message>
+    <message>
+        <source>waiting to connect (attempt %1)</source>
+        <translation>wartet auf Verbindung (Versuch %1)</translation>
+    </message>
+    <message>
+        <source>reconnecting %1</source>
+        <translation>verbindet erneut (%1)</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>nimmt auf</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>verbindet</translation>
     </message>
 </context>
 </TS>

@@ -1463,6 +1463,37 @@ Veuillez saisir un nombre de secondes.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::HelpMenu</name>
+    <message>
+        <source>Unable to open the Help Manual!
+
+Please, make sure that a web browser is installed.</source>
+        <translation>Impossible d’ouvrir le manuel&#xa0;!
+
+Veuillez vérifier qu’un navigateur web est installé.</translation>
+    </message>
+    <message>
+        <source>Unable to find Help Manual!
+
+Please, re-install Plovet.</source>
+        <translation>Manuel introuvable&#xa0;!
+
+Veuillez réinstaller Plovet.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file: Plovet neither writes its log there nor opens it.</source>
+        <translation>%1 n’est pas un fichier ordinaire&#xa0;: Plovet n’y écrit pas son journal et ne l’ouvre pas.</translation>
+    </message>
+    <message>
+        <source>Unable to open the log %1!
+
+The desktop has no program for text files.</source>
+        <translation>Impossible d’ouvrir le journal %1&#xa0;!
+
+Le bureau n’a pas de programme pour les fichiers texte.</translation>
+    </message>
+</context>
+<context>
     <name>plovet::HlsCapture</name>
     <message>
         <source>the playlist could not be reloaded (%1); trying again</source>
@@ -1712,14 +1743,6 @@ Raison&#xa0;: fichier non valide&#xa0;!</translation>
 <context>
     <name>plovet::MainWindow</name>
     <message>
-        <source>Scheduled recording %1</source>
-        <translation>Enregistrement planifié %1</translation>
-    </message>
-    <message>
-        <source>Status: Waiting to connect again (attempt %1)…</source>
-        <translation>État&#xa0;: en attente d’une nouvelle connexion (tentative %1)…</translation>
-    </message>
-    <message>
         <source>the window was closed</source>
         <translation>la fenêtre a été fermée</translation>
     </message>
@@ -1730,10 +1753,6 @@ The desktop has no program for folders.</source>
         <translation>Impossible d’ouvrir le dossier %1&#xa0;!
 
 Le bureau n’a pas de programme pour les dossiers.</translation>
-    </message>
-    <message>
-        <source>Plovet did not start the recording.</source>
-        <translation>Plovet n’a pas démarré l’enregistrement.</translation>
     </message>
     <message>
         <source>Status: Idle</source>
@@ -1750,22 +1769,6 @@ Le bureau n’a pas de programme pour les dossiers.</translation>
     <message>
         <source>Status: Connected</source>
         <translation>État&#xa0;: connecté</translation>
-    </message>
-    <message>
-        <source>Unable to open the Help Manual!
-
-Please, make sure that a web browser is installed.</source>
-        <translation>Impossible d’ouvrir le manuel&#xa0;!
-
-Veuillez vérifier qu’un navigateur web est installé.</translation>
-    </message>
-    <message>
-        <source>Unable to find Help Manual!
-
-Please, re-install Plovet.</source>
-        <translation>Manuel introuvable&#xa0;!
-
-Veuillez réinstaller Plovet.</translation>
     </message>
     <message>
         <source>Save Stream As</source>
@@ -1792,34 +1795,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 Veuillez vérifier qu’un programme capable de lire les fichiers MP3 est installé.</translation>
     </message>
     <message>
-        <source>ended early after %1: %2</source>
-        <translation>terminé plus tôt que prévu après %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>; it resumes for the %1 min left when the scheduler next starts</source>
-        <translation>&#xa0;; il reprendra pour les %1 min restantes au prochain démarrage du planificateur</translation>
-    </message>
-    <message>
-        <source>Status: %1</source>
-        <translation>État&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Reconnecting (attempt %1)…</source>
-        <translation>Reconnexion (tentative %1)…</translation>
-    </message>
-    <message>
-        <source>%1 is not a regular file: Plovet neither writes its log there nor opens it.</source>
-        <translation>%1 n’est pas un fichier ordinaire&#xa0;: Plovet n’y écrit pas son journal et ne l’ouvre pas.</translation>
-    </message>
-    <message>
-        <source>Unable to open the log %1!
-
-The desktop has no program for text files.</source>
-        <translation>Impossible d’ouvrir le journal %1&#xa0;!
-
-Le bureau n’a pas de programme pour les fichiers texte.</translation>
-    </message>
-    <message>
         <source>Find Stations</source>
         <translation>Trouver des stations</translation>
     </message>
@@ -1838,94 +1813,6 @@ Le bureau n’a pas de programme pour les fichiers texte.</translation>
     <message>
         <source>View, create, or modify your scheduled tasks below...</source>
         <translation>Consultez, créez ou modifiez vos tâches planifiées ci-dessous…</translation>
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Fichier</translation>
-    </message>
-    <message>
-        <source>&amp;Get Stream</source>
-        <translation>&amp;Enregistrer un flux</translation>
-    </message>
-    <message>
-        <source>&amp;Import PlayList</source>
-        <translation>&amp;Importer une liste de lecture</translation>
-    </message>
-    <message>
-        <source>&amp;Exit</source>
-        <translation>&amp;Quitter</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>É&amp;dition</translation>
-    </message>
-    <message>
-        <source>&amp;Add to Favorites</source>
-        <translation>&amp;Ajouter aux favoris</translation>
-    </message>
-    <message>
-        <source>&amp;Stations</source>
-        <translation>&amp;Stations</translation>
-    </message>
-    <message>
-        <source>Scheduled &amp;Tasks</source>
-        <translation>Tâches pla&amp;nifiées</translation>
-    </message>
-    <message>
-        <source>&amp;Preferences</source>
-        <translation>&amp;Préférences</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Aide</translation>
-    </message>
-    <message>
-        <source>&amp;Index</source>
-        <translation>&amp;Sommaire</translation>
-    </message>
-    <message>
-        <source>&amp;Tips and Tricks</source>
-        <translation>&amp;Astuces</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
-    </message>
-    <message>
-        <source>Show &amp;Log</source>
-        <translation>Afficher le &amp;journal</translation>
-    </message>
-    <message>
-        <source>Toolbar</source>
-        <translation>Barre d’outils</translation>
-    </message>
-    <message>
-        <source>Get Stream</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Stations</source>
-        <translation>Stations</translation>
-    </message>
-    <message>
-        <source>Scheduler</source>
-        <translation>Planificateur</translation>
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation>Réglages</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Version: 2.0</source>
-        <translation>Version&#xa0;: 2.0</translation>
     </message>
 </context>
 <context>
@@ -2300,6 +2187,26 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
         <source>Recording failed</source>
         <translation>Échec de l’enregistrement</translation>
     </message>
+    <message>
+        <source>Recording interrupted</source>
+        <translation>Enregistrement interrompu</translation>
+    </message>
+    <message>
+        <source>finished</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>arrêté</translation>
+    </message>
+    <message>
+        <source>interrupted: %1</source>
+        <translation>interrompu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>failed: %1</source>
+        <translation>échec&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingSession</name>
@@ -2455,6 +2362,60 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
     <message>
         <source>%1 Kbps</source>
         <translation>%1 kbit/s</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingsModel</name>
+    <message>
+        <source>Station</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Song</source>
+        <translation>Morceau</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Durée</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::RecordingsView</name>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>What records now, and what was recorded before.</source>
+        <translation>Ce qui s’enregistre maintenant, et ce qui a été enregistré avant.</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>A&amp;rrêter</translation>
+    </message>
+    <message>
+        <source>Open &amp;Folder</source>
+        <translation>Ouvrir le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>&amp;Listen!</source>
+        <translation>É&amp;couter&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Record &amp;Again</source>
+        <translation>&amp;Réenregistrer</translation>
     </message>
 </context>
 <context>
@@ -3461,6 +3422,10 @@ Veuillez réinstaller Plovet.</translation>
         <source>&lt;Click to Restore&gt;</source>
         <translation>&lt;Cliquer pour restaurer&gt;</translation>
     </message>
+    <message>
+        <source>&amp;Stop all recordings</source>
+        <translation>&amp;Arrêter tous les enregistrements</translation>
+    </message>
 </context>
 <context>
     <name>plovet::WebViewPlugin</name>
@@ -3479,6 +3444,156 @@ Veuillez réinstaller Plovet.</translation>
     <message>
         <source>The online station directory stopped working.</source>
         <translation>L’annuaire des stations en ligne a cessé de fonctionner.</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::WindowCommands</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Get Stream</source>
+        <translation>En&amp;registrer le flux</translation>
+    </message>
+    <message>
+        <source>&amp;Import PlayList</source>
+        <translation>&amp;Importer une liste de lecture</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Favorites</source>
+        <translation>&amp;Ajouter aux favoris</translation>
+    </message>
+    <message>
+        <source>&amp;Stations</source>
+        <translation>&amp;Stations</translation>
+    </message>
+    <message>
+        <source>Scheduled &amp;Tasks</source>
+        <translation>Tâches pla&amp;nifiées</translation>
+    </message>
+    <message>
+        <source>&amp;Recordings</source>
+        <translation>En&amp;registrements</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences</source>
+        <translation>&amp;Préférences</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Tips and Tricks</source>
+        <translation>&amp;Astuces</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Show &amp;Log</source>
+        <translation>Afficher le &amp;journal</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d’outils</translation>
+    </message>
+    <message>
+        <source>Get Stream</source>
+        <translation>Enregistrer le flux</translation>
+    </message>
+    <message>
+        <source>Stations</source>
+        <translation>Stations</translation>
+    </message>
+    <message>
+        <source>Scheduler</source>
+        <translation>Planificateur</translation>
+    </message>
+    <message>
+        <source>Recordings</source>
+        <translation>Enregistrements</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Version: 2.0</source>
+        <translation>Version&#xa0;: 2.0</translation>
+    </message>
+    <message>
+        <source>Status: Idle</source>
+        <translation>État&#xa0;: inactif</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::WindowRecording</name>
+    <message>
+        <source>Status: %1</source>
+        <translation>État&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Status: Waiting to connect again (attempt %1)…</source>
+        <translation>État&#xa0;: en attente d’une nouvelle connexion (tentative %1)…</translation>
+    </message>
+    <message>
+        <source>Reconnecting (attempt %1)…</source>
+        <translation>Reconnexion (tentative %1)…</translation>
+    </message>
+    <message>
+        <source>Plovet did not start the recording.</source>
+        <translation>Plovet n’a pas démarré l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>ended early after %1: %2</source>
+        <translation>terminé plus tôt que prévu après %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>; it resumes for the %1 min left when the scheduler next starts</source>
+        <translation>&#xa0;; il reprendra pour les %1 min restantes au prochain démarrage du planificateur</translation>
+    </message>
+    <message>
+        <source>Scheduled recording %1</source>
+        <translation>Enregistrement planifié %1</translation>
+    </message>
+    <message>
+        <source>waiting to connect (attempt %1)</source>
+        <translation>en attente de connexion (essai %1)</translation>
+    </message>
+    <message>
+        <source>reconnecting %1</source>
+        <translation>reconnexion %1</translation>
+    </message>
+    <message>
+        <source>recording</source>
+        <translation>enregistre</translation>
+    </message>
+    <message>
+        <source>connecting</source>
+        <translation>connexion</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "stationdirectory.h"
 #include "stationsearchview.h"
 #include "traypresence.h"
+#include "windowpresence.h"
 
 #include <QAction>
 #include <QApplication>
@@ -292,32 +293,8 @@ void MainWindow::fixWindowSize()
 {
     // The style's measures, as the window will be shown with them.
     ensurePolished();
-    // The views share one place; it is at least as large as the largest of
-    // them, and the window may be made larger (the lists use the room).
-    QSize area;
-    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler})
-        area = area.expandedTo(view->sizeHint());
-    area = area.expandedTo(QSize(540, 300));
-    const auto leastWindowFor = [&](QSize shortfall) {
-        m_viewArea->setRoom(area, shortfall);
-        for (QLayout *l : {centralWidget()->layout(), layout()}) {
-            l->invalidate();
-            l->activate();
-        }
-        return sizeHint().expandedTo(minimumSizeHint());
-    };
-    QSize least = leastWindowFor(QSize(0, 0));
-    // A window larger than the screen could neither shrink to fit nor show
-    // its title bar: the views scroll by what the screen lacks.
-    const QSize room = RoomOnScreen(this);
+    m_viewArea->fitWindow(*this, {m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler});
     m_fittedScreen = screen();
-    if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
-        least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
-    setMinimumSize(least);
-    QSize wanted = isVisible() ? size().expandedTo(least) : least;
-    if (room.isValid())
-        wanted = wanted.boundedTo(room.expandedTo(least));
-    resize(wanted);
 }
 
 void MainWindow::setFavoritesView(QWidget *view)
@@ -481,14 +458,14 @@ void MainWindow::btStart_Click()
 
 bool MainWindow::startRecordingOf(WindowRecording &recording)
 {
-    if (!m_tmrStats->isActive() && !(m_shownOnce && !canBeSeen()))
+    if (!m_tmrStats->isActive() && !m_presence->isOutOfSight())
         m_tmrStats->start();
     // A person's recording; the first one may be a command line's.
     if (&recording != &m_primary || !m_primary.isUnattended())
         recording.setOrigin({});
     WindowRecording *before = m_shown;
     showRecording(recording);
-    if (!recording.start(requestFromForm(), recorderSettings()) || m_closed) {
+    if (!recording.start(m_form.request(), recorderSettings()) || m_closed) {
         if (!recording.isActive() && before->isActive())
             showRecording(*before);
         return false;
@@ -501,33 +478,6 @@ bool MainWindow::startRecordingOf(WindowRecording &recording)
     m_getStream2->stopButton()->setFocus();
     showStatistics(currentFigures()); // "Connecting...", not the idle text
     return true;
-}
-
-RecordingRequest MainWindow::requestFromForm() const
-{
-    RecordingRequest request;
-    request.address = m_form.streamAddress();
-    request.outputFile = m_form.outputPath();
-    request.limit = m_form.limit();
-    request.minutes = m_form.minutes();
-    request.megabytes = m_form.megabytes();
-    return request;
-}
-
-RecorderSettings MainWindow::recorderSettings() const
-{
-    RecorderSettings settings;
-    settings.makeANewFileForEachSong = m_preferences.makeANewFileForEachSong();
-    settings.locationForOutputFiles = m_preferences.locationForOutputFiles();
-    settings.writeTags = m_preferences.writeTagsToSongFiles();
-    settings.skipPartialFirstSong = m_preferences.skipPartialFirstSong();
-    settings.minimumSongSeconds = m_preferences.shortestSongSeconds();
-    settings.cutAdjustSeconds = m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0;
-    settings.reconnect = m_preferences.reconnectWhenTheStreamDrops();
-    settings.giveUpSeconds = m_preferences.giveUpReconnectingAfterMinutes() * 60;
-    settings.stallTimeoutMs = m_preferences.reconnectAfterSilenceSeconds() * 1000;
-    settings.hlsMaxBandwidth = qint64(m_preferences.hlsMaxBandwidthKbps()) * 1000;
-    return settings;
 }
 
 void MainWindow::btStop_Click()
@@ -554,7 +504,7 @@ void MainWindow::onRecordingEnded(WindowRecording *recording, const RecordingSes
     using Reason = Recorder::StopReason;
     const bool shown = recording == m_shown;
     const bool failed = ending.kind == RecordingEnding::Kind::Failed;
-    const bool unseen = m_shownOnce && !canBeSeen();
+    const bool unseen = m_presence->isOutOfSight();
     const bool connecting = end.reason == Reason::ConnectionFailed || end.reason == Reason::Refused
                             || end.reason == Reason::NoStream || end.reason == Reason::NotAStream;
     // A recording that had its stream ends as a whole; a start that never
@@ -809,33 +759,23 @@ void MainWindow::StationTabs_Click()
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    m_shownOnce = true;
-    // The desktop tells through the window's exposure when it is unmapped
-    // without being hidden or minimised by the program (another virtual
-    // desktop, a window manager's own minimising).
-    if (QWindow *handle = windowHandle(); handle && handle != m_watchedWindow) {
-        handle->installEventFilter(this);
-        m_watchedWindow = handle;
-        // Moved to a smaller screen (or one at another scale), the window
-        // fits itself to that screen.
-        connect(handle, &QWindow::screenChanged, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
-    }
+    m_presence->windowShown();
     // Put on another screen before it was first shown.
     if (screen() != m_fittedScreen)
         fixWindowSize();
-    followVisibility();
 }
 
 void MainWindow::hideEvent(QHideEvent *event)
 {
     QMainWindow::hideEvent(event);
-    followVisibility();
+    m_presence->windowHidden();
 }
 
-bool MainWindow::canBeSeen() const
+void MainWindow::changeEvent(QEvent *event)
 {
-    const QWindow *handle = windowHandle();
-    return isVisible() && !isMinimized() && (!handle || handle->isExposed());
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_presence->windowStateChanged();
 }
 
 // Nobody sees the figures of a hidden, minimised or unexposed window: the
@@ -845,7 +785,7 @@ void MainWindow::followVisibility()
 {
     if (m_closed)
         return;
-    if (!canBeSeen()) {
+    if (!m_presence->canBeSeen()) {
         m_tmrStats->stop();
     } else if (!m_tmrStats->isActive()) {
         tmrStats_Timer();
@@ -853,40 +793,25 @@ void MainWindow::followVisibility()
     }
 }
 
-void MainWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
-        return;
-    followVisibility();
-    if (isMinimized() && m_preferences.minimizeToSystemTray() && trayAvailable()) {
-        // Hiding from inside the state change confuses some window managers;
-        // a restore that came meanwhile keeps the window.
-        QTimer::singleShot(0, this, [this] {
-            if (isMinimized() && isVisible())
-                hideToTray();
-        });
-    }
-}
-
 void MainWindow::buildTray()
 {
-    m_tray = new TrayPresence(windowIcon(), m_env.trayAvailable, this);
-    connect(m_tray, &TrayPresence::restoreRequested, this, &MainWindow::restoreFromTray);
-    connect(m_tray, &TrayPresence::stopRequested, this, [this] {
+    m_presence = new WindowPresence(*this, m_preferences, m_env.trayAvailable);
+    connect(m_presence, &WindowPresence::visibilityChanged, this, &MainWindow::followVisibility);
+    connect(m_presence, &WindowPresence::screenChanged, this, &MainWindow::fixWindowSize);
+    TrayPresence *tray = &m_presence->tray();
+    connect(tray, &TrayPresence::stopRequested, this, [this] {
         for (WindowRecording *recording : m_recordings.running())
             recording->stop();
         endRecordingView();
     });
-    connect(m_tray, &TrayPresence::showRequested, this, [this](int index) {
-        const QList<WindowRecording *> running = m_recordings.running();
-        if (index < 0 || index >= running.size())
-            return;
-        showRecording(*running.at(index));
-        ChangeViewMode(ModeGetStream2);
-        restoreFromTray();
+    connect(tray, &TrayPresence::showRequested, this, [this](int index) {
+        if (const QList<WindowRecording *> running = m_recordings.running(); index < running.size()) {
+            showRecording(*running.at(index));
+            ChangeViewMode(ModeGetStream2);
+            restoreFromTray();
+        }
     });
-    connect(m_tray, &TrayPresence::exitRequested, this, &QWidget::close);
+    connect(tray, &TrayPresence::exitRequested, this, &QWidget::close);
     updateRecordingCaption();
 }
 
@@ -899,63 +824,7 @@ void MainWindow::updateRecordingCaption()
     QList<TrayPresence::Line> lines;
     for (const WindowRecording *recording : m_recordings.running())
         lines.append({recording->station(), recording->song()});
-    m_tray->showState(lines, m_shown->notice());
-}
-
-bool MainWindow::trayAvailable() const
-{
-    return m_tray->isAvailable();
-}
-
-void MainWindow::hideToTray()
-{
-    if (m_preferences.minimizeToSystemTray())
-        putInTray();
-}
-
-void MainWindow::putInTray()
-{
-    // Without a notification area the window stays on the task bar: hiding
-    // it would leave no way back.
-    if (!trayAvailable())
-        return;
-    if (!isInTray())
-        m_maximizedBeforeTray = windowState().testFlag(Qt::WindowMaximized);
-    updateRecordingCaption();
-    m_tray->show();
-    hide();
-}
-
-void MainWindow::restoreFromTray()
-{
-    // The tray is left first: the state changes of showing must not read as
-    // a minimising into the tray again.
-    m_tray->hide();
-    const bool maximized = std::exchange(m_maximizedBeforeTray, false) || windowState().testFlag(Qt::WindowMaximized);
-    setWindowState((windowState() & ~Qt::WindowMinimized) | (maximized ? Qt::WindowMaximized : Qt::WindowNoState));
-    show();
-    raise();
-    activateWindow();
-}
-
-QSystemTrayIcon *MainWindow::trayIcon() const
-{
-    return m_tray->icon();
-}
-
-QMenu *MainWindow::trayMenu() const
-{
-    return m_tray->menu();
-}
-
-bool MainWindow::isInTray() const
-{
-    return m_tray->isShown();
-}
-
-bool MainWindow::showTrayMessage(const QString &summary, const QString &body)
-{
-    return m_tray->showMessage(summary, body);
+    m_presence->tray().showState(lines, m_shown->notice());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -973,7 +842,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 void MainWindow::askToQuit()
 {
     const QuitGuard::Choice choice =
-        m_closed || !isRunning() ? QuitGuard::Choice::StopAndQuit : QuitGuard::ask(m_dialogs, trayAvailable());
+        m_closed || !isRunning() ? QuitGuard::Choice::StopAndQuit : QuitGuard::ask(m_dialogs, m_presence->trayAvailable());
     m_askingToQuit = false;
     if (choice == QuitGuard::Choice::StopAndQuit) {
         m_quitConfirmed = true;
@@ -1006,16 +875,8 @@ void MainWindow::closingSequence()
             m_hooks.saveFavorites();
         m_settings.saveChanges();
     }
-    m_tray->hide();
+    m_presence->tray().hide();
     emit closed();
-}
-
-bool MainWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    // After the window has taken the new exposure in.
-    if (watched == m_watchedWindow && event->type() == QEvent::Expose)
-        QMetaObject::invokeMethod(this, &MainWindow::followVisibility, Qt::QueuedConnection);
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace plovet

@@ -13,80 +13,34 @@
 #include "recordingform.h"
 #include "recordingjournal.h"
 #include "recordingsmodel.h"
-#include "statistics.h"
-#include "streamsocket.h"
+#include "traypresence.h"
 #include "viewarea.h"
 #include "windowcommands.h"
-#include "windowrecording.h"
+#include "windowenvironment.h"
+#include "windowpresence.h"
 #include "windowsettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <functional>
+#include <QScreen>
 
 class QFrame;
-class QMenu;
-class QScreen;
-class QSystemTrayIcon;
+
 class QTabWidget;
 class QTimer;
 class QVBoxLayout;
-class QWindow;
 
 namespace plovet {
 
 class AddressView;
-class DesktopNotifications;
-class EventLog;
 class HelpMenu;
 class ListenControls;
 class PreferencesDialog;
 class RecordingView;
 class RecordingsView;
-class ShellServices;
 class StationBrowser;
 class StationSearchView;
 class TipsDialog;
-class TrayPresence;
-
-// What the window is built from: folders, the dialogs and desktop seams, and
-// a monotonic clock in milliseconds for the minute limit.
-struct MainWindowEnvironment {
-    QString programFolder; // "Tips.ini" and the manual
-    QString dataFolder;    // "Settings.ini", the list files and the history
-    Dialogs *dialogs = nullptr;
-    ShellServices *shell = nullptr;
-    std::function<qint64()> clock; // empty: the system's monotonic clock
-    // Whether the desktop has a notification area; empty: as Qt finds it.
-    std::function<bool()> trayAvailable;
-    // Where a recording goes when its output field is empty; empty: "Plovet"
-    // in the user's music folder.
-    QString recordingFolder;
-    // Where starts, stops and failures are told; either may be missing.
-    EventLog *log = nullptr;
-    DesktopNotifications *notifications = nullptr;
-};
-
-// The favourites, playlist import and scheduled tasks live elsewhere; the
-// window calls these where the lists must act. Each may stay empty.
-struct ListsHooks {
-    std::function<void()> loadFavorites;        // first step of loading
-    std::function<void()> saveFavorites;        // closing, after the recordings stopped
-    std::function<void()> addToFavorites;       // Edit > Add to Favorites
-    std::function<void()> importPlaylist;       // File > Import PlayList
-    std::function<void()> reloadScheduledTasks; // before the scheduler view shows
-    // The cut adjust of the favourite with this address (0 for none).
-    std::function<double(const QString &address)> cutAdjustFor;
-    // A scheduled run failed or was cut short: see WindowRecording.
-    WindowRecording::KeepScheduledRun keepScheduledRun;
-};
-
-// The figures the statistics tick shows.
-struct RecordingFigures {
-    StreamSocket::State socketState = StreamSocket::Closed;
-    double audioBytes = 0;
-    qint32 bitRate = 0;
-};
 
 class MainWindow : public QMainWindow, public RecordingControl {
     Q_OBJECT
@@ -145,7 +99,10 @@ public:
 
     // Shows a notification as a balloon of the tray icon while the window
     // sits in the notification area; false otherwise.
-    bool showTrayMessage(const QString &summary, const QString &body);
+    bool showTrayMessage(const QString &summary, const QString &body)
+    {
+        return m_presence->tray().showMessage(summary, body);
+    }
     // The statistics tick with given figures, and the limit tick with a
     // given total of audio bytes, for the recording shown.
     void showStatistics(const RecordingFigures &figures);
@@ -163,15 +120,14 @@ public:
     void interrupt(const QString &why);
     bool isClosed() const { return m_closed; }
 
-    // Tray: see TrayPresence. hideToTray() follows the preference,
-    // putInTray() does not (closing the window, keeping the recordings).
-    void hideToTray();
-    void putInTray();
-    void restoreFromTray();
-    bool trayAvailable() const;
-    bool isInTray() const;
-    QSystemTrayIcon *trayIcon() const;
-    QMenu *trayMenu() const;
+    // Tray: see WindowPresence.
+    void hideToTray() { m_presence->hideToTray(); }
+    void putInTray() { updateRecordingCaption(); m_presence->putInTray(); }
+    void restoreFromTray() { m_presence->restoreFromTray(); }
+    bool trayAvailable() const { return m_presence->trayAvailable(); }
+    bool isInTray() const { return m_presence->isInTray(); }
+    QSystemTrayIcon *trayIcon() const { return m_presence->tray().icon(); }
+    QMenu *trayMenu() const { return m_presence->tray().menu(); }
     // What the recording shown records: "Artist - Song", else the station.
     QString recordingCaption() const { return m_shown->caption(); }
 
@@ -231,7 +187,6 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QFrame *buildStationsView();
@@ -251,19 +206,19 @@ private:
     void buildTray();
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
-    bool canBeSeen() const;
     void followVisibility();
     void onRecordingEnded(WindowRecording *recording, const RecordingSession::End &end,
                           const RecordingEnding &ending);
     void endRecordingView();
-    RecordingRequest requestFromForm() const;
-    RecorderSettings recorderSettings() const;
+    // The preferences' settings, with the favourite's cut adjust.
+    RecorderSettings recorderSettings() const
+    {
+        return m_preferences.recorderSettings(m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0);
+    }
     void recordAgain(int row);
     void closeAfterScheduledRun();
 
     MainWindowEnvironment m_env;
-    bool m_shownOnce = false; // hidden or minimised means unseen only after a first show
-    QPointer<QWindow> m_watchedWindow; // whose exposure the statistics clock follows
     Dialogs &m_dialogs;
     ShellServices &m_shell;
     Preferences m_preferences;
@@ -286,7 +241,6 @@ private:
     bool m_closed = false;
     bool m_quitConfirmed = false; // the recordings may end with the window
     bool m_askingToQuit = false;  // the question is on its way or open
-    bool m_maximizedBeforeTray = false;
 
     ViewArea *m_viewArea = nullptr;
     QPointer<QScreen> m_fittedScreen; // the screen the window last fitted itself to
@@ -307,7 +261,7 @@ private:
     QTimer *m_tmrLaunch = nullptr;
     PreferencesDialog *m_preferencesDialog = nullptr;
     HelpMenu *m_help = nullptr;
-    TrayPresence *m_tray = nullptr;
+    WindowPresence *m_presence = nullptr;
 };
 
 } // namespace plovet

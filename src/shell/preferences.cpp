@@ -1,5 +1,7 @@
 #include "preferences.h"
 
+#include "recordingsession.h"
+
 #include <algorithm>
 
 namespace plovet {
@@ -102,6 +104,22 @@ void Preferences::setListenVolume(int percent)
         return;
     m_listenVolume = percent;
     emit listenVolumeChanged(percent);
+}
+
+RecorderSettings Preferences::recorderSettings(double cutAdjustSeconds) const
+{
+    RecorderSettings settings;
+    settings.makeANewFileForEachSong = makeANewFileForEachSong();
+    settings.locationForOutputFiles = locationForOutputFiles();
+    settings.writeTags = writeTagsToSongFiles();
+    settings.skipPartialFirstSong = skipPartialFirstSong();
+    settings.minimumSongSeconds = shortestSongSeconds();
+    settings.cutAdjustSeconds = cutAdjustSeconds;
+    settings.reconnect = reconnectWhenTheStreamDrops();
+    settings.giveUpSeconds = giveUpReconnectingAfterMinutes() * 60;
+    settings.stallTimeoutMs = reconnectAfterSilenceSeconds() * 1000;
+    settings.hlsMaxBandwidth = qint64(hlsMaxBandwidthKbps()) * 1000;
+    return settings;
 }
 
 } // namespace plovet

@@ -8,10 +8,16 @@
 
 namespace plovet {
 
+struct RecorderSettings;
+
 class Preferences : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
+
+    // What a recording started now takes of them; `cutAdjustSeconds` is
+    // its favourite's.
+    RecorderSettings recorderSettings(double cutAdjustSeconds) const;
 
     bool rememberLastUsedStreamAddress() const { return m_remember; }
     bool makeANewFileForEachSong() const { return m_perSong; }

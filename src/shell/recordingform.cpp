@@ -94,4 +94,15 @@ void RecordingForm::applyRequest(const RecordingRequest &request, bool makeANewF
         setOutputPath(Recorder::automaticallyGenerated());
 }
 
+RecordingRequest RecordingForm::request() const
+{
+    RecordingRequest request;
+    request.address = streamAddress();
+    request.outputFile = outputPath();
+    request.limit = limit();
+    request.minutes = minutes();
+    request.megabytes = megabytes();
+    return request;
+}
+
 } // namespace plovet

@@ -27,6 +27,9 @@ public:
 
     explicit RecordingForm(QObject *parent = nullptr);
 
+    // What the fields ask for: address, file and limit.
+    RecordingRequest request() const;
+
     QString streamAddress() const { return m_streamAddress; }
     void setStreamAddress(const QString &address);
     QString outputPath() const { return m_outputPath; }

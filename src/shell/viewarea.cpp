@@ -1,5 +1,7 @@
 #include "viewarea.h"
 
+#include <QLayout>
+
 #include <QScreen>
 #include <QScrollBar>
 #include <QWindow>
@@ -31,6 +33,37 @@ void ViewArea::setRoom(QSize needed, QSize shortfall)
         shown.rwidth() += verticalScrollBar()->sizeHint().width();
     setMinimumSize(shown);
     updateGeometry();
+}
+
+void ViewArea::fitWindow(QWidget &window, const QList<QWidget *> &views)
+{
+    // The views share one place; it is at least as large as the largest of
+    // them, and the window may be made larger (the lists use the room).
+    QSize area;
+    for (QWidget *view : views)
+        area = area.expandedTo(view->sizeHint());
+    area = area.expandedTo(QSize(540, 300));
+    const auto leastWindowFor = [&](QSize shortfall) {
+        setRoom(area, shortfall);
+        for (QWidget *w = parentWidget(); w; w = w == &window ? nullptr : w->parentWidget()) {
+            if (QLayout *l = w->layout()) {
+                l->invalidate();
+                l->activate();
+            }
+        }
+        return window.sizeHint().expandedTo(window.minimumSizeHint());
+    };
+    QSize least = leastWindowFor(QSize(0, 0));
+    // A window larger than the screen could neither shrink to fit nor show
+    // its title bar: the views scroll by what the screen lacks.
+    const QSize room = RoomOnScreen(&window);
+    if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
+        least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
+    window.setMinimumSize(least);
+    QSize wanted = window.isVisible() ? window.size().expandedTo(least) : least;
+    if (room.isValid())
+        wanted = wanted.boundedTo(room.expandedTo(least));
+    window.resize(wanted);
 }
 
 QSize RoomOnScreen(const QWidget *window)

@@ -4,6 +4,7 @@
 // at a large scale) does it ask for less and let the views scroll, so that
 // the window still fits with its title bar on the screen.
 
+#include <QList>
 #include <QScrollArea>
 
 namespace plovet {
@@ -18,6 +19,11 @@ public:
     // The room the largest view needs, less `shortfall` the screen lacks:
     // that much of the views scrolls.
     void setRoom(QSize needed, QSize shortfall = QSize(0, 0));
+
+    // Makes `window` (whose central widget holds this area) as small as
+    // its largest view allows, or fitted to its screen where that is
+    // smaller: the views then scroll by what the screen lacks.
+    void fitWindow(QWidget &window, const QList<QWidget *> &views);
 
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSizeHint() const override { return minimumSize(); }
