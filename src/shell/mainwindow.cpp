@@ -392,6 +392,30 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
     m_tmrLaunch->start();
 }
 
+bool MainWindow::takeCommandLine(const QStringList &arguments)
+{
+    // One recording at a time: while one runs, waits to connect or is about
+    // to start, the recording goes to a recorder of its own.
+    if (m_closed || isRunning() || m_session.isActive() || isUnattended() || m_tmrLaunch->isActive())
+        return false;
+    if (!RecordingRequest::fromArguments(arguments))
+        return false;
+    // The per-song choice to restore is the user's as it is now, not as it
+    // was at load; the window stays the person's, who started it.
+    m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
+    m_failureKept = false;
+    const bool startedByScheduler = m_startedByScheduler;
+    applyCommandLine(arguments);
+    m_startedByScheduler = startedByScheduler;
+    m_settings.noteCommandLine();
+    return true;
+}
+
+bool MainWindow::runsScheduledRecording() const
+{
+    return m_startedByScheduler || (isUnattended() && m_request && m_request->startedByScheduler);
+}
+
 void MainWindow::showAtStart()
 {
     if (QScreen *screen = this->screen())
@@ -439,7 +463,7 @@ void MainWindow::btStart_Click()
     }
     m_session.setSettings(recorderSettings());
     m_session.setUnattended(isUnattended());
-    m_session.setRetryFirstConnection(isUnattended() && m_startedByScheduler);
+    m_session.setRetryFirstConnection(isUnattended() && runsScheduledRecording());
     if (!m_session.start(requestFromForm()) || !m_recorder.isRunning() || m_closed)
         return;
     recordingStarted();

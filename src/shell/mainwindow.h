@@ -132,6 +132,12 @@ public:
     Dialogs &recordingDialogs() { return m_recordingDialogs; }
     // Shows the window centred (or minimised, as the command line asked).
     void showAtStart();
+    // A recording command line handed to the open window (a scheduled
+    // recording): it starts as a command line's does and runs unattended,
+    // but the window stays open when it ends. False, and nothing changed,
+    // when the arguments ask for no recording or the window records, is
+    // about to or is closing.
+    bool takeCommandLine(const QStringList &arguments);
 
     // --- handlers ----------------------------------------------------------
     void btStart_Click();
@@ -265,6 +271,10 @@ private:
     // The volume follows the preference both ways (Settings.ini keeps it).
     void connectListening();
     void applyCommandLine(const QStringList &arguments);
+    // The recording that runs is one the scheduler asked for: in a recorder
+    // it started, or handed to this window. Its failure is kept in the task
+    // list; only the former also ends the program with it.
+    bool runsScheduledRecording() const;
     void setRecordingControlsEnabled(bool enabled);
     void onMakeANewFileForEachSongChanged(bool on);
     void fieldReturnPressed();

@@ -42,7 +42,7 @@ void MainWindow::recordingEnded(const QString &reported)
     // The time ran out while a first connection was being tried again:
     // nothing was recorded, which is no finished recording.
     const QString failure = reported.isEmpty() && m_session.gaveUpConnecting() ? m_session.gaveUpText() : reported;
-    if (!failure.isEmpty() && m_startedByScheduler && m_request && !m_failureKept
+    if (!failure.isEmpty() && runsScheduledRecording() && m_request && !m_failureKept
         && m_hooks.keepScheduledRun) {
         // The task stays in the list, marked, so that it is seen and can be
         // run again.
@@ -106,7 +106,7 @@ void MainWindow::recordingInterrupted(const QString &why)
     // Interrupted by the session's end within its minutes: the task runs
     // again at the next start of the scheduler for the minutes left, into a
     // dated file beside this one.
-    const bool resumes = m_startedByScheduler && minutes && !m_closeReason.isEmpty() && m_request
+    const bool resumes = runsScheduledRecording() && minutes && !m_closeReason.isEmpty() && m_request
                          && m_hooks.keepScheduledRun;
     if (resumes) {
         // A new one-off run from now for what is left of the minutes (to the
@@ -146,7 +146,7 @@ QString MainWindow::recordingSubject() const
     const QString file = m_request && m_request->outputFile ? *m_request->outputFile : m_recorder.currentFilePath();
     const QString address = m_request && m_request->address ? *m_request->address : m_recorder.streamAddress();
     const QString what = address + QStringLiteral(" \u2192 ") + file;
-    return m_startedByScheduler ? tr("Scheduled recording %1").arg(what) : what;
+    return runsScheduledRecording() ? tr("Scheduled recording %1").arg(what) : what;
 }
 
 void MainWindow::onWaitingToConnect(int attempt, const QString &failure, int pauseMs)
