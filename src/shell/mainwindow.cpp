@@ -394,9 +394,11 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
 
 bool MainWindow::takeCommandLine(const QStringList &arguments)
 {
-    // One recording at a time: while one runs, waits to connect or is about
-    // to start, the recording goes to a recorder of its own.
-    if (m_closed || isRunning() || m_session.isActive() || isUnattended() || m_tmrLaunch->isActive())
+    // One connection at a time: while a recording runs, waits to connect or
+    // is about to start, or a station is being heard, the recording goes to
+    // a recorder of its own.
+    if (m_closed || isRunning() || m_recorder.isPlaying() || m_session.isActive() || isUnattended()
+        || m_tmrLaunch->isActive())
         return false;
     if (!RecordingRequest::fromArguments(arguments))
         return false;

@@ -135,8 +135,8 @@ public:
     // A recording command line handed to the open window (a scheduled
     // recording): it starts as a command line's does and runs unattended,
     // but the window stays open when it ends. False, and nothing changed,
-    // when the arguments ask for no recording or the window records, is
-    // about to or is closing.
+    // when the arguments ask for no recording, or the window records, is
+    // about to, plays a station or is closing.
     bool takeCommandLine(const QStringList &arguments);
 
     // --- handlers ----------------------------------------------------------

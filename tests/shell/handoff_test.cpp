@@ -12,6 +12,7 @@
 #include "privatebus.h"
 #include "recordinginbox.h"
 #include "scheduledtask.h"
+#include "shelltestsupport.h"
 #include "testutil.h"
 
 #include <QDBusConnection>
@@ -21,6 +22,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -385,6 +387,38 @@ TEST_F(HandOffTest, ATakenRecordingThatFailsIsKeptInTheList)
     EXPECT_EQ(readAudio(next), server.sentAudio.left(1048576));
     EXPECT_EQ(install.tasks().size(), 1) << "a finished recording is no failure";
     terminate(window);
+}
+
+// The window in this process: a station being heard is not cut off by a
+// scheduled recording, which goes to a recorder of its own; once it has
+// stopped, the window takes the recording and stays the person's.
+class TakeCommandLineTest : public WindowTest {};
+
+TEST_F(TakeCommandLineTest, AStationBeingHeardIsNotCutOff)
+{
+    FakeIcyServer station;
+    ASSERT_TRUE(station.listen());
+    station.setScript(endlessScript(8192, 4096, 50));
+    MainWindow &window = makeWindow();
+    window.recorder().setStreamAddress(station.address("/heard"));
+    ASSERT_TRUE(window.recorder().StartPlaying());
+    ASSERT_TRUE(waitUntil([&] { return station.connections == 1; }));
+
+    const QStringList scheduled = {"-u", "http://127.0.0.1:9/show", "-f", path("show.mp3"), "-s", "1", "-x"};
+    EXPECT_FALSE(window.takeCommandLine(scheduled));
+    EXPECT_TRUE(window.recorder().isPlaying());
+    EXPECT_FALSE(window.launchTimer()->isActive());
+    EXPECT_NE(window.form().streamAddress(), "http://127.0.0.1:9/show");
+
+    window.recorder().StopPlaying();
+    EXPECT_FALSE(window.takeCommandLine({"  "})) << "no recording asked for";
+    EXPECT_TRUE(window.takeCommandLine(scheduled));
+    EXPECT_EQ(window.form().streamAddress(), "http://127.0.0.1:9/show");
+    EXPECT_TRUE(window.launchTimer()->isActive());
+    EXPECT_TRUE(window.isUnattended());
+    EXPECT_FALSE(window.startedByScheduler()) << "the window stays open when the recording ends";
+    EXPECT_FALSE(window.takeCommandLine(scheduled)) << "one is about to start";
+    window.launchTimer()->stop();
 }
 
 } // namespace
