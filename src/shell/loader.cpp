@@ -9,6 +9,8 @@
 #include "mainwindow.h"
 #include "programfolder.h"
 #include "qtdialogs.h"
+#include "recordinginbox.h"
+#include "recordingrequest.h"
 #include "settingsstore.h"
 #include "desktopshellservices.h"
 #include "signalwatcher.h"
@@ -17,6 +19,7 @@
 #include "scheduledtasksview.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTimer>
 #include <memory>
 
@@ -37,6 +40,13 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     SignalWatcher watcher;
 
     const QString dataFolder = dataFolderFor(programFolder);
+    // The scheduler's recorder hands its recording to the window a person
+    // has open on the same lists, and ends at once when that window took
+    // it: no second window, neither settings nor lists read or written.
+    if (const std::optional<RecordingRequest> request = RecordingRequest::fromArguments(arguments);
+        request && request->startedByScheduler
+        && HandToRunningWindow(QDBusConnection::sessionBus(), dataFolder, arguments))
+        return 0;
     QtDialogs dialogs(QStringLiteral("Plovet"));
     dialogs.setFont(programFont());
     DesktopShellServices shell;
@@ -100,6 +110,12 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     // already closed the program.
     if (window.isClosed())
         return 0;
+    // A window a person started takes the scheduler's recordings while it
+    // is open; one the scheduler started ends with its own recording.
+    RecordingInbox inbox([&window](const QStringList &handed) { return window.takeCommandLine(handed); });
+    if (!window.startedByScheduler())
+        inbox.open(QDBusConnection::sessionBus(), dataFolder);
+    QObject::connect(&window, &MainWindow::closed, &inbox, &RecordingInbox::close);
     return app.exec();
 }
 

@@ -2,7 +2,9 @@
 // The recorder's start routine: builds the main window and everything it
 // needs, loads it with the command line, shows it (and the tips when the
 // user wants them), and ends the program through the closing sequence on a
-// close, "&Exit" or SIGTERM/SIGINT/SIGHUP.
+// close, "&Exit" or SIGTERM/SIGINT/SIGHUP. A recording the scheduler
+// started ("-x") is first handed to a window already open on the same lists;
+// the program then ends at once.
 
 #include <QStringList>
 

@@ -356,7 +356,9 @@ void MainWindow::applyCommandLine(const QStringList &arguments)
 bool MainWindow::takeCommandLine(const QStringList &arguments)
 {
     const std::optional<RecordingRequest> request = RecordingRequest::fromArguments(arguments);
-    if (!request || !request->address || m_closed)
+    // The window's own command line waits for its start: the next one
+    // records in a recorder of its own.
+    if (!request || !request->address || m_closed || m_tmrLaunch->isActive())
         return false;
     // Recorded beside what records, after the call that brought it.
     QMetaObject::invokeMethod(this, [this, request] {
@@ -453,7 +455,7 @@ void MainWindow::btStart_Click()
             !proposed.isEmpty())
             m_form.setOutputPath(proposed);
     }
-    startRecordingOf(m_primary.isActive() || m_primary.isRunning() ? m_recordings.freeRecording() : m_primary);
+    startRecordingOf(m_recordings.freeRecording(true));
 }
 
 bool MainWindow::startRecordingOf(WindowRecording &recording)

@@ -57,9 +57,10 @@ public:
     // Restores favourites, preferences and stream settings, then reads the
     // command line (each argument one token).
     void load(const QStringList &arguments);
-    // A command line handed over by another start of Plovet: recorded like
-    // one of this window's own, beside what records. False when it asks
-    // for no recording.
+    // A command line handed over by another start of Plovet (a scheduled
+    // recording): recorded unattended beside what records, without closing
+    // the window when it ends. False when it asks for no recording, or the
+    // window's own command line is about to start or it is closing.
     bool takeCommandLine(const QStringList &arguments);
     bool startMinimized() const { return m_startMinimized; }
     // "-x": started by the scheduler. The program ends when its recording

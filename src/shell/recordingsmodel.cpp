@@ -48,11 +48,11 @@ WindowRecording &RecordingsModel::add()
     return *recording;
 }
 
-WindowRecording &RecordingsModel::freeRecording()
+WindowRecording &RecordingsModel::freeRecording(bool playingWillDo)
 {
     for (const auto &run : m_runs) {
         if (!run->isActive() && !run->isRunning() && !run->session().isWaitingToConnect()
-            && (run == m_runs.front() || !run->recorder().isStreaming()))
+            && ((playingWillDo && run == m_runs.front()) || !run->recorder().isStreaming()))
             return *run;
     }
     return add();

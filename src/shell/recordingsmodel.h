@@ -30,9 +30,10 @@ public:
     ~RecordingsModel() override;
 
     WindowRecording &primary() const { return *m_runs.front(); }
-    // The recording a new start goes to: the first one unless it records,
-    // else one that is free, else a new one.
-    WindowRecording &freeRecording();
+    // The recording a new start goes to: the first one unless it records
+    // (or plays a station, unless `playingWillDo`: Get Stream! records what
+    // plays), else one that is free, else a new one.
+    WindowRecording &freeRecording(bool playingWillDo = false);
     const std::vector<std::unique_ptr<WindowRecording>> &recordings() const { return m_runs; }
     // The recordings that run (connecting and reconnecting count).
     QList<WindowRecording *> running() const;

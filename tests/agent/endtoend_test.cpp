@@ -8,6 +8,8 @@
 #include "listfile.h"
 #include "scheduledtask.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QFileInfo>
 #include <QLocale>
 #include <QDir>
@@ -304,6 +306,77 @@ TEST_F(EndToEnd, ATaskInterruptedByTheSessionsEndResumesAtTheNextLogon)
     folder.endRecorders();
     test::endProcess(*again);
     qputenv("DBUS_SESSION_BUS_ADDRESS", previousBus);
+}
+
+// A task due while the user has Plovet open: the window records it and
+// stays open; the recorder the agent started ends at once.
+TEST_F(EndToEnd, ATaskDueWhileAWindowIsOpenIsRecordedByTheWindow)
+{
+    test::PrivateSessionBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    const QByteArray previousBus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    // The log of every Plovet of this folder, whichever records.
+    const QString state = folder.file(QStringLiteral("state"));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state));
+
+    QProcess window;
+    window.setProcessEnvironment(folder.environment());
+    window.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    window.start(folder.file(QStringLiteral("Plovet")), {});
+    ASSERT_TRUE(window.waitForStarted(10000));
+    // The window is open once it has its name on the bus.
+    QDBusConnection watcher = QDBusConnection::connectToBus(bus.address(), QStringLiteral("end-to-end"));
+    auto windowIsListening = [&] {
+        const QStringList names = watcher.interface()->registeredServiceNames().value();
+        for (const QString &name : names) {
+            if (name.startsWith(QLatin1String("org.plovet.Plovet.Window_"))
+                && watcher.interface()->servicePid(name).value() == window.processId())
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(waitUntil(windowIsListening, 30000));
+
+    const QString output = folder.file(QStringLiteral("taken.mp3"));
+    const QDateTime due = QDateTime::currentDateTime().addSecs(2);
+    ASSERT_TRUE(SaveTaskFile({{server.address(), output, QStringLiteral(" -s 1"),
+                               taskMomentText(due.addMSecs(-due.time().msec()))}},
+                             folder.tasksFile()));
+    auto agent = folder.startAgent();
+    const qint64 megabyte = 1024 * 1024;
+    ASSERT_TRUE(waitUntil([&] { return test::readAudio(output).size() >= megabyte; }, 60000))
+        << "recorded: " << QFileInfo(output).size();
+    EXPECT_TRUE(test::readAudio(output) == server.sentAudio.left(megabyte));
+    // The task was started (and so is gone), the agent ends, and of this
+    // folder's programs only the window runs, which recorded it.
+    EXPECT_TRUE(waitUntil([&] { return agent->state() == QProcess::NotRunning; }, 40000));
+    ListRows rows{{"not read"}};
+    EXPECT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
+    EXPECT_TRUE(rows.isEmpty());
+    EXPECT_EQ(folder.recorderPids(), QList<pid_t>{pid_t(window.processId())});
+    QFile log(state + QStringLiteral("/plovet/plovet.log"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(log.readAll())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .filter(QStringLiteral(" Plovet["));
+    ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral(" Plovet[%1] start: %2 into %3")
+                                      .arg(window.processId())
+                                      .arg(server.address(), output)))
+        << lines[0].toStdString();
+
+    folder.endRecorders();
+    window.waitForFinished(5000);
+    test::endProcess(window);
+    test::endProcess(*agent);
+    QDBusConnection::disconnectFromBus(QStringLiteral("end-to-end"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", previousBus);
+    if (previousState.isEmpty())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", previousState);
 }
 
 } // namespace
