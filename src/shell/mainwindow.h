@@ -1,20 +1,20 @@
 #pragma once
 // The recorder's main window: its views in one place (address form,
 // recording view, recordings, stations, scheduled tasks), menus, toolbar,
-// status bar and the tray icon. The recordings themselves are
-// WindowRecordings in a RecordingsModel: the window starts them from its
-// form, shows the selected one, and tells how each ended. Every handler is
-// an ordinary public method, so the window's logic runs in tests without
-// showing it.
+// status bar and the tray icon. What happens to recordings is the
+// RecordingDesk's; the window shows the recording it names and tells how
+// each ended. Every handler is an ordinary public method, so the window's
+// logic runs in tests without showing it.
 
 #include "outputproposal.h"
 #include "preferences.h"
 #include "recordingcontrol.h"
 #include "recordingform.h"
 #include "recordingjournal.h"
-#include "recordingsmodel.h"
+#include "recordingdesk.h"
 #include "traypresence.h"
 #include "viewarea.h"
+#include "helpmenu.h"
 #include "windowcommands.h"
 #include "windowenvironment.h"
 #include "windowpresence.h"
@@ -33,14 +33,12 @@ class QVBoxLayout;
 namespace plovet {
 
 class AddressView;
-class HelpMenu;
 class ListenControls;
 class PreferencesDialog;
 class RecordingView;
 class RecordingsView;
 class StationBrowser;
 class StationSearchView;
-class TipsDialog;
 
 class MainWindow : public QMainWindow, public RecordingControl {
     Q_OBJECT
@@ -68,20 +66,22 @@ public:
     bool startedByScheduler() const { return m_startedByScheduler; }
     bool startedViaCommandline() const { return m_startedViaCommandline; }
     // True from a command line until the recording it asked for has ended.
-    bool isUnattended() const { return m_primary.isUnattended(); }
-    // The dialogs for everything the first recording (and the lists while
-    // a command line records) may have to say.
-    Dialogs &recordingDialogs() { return m_primary.dialogs(); }
+    bool isUnattended() const { return m_desk.primary().isUnattended(); }
+    // The dialogs for what the first recording (and the lists while a
+    // command line records) may have to say.
+    Dialogs &recordingDialogs() { return m_desk.primary().dialogs(); }
     // Shows the window centred (or minimised, as the command line asked).
     void showAtStart();
 
-    // --- handlers ----------------------------------------------------------
+    // --- handlers (the limit, tray and help ones act on the shown recording,
+    // the tray and the help menu) -------------------------------------------
     void btStart_Click();
     void btStop_Click();
     void ChangeViewMode(const QString &mode);
     void tmrStats_Timer();
-    void StopRecordingAfter_Timer() { m_shown->session().checkLimits(m_shown->recorder().totalAudioBytes()); }
-    void tmrLaunch_Timer();
+    void StopRecordingAfter_Timer() { checkLimits(m_desk.shown().recorder().totalAudioBytes()); }
+    void checkLimits(qint64 totalAudioBytes) { m_desk.shown().session().checkLimits(totalAudioBytes); }
+    void tmrLaunch_Timer() { m_desk.launch(); }
     void stopAfterXMinutes_MouseUp();
     void stopAfterXMB_MouseUp();
     void btSave_Click();
@@ -93,21 +93,20 @@ public:
     void mnuEditRecordings_Click();
     void mnuEditScheduledTasks_Click();
     void mnuEditPreferences_Click();
-    void mnuHelpIndex_Click();
-    void mnuHelpTipsAndTricks_Click();
-    void mnuHelpAbout_Click();
-    void mnuHelpShowLog_Click();
-
-    // Shows a notification as a balloon of the tray icon while the window
-    // sits in the notification area; false otherwise.
-    bool showTrayMessage(const QString &summary, const QString &body)
-    {
-        return m_presence->tray().showMessage(summary, body);
-    }
-    // The statistics tick with given figures, and the limit tick with a
-    // given total of audio bytes, for the recording shown.
+    void mnuHelpIndex_Click() { m_help->showManual(); }
+    void mnuHelpTipsAndTricks_Click() { m_help->showTips(); }
+    void mnuHelpAbout_Click() { m_help->showAbout(webAddresses().productWebPage); }
+    void mnuHelpShowLog_Click() { m_help->showLog(); }
+    bool showTrayMessage(const QString &summary, const QString &body) { return tray().showMessage(summary, body); }
+    void hideToTray() { m_presence->hideToTray(); }
+    void putInTray() { updateRecordingCaption(); m_presence->putInTray(); }
+    void restoreFromTray() { m_presence->restoreFromTray(); }
+    bool trayAvailable() const { return m_presence->trayAvailable(); }
+    bool isInTray() const { return m_presence->isInTray(); }
+    QSystemTrayIcon *trayIcon() const { return tray().icon(); }
+    QMenu *trayMenu() const { return tray().menu(); }
+    // The statistics tick with given figures, for the recording shown.
     void showStatistics(const RecordingFigures &figures);
-    void checkLimits(qint64 totalAudioBytes) { m_shown->session().checkLimits(totalAudioBytes); }
     RecordingFigures currentFigures() const;
 
     // Stops every recording, writes favourites and settings, then emits
@@ -121,35 +120,25 @@ public:
     void interrupt(const QString &why);
     bool isClosed() const { return m_closed; }
 
-    // Tray: see WindowPresence.
-    void hideToTray() { m_presence->hideToTray(); }
-    void putInTray() { updateRecordingCaption(); m_presence->putInTray(); }
-    void restoreFromTray() { m_presence->restoreFromTray(); }
-    bool trayAvailable() const { return m_presence->trayAvailable(); }
-    bool isInTray() const { return m_presence->isInTray(); }
-    QSystemTrayIcon *trayIcon() const { return m_presence->tray().icon(); }
-    QMenu *trayMenu() const { return m_presence->tray().menu(); }
-    // What the recording shown records: "Artist - Song", else the station.
-    QString recordingCaption() const { return m_shown->caption(); }
-
     // --- state -----------------------------------------------------------
     QString currentViewMode() const; // the visible view's mode, or empty
     QString statusText() const;
+    // What the recording shown records: "Artist - Song", else the station.
+    QString recordingCaption() const { return m_desk.shown().caption(); }
     RecordingForm &form() { return m_form; }
     QString xMinutes() const { return m_form.minutes(); }
     QString xMB() const { return m_form.megabytes(); }
-    qint64 minutesReceivedSoFar() const { return m_shown->session().secondsSinceStart(); }
+    qint64 minutesReceivedSoFar() const { return m_desk.shown().session().secondsSinceStart(); }
     bool makeANewFileForEachSongSetting() const { return m_makeANewFileForEachSongSetting; }
     QString outputPathTag() const { return m_form.outputPathTag(); }
     WebAddresses webAddresses() const { return m_settings.webAddresses(); }
-
     // The first recording: the one a station plays on.
-    Recorder &recorder() { return m_primary.recorder(); }
-    RecordingSession &session() { return m_primary.session(); }
-    RecordingsModel &recordings() { return m_recordings; }
-    // The recording the recording view shows.
-    WindowRecording &shownRecording() const { return *m_shown; }
-    void showRecording(WindowRecording &recording);
+    Recorder &recorder() { return m_desk.primary().recorder(); }
+    RecordingSession &session() { return m_desk.primary().session(); }
+    RecordingDesk &desk() { return m_desk; }
+    RecordingsModel &recordings() { return m_desk.recordings(); }
+    WindowRecording &shownRecording() const { return m_desk.shown(); }
+    void showRecording(WindowRecording &recording) { m_desk.show(recording); }
     RecordingsView *recordingsView() const { return m_recordingsView; }
     // Play/pause and volume of the recording view; its listener plays a
     // station too (StationPlayer).
@@ -157,16 +146,15 @@ public:
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
     PreferencesDialog *preferencesDialog(); // built on first use
-    TipsDialog *tipsDialog() const;
+    TipsDialog *tipsDialog() const { return m_help->tipsDialog(); }
     StationBrowser *stationBrowser() const { return m_stationBrowser; }
     StationSearchView *stationSearch() const { return m_stationSearch; }
-    QTimer *launchTimer() const { return m_tmrLaunch; }
-    QTimer *limitTimer() { return m_shown->session().limitTimer(); }
-    // Toolbar buttons by their place, from 1.
-    QAction *toolbarButton(int index) const { return m_commands.toolbarButton(index); }
+    QTimer *launchTimer() { return m_desk.launchTimer(); }
+    QTimer *limitTimer() { return m_desk.shown().session().limitTimer(); }
+    QAction *toolbarButton(int index) const { return m_commands.toolbarButton(index); } // from 1
 
     // --- RecordingControl ----------------------------------------------
-    bool isRunning() const override { return !m_recordings.running().isEmpty(); }
+    bool isRunning() const override { return m_desk.isRunning(); }
     QString stationName() const override { return m_form.stationName(); }
     QString streamAddress() const override { return m_form.streamAddress(); }
     void setStreamAddress(const QString &address) override { m_form.setStreamAddress(address); }
@@ -193,30 +181,20 @@ private:
     QFrame *buildStationsView();
     QFrame *buildSchedulerView();
     void connectCommands();
+    void connectDesk();
+    void connectListening(); // the volume follows the preference both ways
     void fixWindowSize();
-    void connectPrimary();
-    void connectRecording(WindowRecording *recording);
-    void connectRecordingsView();
-    // The volume follows the preference both ways (Settings.ini keeps it).
-    void connectListening();
-    void applyCommandLine(const QStringList &arguments);
-    bool startRecordingOf(WindowRecording &recording);
     void setRecordingControlsEnabled(bool enabled);
-    void onMakeANewFileForEachSongChanged(bool on);
-    void fieldReturnPressed();
     void buildTray();
+    TrayPresence &tray() const { return m_presence->tray(); }
     void updateRecordingCaption();
     void openOrTell(const QString &target, const QString &failure);
+    void openFile(const QString &file);
+    void openFolder(const QString &folder);
     void followVisibility();
     void onRecordingEnded(WindowRecording *recording, const RecordingSession::End &end,
-                          const RecordingEnding &ending);
+                          const RecordingEnding &ending, RecordingDesk::Aftermath aftermath);
     void endRecordingView();
-    // The preferences' settings, with the favourite's cut adjust.
-    RecorderSettings recorderSettings() const
-    {
-        return m_preferences.recorderSettings(m_hooks.cutAdjustFor ? m_hooks.cutAdjustFor(m_form.streamAddress()) : 0);
-    }
-    void recordAgain(int row);
     void closeAfterScheduledRun();
 
     MainWindowEnvironment m_env;
@@ -224,13 +202,10 @@ private:
     ShellServices &m_shell;
     Preferences m_preferences;
     RecordingJournal m_journal;
-    RecordingsModel m_recordings;
-    WindowRecording &m_primary;
-    WindowRecording *m_shown;
-    QList<QMetaObject::Connection> m_shownConnections;
     ListsHooks m_hooks;
     RecordingForm m_form;
     OutputProposal m_proposal;
+    RecordingDesk m_desk;
     WindowSettings m_settings;
     WindowCommands m_commands;
 
@@ -259,7 +234,6 @@ private:
     QWidget *m_schedulerPlaceholder = nullptr;
 
     QTimer *m_tmrStats = nullptr;
-    QTimer *m_tmrLaunch = nullptr;
     PreferencesDialog *m_preferencesDialog = nullptr;
     HelpMenu *m_help = nullptr;
     WindowPresence *m_presence = nullptr;

@@ -20,6 +20,7 @@ struct RecordingEnding {
     QString file;    // the file written last; empty when none was
     qint64 bytes = 0;
     qint64 seconds = 0;
+    bool started = false; // it ran: the figures are its own
     QString reason; // why it failed or was interrupted, on one line
     QString address;   // the station's address
     QDateTime endedAt; // when it ended

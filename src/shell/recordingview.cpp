@@ -1,4 +1,7 @@
 #include "recordingview.h"
+#include "listener.h"
+#include "recordingform.h"
+#include "windowrecording.h"
 
 #include "plaintooltip.h"
 
@@ -126,6 +129,42 @@ RecordingView::RecordingView(Recorder &recorder, QWidget *parent) : QFrame(paren
     connect(m_lbStream, &LinkLabel::clicked, this, &RecordingView::stationClicked);
     connect(m_listenNow, &QPushButton::clicked, this, &RecordingView::listenClicked);
     connect(m_btStop, &QPushButton::clicked, this, &RecordingView::stopClicked);
+}
+
+void RecordingView::follow(WindowRecording &recording, const RecordingForm *form)
+{
+    for (const QMetaObject::Connection &c : std::as_const(m_followed))
+        disconnect(c);
+    m_followed.clear();
+    Recorder &recorder = recording.recorder();
+    const auto station = [this, &recording, form] {
+        showStationName(form ? form->stationName() : recording.station());
+        showStation(recording.recorder().station());
+    };
+    const auto titles = [this, &recorder] { showTitles(recorder.titles()); };
+    const auto file = [this, &recorder, form] { showFile(form ? form->currentFile() : recorder.currentFilePath()); };
+    m_followed << connect(&recorder, &Recorder::stationChanged, this, station)
+               << connect(&recorder, &Recorder::titleChanged, this, titles)
+               << connect(&recording.session(), &RecordingSession::starting, this, [this, file] {
+                      reset();
+                      file();
+                  });
+    if (form) {
+        m_followed << connect(form, &RecordingForm::stationNameChanged, this, &RecordingView::showStationName)
+                   << connect(form, &RecordingForm::currentFileChanged, this, &RecordingView::showFile);
+    } else {
+        m_followed << connect(&recorder, &Recorder::currentFileChanged, this, &RecordingView::showFile);
+    }
+    reset();
+    if (recording.isActive()) {
+        station();
+        titles();
+        file();
+    } else if (form) {
+        showStationName(form->stationName());
+        showFile(form->currentFile());
+    }
+    m_listenControls->listener().follow(recorder);
 }
 
 void RecordingView::reset()

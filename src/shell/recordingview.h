@@ -16,6 +16,8 @@ namespace plovet {
 class LinkLabel;
 class ListenControls;
 class Recorder;
+class RecordingForm;
+class WindowRecording;
 struct SongTitles;
 struct StationInfo;
 
@@ -25,6 +27,10 @@ public:
     // `recorder`: what the listening controls play.
     RecordingView(Recorder &recorder, QWidget *parent);
 
+    // Shows this recording from now on: its station, song, file and, in
+    // the listening controls, its sound. `form` (the first recording's)
+    // names its station and file.
+    void follow(WindowRecording &recording, const RecordingForm *form);
     // A new recording: nothing known yet ("[Unknown]", no figures).
     void reset();
     void showStationName(const QString &name);
@@ -59,6 +65,7 @@ private:
     Quality m_shownQuality = Quality::Unknown; // the indicator's picture
     qint64 m_secondsReceived = 0;              // the playing time shown
     QString m_homePage;
+    QList<QMetaObject::Connection> m_followed; // of the recording shown
 };
 
 } // namespace plovet

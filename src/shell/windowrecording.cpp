@@ -145,6 +145,7 @@ void WindowRecording::tellEnd(const RecordingSession::End &end, const QString &r
     ending.endedAt = QDateTime::currentDateTime();
     const bool hadStarted = std::exchange(m_active, false);
     if (hadStarted) {
+        ending.started = true;
         ending.file = recorder().currentFilePath();
         ending.bytes = recorder().totalAudioBytes();
         ending.seconds = (m_session.now() - m_startMs) / 1000;
