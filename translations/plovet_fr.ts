@@ -1820,26 +1820,6 @@ The desktop has no program for text files.</source>
 Le bureau n’a pas de programme pour les fichiers texte.</translation>
     </message>
     <message>
-        <source>Find Stations</source>
-        <translation>Trouver des stations</translation>
-    </message>
-    <message>
-        <source>View or modify your favorites in the list below...</source>
-        <translation>Consultez ou modifiez vos favoris dans la liste ci-dessous…</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Online Stations</source>
-        <translation>Stations en ligne</translation>
-    </message>
-    <message>
-        <source>View, create, or modify your scheduled tasks below...</source>
-        <translation>Consultez, créez ou modifiez vos tâches planifiées ci-dessous…</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;Fichier</translation>
     </message>
@@ -2600,6 +2580,13 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::SchedulerPage</name>
+    <message>
+        <source>View, create, or modify your scheduled tasks below...</source>
+        <translation>Consultez, créez ou modifiez vos tâches planifiées ci-dessous…</translation>
+    </message>
+</context>
+<context>
     <name>plovet::SongFileNamer</name>
     <message>
         <source>Unknown title</source>
@@ -3219,6 +3206,25 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <message>
         <source>cut-adjust= wants seconds, from -30 to 30.</source>
         <translation>cut-adjust= attend des secondes, de -30 à 30.</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::StationsPage</name>
+    <message>
+        <source>Find Stations</source>
+        <translation>Trouver des stations</translation>
+    </message>
+    <message>
+        <source>View or modify your favorites in the list below...</source>
+        <translation>Consultez ou modifiez vos favoris dans la liste ci-dessous…</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Online Stations</source>
+        <translation>Stations en ligne</translation>
     </message>
 </context>
 <context>

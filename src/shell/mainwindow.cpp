@@ -15,12 +15,11 @@
 #include "programfolder.h"
 #include "quitguard.h"
 #include "shellservices.h"
-#include "stationbrowser.h"
-#include "stationdirectory.h"
-#include "stationsearchview.h"
 #include "statistics.h"
 #include "tipsdialog.h"
 #include "recordingjournal.h"
+#include "schedulerpage.h"
+#include "stationspage.h"
 #include "recordingview.h"
 #include "addressview.h"
 #include "traypresence.h"
@@ -41,7 +40,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSystemTrayIcon>
-#include <QTabWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QToolBar>
@@ -114,8 +112,13 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
-    m_stations = buildStationsView();
-    m_scheduler = buildSchedulerView();
+    m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
+    m_scheduler = new SchedulerPage(m_viewArea->views());
+    for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
+        // Fitted without the pages' contents: they fit in the room of the
+        // other views, and the window grows if one does not.
+        connect(page, &LazyPage::built, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
+    }
     for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
@@ -326,32 +329,6 @@ void MainWindow::fixWindowSize()
     resize(wanted);
 }
 
-void MainWindow::setFavoritesView(QWidget *view)
-{
-    if (!view)
-        return;
-    if (m_favoritesPlaceholder) {
-        m_favoritesLayout->removeWidget(m_favoritesPlaceholder);
-        delete m_favoritesPlaceholder;
-        m_favoritesPlaceholder = nullptr;
-    }
-    m_favoritesLayout->addWidget(view, 1);
-    fixWindowSize();
-}
-
-void MainWindow::setScheduledTasksView(QWidget *view)
-{
-    if (!view)
-        return;
-    if (m_schedulerPlaceholder) {
-        m_schedulerLayout->removeWidget(m_schedulerPlaceholder);
-        delete m_schedulerPlaceholder;
-        m_schedulerPlaceholder = nullptr;
-    }
-    m_schedulerLayout->addWidget(view, 1);
-    fixWindowSize();
-}
-
 void MainWindow::setListsHooks(const ListsHooks &hooks)
 {
     m_hooks = hooks;
@@ -367,7 +344,7 @@ void MainWindow::load(const QStringList &arguments)
     if (m_hooks.loadFavorites)
         m_hooks.loadFavorites();
     m_settings.load();
-    m_stationSearch->directory().setBaseAddress(webAddresses().stationDirectoryApi);
+    m_stations->setDirectoryAddresses(webAddresses().stationDirectoryApi, webAddresses().stationDirectory);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
     applyCommandLine(arguments);
     m_settings.noteCommandLine();
@@ -737,10 +714,14 @@ void MainWindow::openOrTell(const QString &target, const QString &failure)
         m_dialogs.message(failure, MessageIcon::Exclamation, MessageButtons::Ok);
 }
 
-void MainWindow::StationTabs_Click()
+StationBrowser *MainWindow::stationBrowser() const
 {
-    if (m_stationTabs->currentWidget() == m_stationBrowser)
-        m_stationBrowser->navigate(webAddresses().stationDirectory);
+    return m_stations->stationBrowser();
+}
+
+StationSearchView *MainWindow::stationSearch() const
+{
+    return m_stations->stationSearch();
 }
 
 // ---------------------------------------------------------------------------

@@ -35,10 +35,8 @@ class QLineEdit;
 class QPushButton;
 class QMenu;
 class QScreen;
-class QTabWidget;
 class QTimer;
 class QToolBar;
-class QVBoxLayout;
 class QWindow;
 
 namespace plovet {
@@ -50,9 +48,11 @@ class LimitChooser;
 class LinkLabel;
 class ListenControls;
 class PreferencesDialog;
+class SchedulerPage;
 class ShellServices;
 class StationBrowser;
 class StationSearchView;
+class StationsPage;
 class TipsDialog;
 class TrayPresence;
 class AddressView;
@@ -108,11 +108,8 @@ public:
     explicit MainWindow(const MainWindowEnvironment &environment, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // --- putting the lists views in place --------------------------------
-    // The view goes into the "Favorites" tab / the scheduler view, replacing
-    // the placeholder; the window takes ownership.
-    void setFavoritesView(QWidget *view);
-    void setScheduledTasksView(QWidget *view);
+    // The lists part puts its views into the stations and scheduler pages
+    // and acts through these hooks.
     void setListsHooks(const ListsHooks &hooks);
 
     // --- start-up --------------------------------------------------------
@@ -145,7 +142,6 @@ public:
     void btSave_Click();
     void lbStream_Click();
     void ListenNowButton_Click();
-    void StationTabs_Click();
     void mnuFileGetStream_Click();
     void mnuEditStations_Click();
     void mnuEditScheduledTasks_Click();
@@ -221,8 +217,12 @@ public:
     // Built on first use: most starts never open it.
     PreferencesDialog *preferencesDialog();
     TipsDialog *tipsDialog() const;
-    StationBrowser *stationBrowser() const { return m_stationBrowser; }
-    StationSearchView *stationSearch() const { return m_stationSearch; }
+    // The stations and scheduler views, whose contents are made when first
+    // shown; the two accessors below make them when asked.
+    StationsPage *stationsPage() const { return m_stations; }
+    SchedulerPage *schedulerPage() const { return m_scheduler; }
+    StationBrowser *stationBrowser() const;
+    StationSearchView *stationSearch() const;
     QTimer *launchTimer() const { return m_tmrLaunch; }
     QTimer *limitTimer() { return m_session.limitTimer(); }
     // Toolbar buttons by their place, 1 to 6.
@@ -257,8 +257,6 @@ private:
     void buildMenus();
     void buildToolbar();
     void buildStatusBar();
-    QFrame *buildStationsView();
-    QFrame *buildSchedulerView();
     void fixWindowSize();
     void bindForm();
     void connectRecorder();
@@ -335,17 +333,8 @@ private:
     QPointer<QScreen> m_fittedScreen; // the screen the window last fitted itself to
     AddressView *m_getStream1 = nullptr;
     RecordingView *m_getStream2 = nullptr;
-    QFrame *m_stations = nullptr;
-    QFrame *m_scheduler = nullptr;
-
-    // Stations and scheduler views
-    QTabWidget *m_stationTabs = nullptr;
-    QVBoxLayout *m_favoritesLayout = nullptr;
-    QWidget *m_favoritesPlaceholder = nullptr;
-    StationBrowser *m_stationBrowser = nullptr;
-    StationSearchView *m_stationSearch = nullptr;
-    QVBoxLayout *m_schedulerLayout = nullptr;
-    QWidget *m_schedulerPlaceholder = nullptr;
+    StationsPage *m_stations = nullptr;
+    SchedulerPage *m_scheduler = nullptr;
 
     // Menus, toolbar, status bar
     QAction *m_mnuFileGetStream = nullptr;

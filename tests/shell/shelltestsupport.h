@@ -8,6 +8,7 @@
 #include "scripteddialogs.h"
 #include "stationdirectory.h"
 #include "stationsearchview.h"
+#include "stationspage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -44,9 +45,12 @@ protected:
         window = std::make_unique<MainWindow>(env);
         window->load(arguments);
         // The station search never asks the real directory from a test: a
-        // closed port on this machine stands in for its servers.
-        window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
-        window->stationSearch()->directory().setCountsCacheFolder(dir.path());
+        // closed port on this machine stands in for its servers. The search
+        // is made with its page, when that is first shown or asked for.
+        QObject::connect(window->stationsPage(), &LazyPage::built, window.get(), [this] {
+            window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
+            window->stationSearch()->directory().setCountsCacheFolder(dir.path());
+        });
         return *window;
     }
 
