@@ -320,8 +320,13 @@ void MainWindow::fixWindowSize()
     // its title bar: the views scroll by what the screen lacks.
     const QSize room = RoomOnScreen(this);
     m_fittedScreen = screen();
-    if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
-        least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
+    if (room.isValid() && (least.width() > room.width() || least.height() > room.height())) {
+        QSize shortfall = (least - room).expandedTo(QSize(0, 0));
+        least = leastWindowFor(shortfall);
+        // The scroll bar that comes with scrolling takes room of its own.
+        shortfall += (least - room).expandedTo(QSize(0, 0));
+        least = leastWindowFor(shortfall);
+    }
     setMinimumSize(least);
     QSize wanted = isVisible() ? size().expandedTo(least) : least;
     if (room.isValid())
