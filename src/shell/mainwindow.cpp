@@ -115,8 +115,9 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
     m_scheduler = new SchedulerPage(m_viewArea->views());
     for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
-        // Fitted without the pages' contents: they fit in the room of the
-        // other views, and the window grows if one does not.
+        // The window fits itself before the pages' contents exist and again
+        // once a page has made them: the stations need more room than the
+        // address view, so the window grows the first time they show.
         connect(page, &LazyPage::built, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
     }
     for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_stations, m_scheduler})
