@@ -1794,26 +1794,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 
 Bitte stellen Sie sicher, dass ein Programm installiert ist, das MP3-Dateien abspielt.</translation>
     </message>
-    <message>
-        <source>Find Stations</source>
-        <translation>Sender suchen</translation>
-    </message>
-    <message>
-        <source>View or modify your favorites in the list below...</source>
-        <translation>Sehen Sie sich Ihre Favoriten in der Liste unten an oder ändern Sie sie …</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoriten</translation>
-    </message>
-    <message>
-        <source>Online Stations</source>
-        <translation>Online-Sender</translation>
-    </message>
-    <message>
-        <source>View, create, or modify your scheduled tasks below...</source>
-        <translation>Geplante Aufnahmen ansehen, anlegen oder ändern …</translation>
-    </message>
 </context>
 <context>
     <name>plovet::NewTaskDialog</name>
@@ -2561,6 +2541,13 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::SchedulerPage</name>
+    <message>
+        <source>View, create, or modify your scheduled tasks below...</source>
+        <translation>Geplante Aufnahmen ansehen, anlegen oder ändern …</translation>
+    </message>
+</context>
+<context>
     <name>plovet::SongFileNamer</name>
     <message>
         <source>Unknown title</source>
@@ -3180,6 +3167,25 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <message>
         <source>cut-adjust= wants seconds, from -30 to 30.</source>
         <translation>cut-adjust= erwartet Sekunden, von -30 bis 30.</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::StationsPage</name>
+    <message>
+        <source>Find Stations</source>
+        <translation>Sender suchen</translation>
+    </message>
+    <message>
+        <source>View or modify your favorites in the list below...</source>
+        <translation>Sehen Sie sich Ihre Favoriten in der Liste unten an oder ändern Sie sie …</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Online Stations</source>
+        <translation>Online-Sender</translation>
     </message>
 </context>
 <context>

@@ -1794,26 +1794,6 @@ Please, make sure that a program that plays MP3 files is installed.</source>
 
 Veuillez vérifier qu’un programme capable de lire les fichiers MP3 est installé.</translation>
     </message>
-    <message>
-        <source>Find Stations</source>
-        <translation>Trouver des stations</translation>
-    </message>
-    <message>
-        <source>View or modify your favorites in the list below...</source>
-        <translation>Consultez ou modifiez vos favoris dans la liste ci-dessous…</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Favoris</translation>
-    </message>
-    <message>
-        <source>Online Stations</source>
-        <translation>Stations en ligne</translation>
-    </message>
-    <message>
-        <source>View, create, or modify your scheduled tasks below...</source>
-        <translation>Consultez, créez ou modifiez vos tâches planifiées ci-dessous…</translation>
-    </message>
 </context>
 <context>
     <name>plovet::NewTaskDialog</name>
@@ -2561,6 +2541,13 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::SchedulerPage</name>
+    <message>
+        <source>View, create, or modify your scheduled tasks below...</source>
+        <translation>Consultez, créez ou modifiez vos tâches planifiées ci-dessous…</translation>
+    </message>
+</context>
+<context>
     <name>plovet::SongFileNamer</name>
     <message>
         <source>Unknown title</source>
@@ -3180,6 +3167,25 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <message>
         <source>cut-adjust= wants seconds, from -30 to 30.</source>
         <translation>cut-adjust= attend des secondes, de -30 à 30.</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::StationsPage</name>
+    <message>
+        <source>Find Stations</source>
+        <translation>Trouver des stations</translation>
+    </message>
+    <message>
+        <source>View or modify your favorites in the list below...</source>
+        <translation>Consultez ou modifiez vos favoris dans la liste ci-dessous…</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Online Stations</source>
+        <translation>Stations en ligne</translation>
     </message>
 </context>
 <context>

@@ -241,10 +241,10 @@ void ScheduledTasksView::editTask()
         startAgent();
 }
 
-bool ScheduledTasksView::reportMissedTasks()
+bool ScheduledTasksView::reportMissedTasks(const QString &dataFolder, Dialogs &dialogs)
 {
     ListRows rows;
-    if (!LoadListFile(rows, ScheduledTaskColumns, tasksFilePath()))
+    if (!LoadListFile(rows, ScheduledTaskColumns, joinPath(dataFolder, QLatin1String(ScheduledTasksFileName))))
         return false;
     QStringList lines;
     for (const QStringList &row : rows) {
@@ -255,10 +255,10 @@ bool ScheduledTasksView::reportMissedTasks()
     }
     if (lines.isEmpty())
         return false;
-    m_dialogs.message(tr("Some scheduled recordings did not run:\n\n%1\n\nEdit or delete them in "
-                         "the Scheduler.")
-                          .arg(lines.join(QLatin1Char('\n'))),
-                      MessageIcon::Exclamation, MessageButtons::Ok);
+    dialogs.message(tr("Some scheduled recordings did not run:\n\n%1\n\nEdit or delete them in "
+                       "the Scheduler.")
+                        .arg(lines.join(QLatin1Char('\n'))),
+                    MessageIcon::Exclamation, MessageButtons::Ok);
     return true;
 }
 

@@ -35,6 +35,10 @@ public:
     ListModel &model() { return m_model; }
     QTreeView *list() const { return m_list; }
     QString tasksFilePath() const;
+    // Tells the user about the tasks in `dataFolder`'s task file marked
+    // missed or failed, if any; for the start of an interactive session,
+    // which needs no view for it. True when a message was shown.
+    static bool reportMissedTasks(const QString &dataFolder, Dialogs &dialogs);
     // Positions in model(), the file's order (the list shows them sorted).
     int selectedRow() const; // -1 when none
     void selectRow(int position);
@@ -60,9 +64,6 @@ public slots:
     // "&Edit Task" or a double-click: the same dialog for the selected task,
     // which is replaced by the changed one (its missed/failed mark cleared).
     void editTask();
-    // Tells the user about tasks marked missed or failed, if any; for the
-    // start of an interactive session. True when a message was shown.
-    bool reportMissedTasks();
 
 private:
     // The file is read again first, so tasks that the agent has started or

@@ -12,6 +12,8 @@
 #include "listencontrols.h"
 #include "stationplayer.h"
 #include "stationsearchview.h"
+#include "schedulerpage.h"
+#include "stationspage.h"
 
 #include <QFileInfo>
 #include <QTimer>
@@ -20,14 +22,18 @@ namespace plovet {
 
 ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &shell,
                          const QString &programFolder, const QString &dataFolder)
-    : m_favoritesFile(joinPath(dataFolder, QString::fromLatin1(FavoritesFileName)))
+    : m_window(window), m_favoritesFile(joinPath(dataFolder, QString::fromLatin1(FavoritesFileName)))
 {
     seedEmptyLists(dataFolder);
 
-    m_favoritesView = new FavoritesView(m_favorites, window, dialogs);
-    window.setFavoritesView(m_favoritesView);
-    m_tasksView = new ScheduledTasksView(window, dialogs, shell, programFolder, dataFolder);
-    window.setScheduledTasksView(m_tasksView);
+    window.stationsPage()->setFavoritesViewMaker([this, &window, &dialogs] {
+        m_favoritesView = new FavoritesView(m_favorites, window, dialogs);
+        return m_favoritesView;
+    });
+    window.schedulerPage()->setTasksViewMaker([this, &window, &dialogs, &shell, programFolder, dataFolder] {
+        m_tasksView = new ScheduledTasksView(window, dialogs, shell, programFolder, dataFolder);
+        return m_tasksView;
+    });
 
     ListsHooks hooks;
     hooks.loadFavorites = [this, &dialogs, &window] {
@@ -49,38 +55,62 @@ ListsWiring::ListsWiring(MainWindow &window, Dialogs &dialogs, ShellServices &sh
         // could not be read) leaves the file alone; a missing file is made.
         m_favorites.saveMerged(m_favoritesFile);
     };
-    hooks.addToFavorites = [view = m_favoritesView] { view->addToFavorites(); };
+    hooks.addToFavorites = [this] { favoritesView()->addToFavorites(); };
     hooks.importPlaylist = [&window, &dialogs] {
         ImportPlaylistDialog dialog(window, dialogs, &window);
         dialog.exec();
     };
-    hooks.reloadScheduledTasks = [view = m_tasksView] { view->loadTasks(); };
+    hooks.reloadScheduledTasks = [this] { scheduledTasksView()->loadTasks(); };
     hooks.cutAdjustFor = [this](const QString &address) { return m_favorites.cutAdjustFor(address); };
     hooks.keepScheduledRun = [dataFolder](const RecordingRequest &request, const QDateTime &startedAt,
                                           const QString &status) {
         KeepScheduledRun(joinPath(dataFolder, QLatin1String(ScheduledTasksFileName)), request, startedAt, status);
     };
     window.setListsHooks(hooks);
-    connectStationSearch(window, dialogs, shell);
-    connectPlayer(window);
+
+    m_player = new StationPlayer(window, window.listenControls()->listener(), &window);
+    StationsPage *stations = window.stationsPage();
+    if (stations->isBuilt())
+        connectStationsPage(dialogs, shell);
+    else
+        QObject::connect(stations, &LazyPage::built, &window,
+                         [this, &dialogs, &shell] { connectStationsPage(dialogs, shell); });
 }
 
-void ListsWiring::connectPlayer(MainWindow &window)
+FavoritesView *ListsWiring::favoritesView()
 {
-    m_player = new StationPlayer(window, window.listenControls()->listener(), &window);
-    StationSearchView *search = window.stationSearch();
+    m_window.stationsPage()->build();
+    return m_favoritesView;
+}
+
+ScheduledTasksView *ListsWiring::scheduledTasksView()
+{
+    m_window.schedulerPage()->build();
+    return m_tasksView;
+}
+
+void ListsWiring::connectStationsPage(Dialogs &dialogs, ShellServices &shell)
+{
+    connectStationSearch(dialogs, shell);
+    connectPlayer();
+}
+
+void ListsWiring::connectPlayer()
+{
+    StationSearchView *search = m_window.stationSearch();
     QObject::connect(search, &StationSearchView::playRequested, m_player, &StationPlayer::play);
     QObject::connect(search, &StationSearchView::stopPlayingRequested, m_player, &StationPlayer::stop);
     QObject::connect(m_favoritesView, &FavoritesView::playRequested, m_player, &StationPlayer::play);
     QObject::connect(m_favoritesView, &FavoritesView::stopPlayingRequested, m_player, &StationPlayer::stop);
-    QObject::connect(m_player, &StationPlayer::changed, &window, [player = m_player, search, view = m_favoritesView] {
+    QObject::connect(m_player, &StationPlayer::changed, search, [player = m_player, search, view = m_favoritesView] {
         search->showPlayback(player->playingAddress(), player->line());
         view->showPlayback(player->playingAddress(), player->line());
     });
 }
 
-void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell)
+void ListsWiring::connectStationSearch(Dialogs &dialogs, ShellServices &shell)
 {
+    MainWindow &window = m_window;
     StationSearchView *search = window.stationSearch();
     QObject::connect(search, &StationSearchView::recordRequested, &window,
                      [&window, &dialogs](const QString &address, const QString &name, const QString &codec) {
@@ -103,8 +133,8 @@ void ListsWiring::connectStationSearch(MainWindow &window, Dialogs &dialogs, She
                      Qt::QueuedConnection);
     QObject::connect(search, &StationSearchView::addToFavoritesRequested, m_favoritesView,
                      &FavoritesView::addStation);
-    QObject::connect(search, &StationSearchView::addToSchedulerRequested, m_tasksView,
-                     &ScheduledTasksView::newTaskFor);
+    QObject::connect(search, &StationSearchView::addToSchedulerRequested, &window,
+                     [this](const QString &address) { scheduledTasksView()->newTaskFor(address); });
     QObject::connect(search, &StationSearchView::openHomepageRequested, &window,
                      [&shell, &dialogs](const QString &address) {
                          if (!shell.openWithDefaultHandler(address))

@@ -2,8 +2,10 @@
 // Puts the favourites and scheduled tasks views into the main window and
 // connects the window's list commands to them: loading and saving
 // "Favorites.plv", "&Add to Favorites", "&Import PlayList" and reloading
-// the task list before the scheduler view shows. Create it before the
-// window's load(); it must live as long as the window.
+// the task list before the scheduler view shows. The favourites list itself
+// is loaded at start; its view and the task view are made with the window's
+// pages, when first shown or asked for. Create it before the window's
+// load(); it must live as long as the window.
 
 #include "favorites.h"
 
@@ -24,22 +26,26 @@ public:
                 const QString &dataFolder);
 
     FavoritesModel &favorites() { return m_favorites; }
-    FavoritesView *favoritesView() const { return m_favoritesView; }
-    ScheduledTasksView *scheduledTasksView() const { return m_tasksView; }
+    // These make the window's page that holds the view, when not yet made.
+    FavoritesView *favoritesView();
+    ScheduledTasksView *scheduledTasksView();
     StationPlayer *stationPlayer() const { return m_player; }
 
 private:
     static void seedEmptyLists(const QString &dataFolder);
+    // The stations page has just been made.
+    void connectStationsPage(Dialogs &dialogs, ShellServices &shell);
     // Record, Add to Favorites, Add to Scheduler and Open Homepage of the
     // "Find Stations" tab.
-    void connectStationSearch(MainWindow &window, Dialogs &dialogs, ShellServices &shell);
+    void connectStationSearch(Dialogs &dialogs, ShellServices &shell);
     // Play of "Find Stations" and "Favorites": one player for both.
-    void connectPlayer(MainWindow &window);
+    void connectPlayer();
 
+    MainWindow &m_window;
     FavoritesModel m_favorites;
     QString m_favoritesFile;
-    FavoritesView *m_favoritesView;
-    ScheduledTasksView *m_tasksView;
+    FavoritesView *m_favoritesView = nullptr;
+    ScheduledTasksView *m_tasksView = nullptr;
     StationPlayer *m_player = nullptr;
 };
 

@@ -104,7 +104,9 @@ int RunPlovet(QApplication &app, const QString &programFolder, const QStringList
     // Scheduled recordings that did not run are told at the next start that
     // the user sees, never to a recording started by the scheduler.
     if (!window.startedViaCommandline())
-        QTimer::singleShot(0, &window, [&lists] { lists.scheduledTasksView()->reportMissedTasks(); });
+        QTimer::singleShot(0, &window, [&window, dataFolder] {
+            ScheduledTasksView::reportMissedTasks(dataFolder, window.recordingDialogs());
+        });
 
     // A signal that came while a message box of the loading was open has
     // already closed the program.

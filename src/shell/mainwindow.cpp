@@ -14,9 +14,8 @@
 #include "recordingsview.h"
 #include "recordingview.h"
 #include "shellservices.h"
-#include "stationbrowser.h"
-#include "stationdirectory.h"
-#include "stationsearchview.h"
+#include "schedulerpage.h"
+#include "stationspage.h"
 #include "traypresence.h"
 #include "windowpresence.h"
 
@@ -82,8 +81,14 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
     m_recordingsView = new RecordingsView(m_desk.recordings(), m_viewArea->views());
-    m_stations = buildStationsView();
-    m_scheduler = buildSchedulerView();
+    m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
+    m_scheduler = new SchedulerPage(m_viewArea->views());
+    for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
+        // The window fits itself before the pages' contents exist and again
+        // once a page has made them: the stations need more room than the
+        // address view, so the window grows the first time they show.
+        connect(page, &LazyPage::built, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
+    }
     for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler})
         views->addWidget(view, 0, 0);
     auto *centralLayout = new QVBoxLayout(central);
@@ -177,7 +182,7 @@ void MainWindow::load(const QStringList &arguments)
     if (m_hooks.loadFavorites)
         m_hooks.loadFavorites();
     m_settings.load();
-    m_stationSearch->directory().setBaseAddress(webAddresses().stationDirectoryApi);
+    m_stations->setDirectoryAddresses(webAddresses().stationDirectoryApi, webAddresses().stationDirectory);
     m_makeANewFileForEachSongSetting = m_preferences.makeANewFileForEachSong();
     if (const std::optional<RecordingRequest> request = m_desk.applyCommandLine(arguments)) {
         m_startMinimized = request->minimized;
@@ -369,24 +374,6 @@ void MainWindow::fixWindowSize()
     m_fittedScreen = screen();
 }
 
-void MainWindow::setFavoritesView(QWidget *view)
-{
-    if (!view)
-        return;
-    delete std::exchange(m_favoritesPlaceholder, nullptr);
-    m_favoritesLayout->addWidget(view, 1);
-    fixWindowSize();
-}
-
-void MainWindow::setScheduledTasksView(QWidget *view)
-{
-    if (!view)
-        return;
-    delete std::exchange(m_schedulerPlaceholder, nullptr);
-    m_schedulerLayout->addWidget(view, 1);
-    fixWindowSize();
-}
-
 void MainWindow::showAtStart()
 {
     if (QScreen *screen = this->screen())
@@ -546,12 +533,6 @@ void MainWindow::openOrTell(const QString &target, const QString &failure)
     OpenOrTell(m_shell, m_dialogs, target, failure);
 }
 
-void MainWindow::StationTabs_Click()
-{
-    if (m_stationTabs->currentWidget() == m_stationBrowser)
-        m_stationBrowser->navigate(webAddresses().stationDirectory);
-}
-
 void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
@@ -633,6 +614,23 @@ void MainWindow::interrupt(const QString &why)
 ListenControls *MainWindow::listenControls() const
 {
     return m_getStream2->listenControls();
+}
+
+StationBrowser *MainWindow::stationBrowser() const
+{
+    return m_stations->stationBrowser();
+}
+
+StationSearchView *MainWindow::stationSearch() const
+{
+    return m_stations->stationSearch();
+}
+
+void MainWindow::connectListening()
+{
+    listenControls()->setVolumePercent(m_preferences.listenVolume());
+    connect(&m_preferences, &Preferences::listenVolumeChanged, listenControls(), &ListenControls::setVolumePercent);
+    connect(listenControls(), &ListenControls::volumePercentChanged, &m_preferences, &Preferences::setListenVolume);
 }
 
 } // namespace plovet

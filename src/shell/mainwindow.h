@@ -26,9 +26,7 @@
 
 class QFrame;
 
-class QTabWidget;
 class QTimer;
-class QVBoxLayout;
 
 namespace plovet {
 
@@ -39,6 +37,8 @@ class RecordingView;
 class RecordingsView;
 class StationBrowser;
 class StationSearchView;
+class StationsPage;
+class SchedulerPage;
 
 class MainWindow : public QMainWindow, public RecordingControl {
     Q_OBJECT
@@ -46,10 +46,8 @@ public:
     explicit MainWindow(const MainWindowEnvironment &environment, QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    // The view goes into the "Favorites" tab / the scheduler view, replacing
-    // the placeholder; the window takes ownership.
-    void setFavoritesView(QWidget *view);
-    void setScheduledTasksView(QWidget *view);
+    // The lists part puts its views into the stations and scheduler pages
+    // and acts through these hooks.
     void setListsHooks(const ListsHooks &hooks);
 
     // Restores favourites, preferences and stream settings, then reads the
@@ -87,7 +85,6 @@ public:
     void btSave_Click();
     void lbStream_Click();
     void ListenNowButton_Click();
-    void StationTabs_Click();
     void mnuFileGetStream_Click();
     void mnuEditStations_Click();
     void mnuEditRecordings_Click();
@@ -147,8 +144,12 @@ public:
     Preferences &preferences() { return m_preferences; }
     PreferencesDialog *preferencesDialog(); // built on first use
     TipsDialog *tipsDialog() const { return m_help->tipsDialog(); }
-    StationBrowser *stationBrowser() const { return m_stationBrowser; }
-    StationSearchView *stationSearch() const { return m_stationSearch; }
+    // The stations and scheduler views, whose contents are made when first
+    // shown; the two accessors below make them when asked.
+    StationsPage *stationsPage() const { return m_stations; }
+    SchedulerPage *schedulerPage() const { return m_scheduler; }
+    StationBrowser *stationBrowser() const;
+    StationSearchView *stationSearch() const;
     QTimer *launchTimer() { return m_desk.launchTimer(); }
     QTimer *limitTimer() { return m_desk.shown().session().limitTimer(); }
     QAction *toolbarButton(int index) const { return m_commands.toolbarButton(index); } // from 1
@@ -178,8 +179,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    QFrame *buildStationsView();
-    QFrame *buildSchedulerView();
     void connectCommands();
     void connectDesk();
     void connectListening(); // the volume follows the preference both ways
@@ -223,15 +222,8 @@ private:
     AddressView *m_getStream1 = nullptr;
     RecordingView *m_getStream2 = nullptr;
     RecordingsView *m_recordingsView = nullptr;
-    QFrame *m_stations = nullptr;
-    QFrame *m_scheduler = nullptr;
-    QTabWidget *m_stationTabs = nullptr;
-    QVBoxLayout *m_favoritesLayout = nullptr;
-    QWidget *m_favoritesPlaceholder = nullptr;
-    StationBrowser *m_stationBrowser = nullptr;
-    StationSearchView *m_stationSearch = nullptr;
-    QVBoxLayout *m_schedulerLayout = nullptr;
-    QWidget *m_schedulerPlaceholder = nullptr;
+    StationsPage *m_stations = nullptr;
+    SchedulerPage *m_scheduler = nullptr;
 
     QTimer *m_tmrStats = nullptr;
     PreferencesDialog *m_preferencesDialog = nullptr;

@@ -57,8 +57,13 @@ void ViewArea::fitWindow(QWidget &window, const QList<QWidget *> &views)
     // A window larger than the screen could neither shrink to fit nor show
     // its title bar: the views scroll by what the screen lacks.
     const QSize room = RoomOnScreen(&window);
-    if (room.isValid() && (least.width() > room.width() || least.height() > room.height()))
-        least = leastWindowFor((least - room).expandedTo(QSize(0, 0)));
+    if (room.isValid() && (least.width() > room.width() || least.height() > room.height())) {
+        QSize shortfall = (least - room).expandedTo(QSize(0, 0));
+        least = leastWindowFor(shortfall);
+        // The scroll bar that comes with scrolling takes room of its own.
+        shortfall += (least - room).expandedTo(QSize(0, 0));
+        least = leastWindowFor(shortfall);
+    }
     window.setMinimumSize(least);
     QSize wanted = window.isVisible() ? window.size().expandedTo(least) : least;
     if (room.isValid())

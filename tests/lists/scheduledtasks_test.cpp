@@ -1077,7 +1077,7 @@ TEST_F(ViewFixture, UnreadableTaskFileIsNeverReplaced)
 TEST_F(ViewFixture, MissedAndFailedTasksAreToldAtStart)
 {
     ASSERT_TRUE(SaveTaskFile({TaskA}, path));
-    EXPECT_FALSE(view.reportMissedTasks());
+    EXPECT_FALSE(ScheduledTasksView::reportMissedTasks(dataDir.path(), dialogs));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     ASSERT_TRUE(SaveTaskFile({TaskA,
                               {"http://m/", "/m.mp3", "", "2031-03-01 08:00", "",
@@ -1085,7 +1085,7 @@ TEST_F(ViewFixture, MissedAndFailedTasksAreToldAtStart)
                               {"-platform", "/f.mp3", "", "2031-03-01 09:00", "daily",
                                "failed: the stream address \"-platform\" is not an http:// or https:// address"}},
                              path));
-    EXPECT_TRUE(view.reportMissedTasks());
+    EXPECT_TRUE(ScheduledTasksView::reportMissedTasks(dataDir.path(), dialogs));
     ASSERT_EQ(dialogs.messages.size(), 1);
     EXPECT_EQ(dialogs.messages[0].text,
               QStringLiteral("Some scheduled recordings did not run:\n\n"

@@ -136,11 +136,6 @@ int main(int argc, char **argv)
         window.preferencesDialog()->tabs()->setCurrentIndex(1);
         ok &= shoot(window.preferencesDialog(), out + "/preferences-" + theme + ".png");
         window.preferencesDialog()->CloseButton_Click();
-
-        // The window grown a little: the station lists take the room.
-        window.mnuEditStations_Click();
-        window.resize(least + QSize(120, 60));
-        ok &= shoot(&window, out + "/stations-view-" + theme + ".png");
     }
 
     // A real recording from a server on this machine.
@@ -171,6 +166,13 @@ int main(int argc, char **argv)
     window.btStop_Click();
     settle(300);
     ok &= shoot(&window, out + "/recording-ended-" + theme + ".png");
+
+    // The stations, made when first shown: the window grows to show them
+    // whole; grown a little more, the station lists take the room.
+    window.mnuEditStations_Click();
+    settle(300);
+    window.resize(window.minimumSize() + QSize(120, 60));
+    ok &= shoot(&window, out + "/stations-view-" + theme + ".png");
 
     // A dialog with its header band, which follows the palette.
     NewTaskLimits limits;

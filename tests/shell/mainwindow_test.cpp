@@ -572,7 +572,7 @@ TEST_F(MainWindowTest, TheListsHooksRunWhereTheListsMustAct)
     hooks.saveFavorites = [&] { calls << "save"; };
     window->setListsHooks(hooks);
     auto *favorites = new QLabel("favourites view");
-    window->setFavoritesView(favorites);
+    window->stationsPage()->setFavoritesView(favorites);
     EXPECT_EQ(window->findChild<QLabel *>("FavoritesPlaceholder"), nullptr);
     EXPECT_EQ(favorites->parentWidget()->objectName(), "FavoritesTab");
     window->toolbarButton(3)->trigger();
@@ -637,6 +637,7 @@ TEST_F(MainWindowTest, SmallHandlersOfTheViews)
     ASSERT_TRUE(waitUntil([&] { return address->selectedText() == "http://a.example/"; }, 3000));
 
     // The online directory loads only when its tab is chosen.
+    window->mnuEditStations_Click();
     auto *tabs = child<QTabWidget>("StationTabs");
     EXPECT_EQ(tabs->tabText(0), "Find Stations");
     EXPECT_EQ(tabs->tabText(1), "Favorites");
@@ -763,7 +764,7 @@ TEST_F(MainWindowTest, TheOnlineTabSaysWhyItCannotShowThePage)
     qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
     qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     makeWindow();
-    child<QTabWidget>("StationTabs")->setCurrentIndex(2);
+    window->stationsPage()->tabs()->setCurrentIndex(2);
     const QString shown = window->stationBrowser()->placeholderText();
     if (!saved.isEmpty())
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", saved);

@@ -8,11 +8,13 @@
 #include "scripteddialogs.h"
 #include "stationdirectory.h"
 #include "stationsearchview.h"
+#include "stationspage.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -27,8 +29,11 @@ class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
-    // A new window on the same folders, as a restart would make it.
-    MainWindow &makeWindow(const QStringList &arguments = {})
+    // A new window on the same folders, as a restart would make it;
+    // `beforeLoad` runs between its making and its load() (where the
+    // program puts the lists part).
+    MainWindow &makeWindow(const QStringList &arguments = {},
+                           const std::function<void(MainWindow &)> &beforeLoad = {})
     {
         window.reset();
         MainWindowEnvironment env;
@@ -42,11 +47,16 @@ protected:
         env.log = eventLog;
         env.notifications = notifications;
         window = std::make_unique<MainWindow>(env);
-        window->load(arguments);
         // The station search never asks the real directory from a test: a
-        // closed port on this machine stands in for its servers.
-        window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
-        window->stationSearch()->directory().setCountsCacheFolder(dir.path());
+        // closed port on this machine stands in for its servers. The search
+        // is made with its page, when that is first shown or asked for.
+        QObject::connect(window->stationsPage(), &LazyPage::built, window.get(), [this] {
+            window->stationSearch()->directory().setServers({QStringLiteral("http://127.0.0.1:9")});
+            window->stationSearch()->directory().setCountsCacheFolder(dir.path());
+        });
+        if (beforeLoad)
+            beforeLoad(*window);
+        window->load(arguments);
         return *window;
     }
 

@@ -64,6 +64,13 @@ TEST_F(SmallScreenTest, TheWindowFitsAndItsViewsScroll)
     // The user may make it no smaller than its least size, and that fits.
     w.resize(100, 100);
     EXPECT_EQ(w.size(), w.minimumSize());
+
+    // The stations, made when first shown, need more room: the window
+    // still fits, and they scroll.
+    w.mnuEditStations_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fits(w, laptop)) << w.width() << "×" << w.height();
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
 }
 
 // Moved between a large screen and the small one, the window fits each.
