@@ -11,7 +11,7 @@
 #include "decodermodule.h"
 #include "dialogs.h"
 #include "listener.h"
-#include "qtaudiooutput.h"
+#include "soundoutput.h"
 #include "recorder.h"
 
 #include <QCoreApplication>
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     NullOutput *null = nullptr;
     std::unique_ptr<plovet::AudioOutput> output;
     if (device) {
-        output = std::make_unique<plovet::QtAudioOutput>();
+        output = std::make_unique<plovet::SoundOutput>();
     } else {
         auto nullOutput = std::make_unique<NullOutput>(periodMs);
         null = nullOutput.get();

@@ -3,7 +3,6 @@
 #include "ffmpegaudio.h"
 #include "listencontrols.h"
 #include "listener.h"
-#include "qtaudiooutput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -269,14 +268,30 @@ TEST_F(ListenerTest, WithoutASoundDeviceThePlayButtonSaysWhy)
     EXPECT_EQ(play->toolTip(), "No sound device was found");
 }
 
-TEST_F(ListenerTest, TheSoundSystemWithoutAServerReportsNoDevice)
+// The real sound output with its sound server out of reach: listening is
+// pressed while a recording runs, the output finds no server once the first
+// audio is decoded, and the play button says why; the recording goes on.
+TEST_F(ListenerTest, WithoutASoundServerThePlayButtonSaysWhy)
 {
-    // The real output, its sound server out of reach.
+    broadcastWithDropAndTitles(false);
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-server").toUtf8());
-    QtAudioOutput output;
-    EXPECT_EQ(output.unavailableReason(), "No sound device was found");
-    EXPECT_EQ(output.start(44100, 2, nullptr), "No sound device was found");
+    ListenControls controls(recorder);
+    auto *play = controls.findChild<QPushButton *>("PlayButton");
+    auto *problem = controls.findChild<QLabel *>("ListenProblem");
+    ASSERT_TRUE(play && problem);
+    QSignalSpy failed(&controls.listener(), &Listener::failed);
+    ASSERT_TRUE(start(path("unheard.mp3")));
+    play->click();
+    const bool said = waitUntil([&] { return !failed.isEmpty(); }, 20000);
     qunsetenv("PULSE_SERVER");
+    ASSERT_TRUE(said);
+    EXPECT_FALSE(controls.listener().isListening());
+    EXPECT_EQ(play->text(), "Play");
+    EXPECT_EQ(problem->text(), "No sound device was found");
+    EXPECT_FALSE(problem->isHidden());
+    EXPECT_EQ(play->toolTip(), "No sound device was found");
+    EXPECT_TRUE(recorder.isStreaming());
+    recorder.StopGettingStream(false);
 }
 
 } // namespace
