@@ -4,8 +4,8 @@
 // a null output that reads the PCM at a sound device's pace (what the clock
 // asks for, every PERIOD_MS, 20 unless told) and throws it away, so that
 // the figure is the decoding and the queue, not a sound server; or, with
-// "device", into the real output (QAudioSink) and whatever sound server
-// PULSE_SERVER names.
+// "device", into the real output (the sound module) and whatever sound
+// server PULSE_SERVER names.
 
 #include "audiooutput.h"
 #include "decodermodule.h"
