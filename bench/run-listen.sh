@@ -9,9 +9,11 @@
 #   - the same window listening: its play button pressed 3 s after the start
 #     (bench_press_play, loaded with LD_PRELOAD), into the null sink.
 # The sound server runs on a private socket; its own CPU is printed apart.
-# Every process is counted the same way, as user+system time of the whole
-# process from /proc/PID/stat over SECONDS_TO_RECORD (60) after
-# SETTLE_SECONDS (8), and given per minute; then the ratios, whether the
+# Every process is counted the same way over SECONDS_TO_RECORD (60) after
+# SETTLE_SECONDS (8): the time on a CPU of each of its threads, from
+# /proc/PID/task/TID/schedstat in nanoseconds (/proc/PID/stat counts in
+# 10 ms ticks, too coarse for tens of milliseconds a minute), with its
+# wake-ups (voluntary context switches), given per minute and per second; then the ratios, whether the
 # listening processes have the sound module mapped (and the others not), and
 # whether the files are byte-exact.
 # Usage: bench/run-listen.sh [BUILD_DIR]
@@ -75,15 +77,26 @@ LD_PRELOAD="$build/bench/bench_press_play.so" \
 pid[window_on]=$!
 for r in "${rows[@]}"; do pids+=("${pid[$r]}"); done
 
-# user+system clock ticks of a whole process.
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+# One line per thread of a process: thread id, nanoseconds on a CPU,
+# voluntary context switches.
+threads() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)" \
+      "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status" 2>/dev/null || echo 0)"
+  done
+}
+# What the threads alive at the end took since the first snapshot (a
+# thread started since counts whole): "ns switches".
+used() {
+  awk 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next } { n += $2 - ns[$1]; s += $3 - sw[$1] } END { print n + 0, s + 0 }' "$1" "$2"
+}
 sleep "$settle"
-declare -A before after
-for r in "${rows[@]}"; do before[$r]=$(ticks "${pid[$r]}"); done
-sound_before=$(ticks "$sound")
+for r in "${rows[@]}"; do threads "${pid[$r]}" > "$work/$r.before"; done
+threads "$sound" > "$work/sound.before"
 sleep "$seconds"
-for r in "${rows[@]}"; do after[$r]=$(ticks "${pid[$r]}"); done
-sound_after=$(ticks "$sound")
+for r in "${rows[@]}"; do threads "${pid[$r]}" > "$work/$r.after"; done
+threads "$sound" > "$work/sound.after"
 declare -A mapped
 for r in "${rows[@]}"; do
   if grep -q 'plovet-sound[.]so' "/proc/${pid[$r]}/maps"; then mapped[$r]=yes; else mapped[$r]=no; fi
@@ -92,17 +105,20 @@ done
 for r in "${rows[@]}"; do kill -TERM "${pid[$r]}" 2>/dev/null || true; done
 for r in "${rows[@]}"; do wait "${pid[$r]}" 2>/dev/null || true; done
 
-hz=$(getconf CLK_TCK)
-per_minute() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f", t / hz * 1000 * 60 / s }'; }
+per_minute() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.1f", ns / 1e6 * 60 / s }'; }
+per_second() { awk -v n="$1" -v s="$seconds" 'BEGIN { printf "%.2f", n / s }'; }
 exact() { [ -s "$1" ] && cmp -s -n "$(stat -c %s "$1")" "$1" "$work/reference.mp3" && echo yes || echo no; }
 echo "CPU over $seconds s after $settle s, at $rate B/s in ${PACKETS:-4} packets a second (ms of CPU per minute):"
-printf '%-52s %10s  %-22s %s\n' "process" "CPU ms/min" "sound module mapped" "file byte-exact"
+printf '%-52s %10s %9s  %-20s %s\n' "process" "CPU ms/min" "wakes/s" "sound module mapped" "file byte-exact"
 declare -A cpu
 for r in "${rows[@]}"; do
-  cpu[$r]=$(per_minute $((after[$r] - before[$r])))
-  printf '%-52s %10s  %-22s %s\n' "${label[$r]}" "${cpu[$r]}" "${mapped[$r]}" "$(exact "$work/$r.mp3")"
+  read -r ns switches < <(used "$work/$r.before" "$work/$r.after")
+  cpu[$r]=$(per_minute "$ns")
+  case $r in engine*) same=$(exact "$work/$r.mp3") ;; *) same="(tags: not compared)" ;; esac
+  printf '%-52s %10s %9s  %-20s %s\n' "${label[$r]}" "${cpu[$r]}" "$(per_second "$switches")" "${mapped[$r]}" "$same"
 done
-printf '%-52s %10s\n' "(the sound server, not counted above)" "$(per_minute $((sound_after - sound_before)))"
+read -r ns switches < <(used "$work/sound.before" "$work/sound.after")
+printf '%-52s %10s %9s\n' "(the sound server, not counted above)" "$(per_minute "$ns")" "$(per_second "$switches")"
 grep -h "play pressed\|no play button" "$work/window_on.log" || echo "window_on: the play button was not pressed"
 ratio() {
   awk -v on="$2" -v off="$3" -v what="$1" 'BEGIN {

@@ -105,6 +105,7 @@ void Listener::stop()
     m_queue.clear();
     m_decoder.reset();
     m_pending = QByteArray();
+    m_decoding = QByteArray();
     m_pcm = QByteArray();
     m_outputStarted = false;
     emit listeningChanged(false);
@@ -140,10 +141,14 @@ void Listener::decodePending()
             return;
         }
     }
-    const QByteArray bytes = std::exchange(m_pending, QByteArray());
-    m_bytesDecoded += bytes.size();
-    m_pcm.clear();
-    m_decoder->decode(bytes.constData(), bytes.size(), m_pcm);
+    // The two buffers take turns and keep their memory: a second of PCM
+    // is larger than what the allocator keeps in the heap, and a fresh one
+    // every time costs more than the copying.
+    std::swap(m_pending, m_decoding);
+    m_pending.resize(0);
+    m_bytesDecoded += m_decoding.size();
+    m_pcm.resize(0);
+    m_decoder->decode(m_decoding.constData(), m_decoding.size(), m_pcm);
     if (m_pcm.isEmpty())
         return;
     if (!m_outputStarted) {

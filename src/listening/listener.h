@@ -66,6 +66,7 @@ private:
     std::unique_ptr<StreamDecoder> m_decoder;
     PcmQueue m_queue;
     QByteArray m_pending;
+    QByteArray m_decoding;
     QByteArray m_pcm;
     QTimer m_decodeStep;
     QTimer m_watch;
