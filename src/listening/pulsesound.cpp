@@ -245,6 +245,44 @@ private:
 
 class PulseSoundSystem final : public SoundSystem {
 public:
+    bool serverReachable() override
+    {
+        pa_mainloop *loop = pa_mainloop_new();
+        if (!loop)
+            return false;
+        pa_context *context = pa_context_new(pa_mainloop_get_api(loop), "Plovet");
+        bool reachable = false;
+        if (context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0) {
+            bool late = false;
+            pa_time_event *deadline = pa_context_rttime_new(
+                context, pa_rtclock_now() + ConnectWaitMs * PA_USEC_PER_MSEC,
+                [](pa_mainloop_api *, pa_time_event *, const struct timeval *, void *late) {
+                    *static_cast<bool *>(late) = true;
+                },
+                &late);
+            for (;;) {
+                const pa_context_state_t state = pa_context_get_state(context);
+                if (state == PA_CONTEXT_FAILED || state == PA_CONTEXT_TERMINATED)
+                    break;
+                // Connected (the server's answer to the greeting is not
+                // waited for), or not refused in time.
+                if ((state != PA_CONTEXT_UNCONNECTED && state != PA_CONTEXT_CONNECTING) || late) {
+                    reachable = true;
+                    break;
+                }
+                if (pa_mainloop_iterate(loop, 1, nullptr) < 0)
+                    break;
+            }
+            if (deadline)
+                pa_mainloop_get_api(loop)->time_free(deadline);
+            pa_context_disconnect(context);
+        }
+        if (context)
+            pa_context_unref(context);
+        pa_mainloop_free(loop);
+        return reachable;
+    }
+
     std::unique_ptr<SoundStream> play(int sampleRate, int channels, double volume, Source source) override
     {
         return std::make_unique<PulseStream>(sampleRate, channels, volume, std::move(source));

@@ -17,8 +17,11 @@ SoundOutput::~SoundOutput()
 
 QString SoundOutput::unavailableReason()
 {
-    if (!SoundModule::system())
+    SoundSystem *system = SoundModule::system();
+    if (!system)
         return SoundModule::unavailableReason();
+    if (!system->serverReachable())
+        return tr("No sound device was found");
     return QString();
 }
 

@@ -20,8 +20,10 @@ public:
     explicit SoundOutput(QObject *parent = nullptr);
     ~SoundOutput() override;
 
-    // Only whether the sound module is there: whether a sound server is,
-    // start() finds out without waiting for it, and failed() tells.
+    // Whether the sound module is there and a sound server takes a
+    // connection (without waiting for the server to answer on it). What
+    // goes wrong later, start() finds out without waiting, and failed()
+    // tells.
     QString unavailableReason() override;
     QString start(int sampleRate, int channels, QIODevice *source) override;
     void stop() override;

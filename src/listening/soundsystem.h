@@ -54,6 +54,13 @@ public:
     };
 
     virtual ~SoundSystem() = default;
+    // Whether a sound server takes a connection now (one is made and let go
+    // again). Waits for the connection only, never for the server to answer
+    // on it: a local server's socket answers at once, even when the server
+    // itself is stuck; one over the network is given ConnectWaitMs, then
+    // taken to be there (play() reports it if it is not).
+    virtual bool serverReachable() = 0;
+    static constexpr int ConnectWaitMs = 200;
     // Starts playing PCM of this format from `source`. Never null; whatever
     // goes wrong is reported through source.failed, later or at once.
     virtual std::unique_ptr<SoundStream> play(int sampleRate, int channels, double volume, Source source) = 0;

@@ -3,6 +3,7 @@
 #include "ffmpegaudio.h"
 #include "listencontrols.h"
 #include "listener.h"
+#include "soundoutput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -268,30 +269,24 @@ TEST_F(ListenerTest, WithoutASoundDeviceThePlayButtonSaysWhy)
     EXPECT_EQ(play->toolTip(), "No sound device was found");
 }
 
-// The real sound output with its sound server out of reach: listening is
-// pressed while a recording runs, the output finds no server once the first
-// audio is decoded, and the play button says why; the recording goes on.
-TEST_F(ListenerTest, WithoutASoundServerThePlayButtonSaysWhy)
+// The real sound output with its sound server out of reach: asked, it says
+// so at once; started all the same (the server went away in between), it
+// reports it, later, on the event loop.
+TEST_F(ListenerTest, TheSoundOutputWithoutAServerReportsNoDevice)
 {
-    broadcastWithDropAndTitles(false);
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-server").toUtf8());
-    ListenControls controls(recorder);
-    auto *play = controls.findChild<QPushButton *>("PlayButton");
-    auto *problem = controls.findChild<QLabel *>("ListenProblem");
-    ASSERT_TRUE(play && problem);
-    QSignalSpy failed(&controls.listener(), &Listener::failed);
-    ASSERT_TRUE(start(path("unheard.mp3")));
-    play->click();
+    SoundOutput output;
+    QSignalSpy failed(&output, &AudioOutput::failed);
+    EXPECT_EQ(output.unavailableReason(), "No sound device was found");
+    PcmQueue queue;
+    queue.setFormat(44100, 2);
+    queue.open(QIODevice::ReadOnly);
+    EXPECT_EQ(output.start(44100, 2, &queue), QString()) << "a start never waits for the server";
     const bool said = waitUntil([&] { return !failed.isEmpty(); }, 20000);
     qunsetenv("PULSE_SERVER");
     ASSERT_TRUE(said);
-    EXPECT_FALSE(controls.listener().isListening());
-    EXPECT_EQ(play->text(), "Play");
-    EXPECT_EQ(problem->text(), "No sound device was found");
-    EXPECT_FALSE(problem->isHidden());
-    EXPECT_EQ(play->toolTip(), "No sound device was found");
-    EXPECT_TRUE(recorder.isStreaming());
-    recorder.StopGettingStream(false);
+    EXPECT_EQ(failed[0][0].toString(), "No sound device was found");
+    EXPECT_EQ(failed.size(), 1);
 }
 
 } // namespace
