@@ -8,7 +8,8 @@
 #     run-realtime.sh starts it), not listening;
 #   - the same window listening: its play button pressed 3 s after the start
 #     (bench_press_play, loaded with LD_PRELOAD), into the null sink.
-# The sound server runs on a private socket; its own CPU is printed apart.
+# The sound server runs on a private socket, with shared memory for the PCM
+# as on a desktop (SHM=0: without); its own CPU is printed apart.
 # Every process is counted the same way over SECONDS_TO_RECORD (60) after
 # SETTLE_SECONDS (8): the time on a CPU of each of its threads, from
 # /proc/PID/task/TID/schedstat in nanoseconds (/proc/PID/stat counts in
@@ -40,8 +41,12 @@ ffmpeg -loglevel error -f lavfi -i "sine=frequency=440:duration=90" -ac 2 -ar 44
 for _ in 1 2 3; do cat "$work/audio.mp3"; done > "$work/reference.mp3"
 
 mkdir -p "$work/sound"
+# Shared memory for the PCM, as a desktop's sound server has it (SHM=0:
+# through the socket).
+shm=no
+[ "${SHM:-1}" = 0 ] && shm=yes
 HOME="$work/sound" XDG_RUNTIME_DIR="$work/sound" pulseaudio -n --daemonize=no --exit-idle-time=-1 \
-  --use-pid-file=no --disable-shm=yes --log-level=error \
+  --use-pid-file=no --disable-shm=$shm --log-level=error \
   -L "module-native-protocol-unix socket=$work/sound/native auth-anonymous=1" \
   -L "module-null-sink sink_name=null" &
 sound=$!
@@ -83,7 +88,8 @@ threads() {
   local t
   for t in /proc/"$1"/task/*; do
     echo "${t##*/} $(cut -d' ' -f1 "$t/schedstat" 2>/dev/null || echo 0)" \
-      "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status" 2>/dev/null || echo 0)"
+      "$(awk '/^voluntary_ctxt_switches/ { print $2 }' "$t/status" 2>/dev/null || echo 0)" \
+      "$(tr ' ' _ < "$t/comm" 2>/dev/null)"
   done
 }
 # What the threads alive at the end took since the first snapshot (a
@@ -102,13 +108,15 @@ for r in "${rows[@]}"; do
   if grep -q 'plovet-sound[.]so' "/proc/${pid[$r]}/maps"; then mapped[$r]=yes; else mapped[$r]=no; fi
   grep -qE 'libpulse[.]so|libQt6Multimedia' "/proc/${pid[$r]}/maps" && mapped[$r]="${mapped[$r]}, libpulse" || true
 done
+# The streams playing on the sound server at the end (one per listener).
+streams=$(pactl list sink-inputs short 2>/dev/null | wc -l)
 for r in "${rows[@]}"; do kill -TERM "${pid[$r]}" 2>/dev/null || true; done
 for r in "${rows[@]}"; do wait "${pid[$r]}" 2>/dev/null || true; done
 
 per_minute() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.1f", ns / 1e6 * 60 / s }'; }
 per_second() { awk -v n="$1" -v s="$seconds" 'BEGIN { printf "%.2f", n / s }'; }
 exact() { [ -s "$1" ] && cmp -s -n "$(stat -c %s "$1")" "$1" "$work/reference.mp3" && echo yes || echo no; }
-echo "CPU over $seconds s after $settle s, at $rate B/s in ${PACKETS:-4} packets a second (ms of CPU per minute):"
+echo "CPU over $seconds s after $settle s, at $rate B/s in ${PACKETS:-4} packets a second, sound server's shared memory disabled: $shm"
 printf '%-52s %10s %9s  %-20s %s\n' "process" "CPU ms/min" "wakes/s" "sound module mapped" "file byte-exact"
 declare -A cpu
 for r in "${rows[@]}"; do
@@ -120,6 +128,11 @@ done
 read -r ns switches < <(used "$work/sound.before" "$work/sound.after")
 printf '%-52s %10s %9s\n' "(the sound server, not counted above)" "$(per_minute "$ns")" "$(per_second "$switches")"
 grep -h "play pressed\|no play button" "$work/window_on.log" || echo "window_on: the play button was not pressed"
+echo "streams playing on the sound server at the end: $streams (2 expected)"
+echo "the listening window's threads:"
+awk -v s="$seconds" 'NR == FNR { ns[$1] = $2; sw[$1] = $3; next }
+  { printf "  %-20s %8.1f ms/min %6.2f wakes/s\n", $4, ($2 - ns[$1]) / 1e6 * 60 / s, ($3 - sw[$1]) / s }' \
+  "$work/window_on.before" "$work/window_on.after"
 ratio() {
   awk -v on="$2" -v off="$3" -v what="$1" 'BEGIN {
     r = off > 0 ? on / off : 0

@@ -19,8 +19,12 @@ namespace {
 constexpr int BufferMs = 1000;
 constexpr int RefillMs = 250;
 // What the server must hold after a write: the server asks again once
-// RefillMs more have been played, so it never runs out (and stops until
-// its buffer is full again). Below it, silence fills in for missing audio.
+// RefillMs more have been played, so it never runs out. Below it, silence
+// fills in for missing audio. It is also what the server waits for before
+// it plays (prebuf): should it run out all the same (the program was not
+// scheduled for half a second), the next write starts it again. With a
+// larger prebuf a write smaller than it would leave the stream waiting for
+// ever, asked for nothing more.
 constexpr int LeastHeldMs = 2 * RefillMs;
 // How often a stream waiting for its first audio looks again.
 constexpr pa_usec_t WaitForAudioUsec = 100 * PA_USEC_PER_MSEC;
@@ -65,6 +69,7 @@ public:
         if (m_stream) {
             pa_stream_set_state_callback(m_stream, nullptr, nullptr);
             pa_stream_set_write_callback(m_stream, nullptr, nullptr);
+            pa_stream_set_underflow_callback(m_stream, nullptr, nullptr);
             pa_stream_disconnect(m_stream);
             pa_stream_unref(m_stream);
         }
@@ -140,13 +145,14 @@ private:
         }
         pa_stream_set_state_callback(m_stream, &PulseStream::streamChanged, this);
         pa_stream_set_write_callback(m_stream, &PulseStream::writeRequested, this);
+        // Ran out: give it what starts it again at once.
+        pa_stream_set_underflow_callback(m_stream, &PulseStream::ranOut, this);
         pa_buffer_attr attr;
         attr.maxlength = uint32_t(-1);
         attr.tlength = uint32_t(pa_usec_to_bytes(BufferMs * PA_USEC_PER_MSEC, &m_spec));
         m_bufferBytes = attr.tlength;
         m_leastHeldBytes = pa_usec_to_bytes(LeastHeldMs * PA_USEC_PER_MSEC, &m_spec);
-        // Playing starts when the buffer is full: the first piece fills it.
-        attr.prebuf = uint32_t(-1);
+        attr.prebuf = uint32_t(pa_usec_to_bytes(LeastHeldMs * PA_USEC_PER_MSEC, &m_spec));
         attr.minreq = uint32_t(pa_usec_to_bytes(RefillMs * PA_USEC_PER_MSEC, &m_spec));
         attr.fragsize = uint32_t(-1);
         const pa_cvolume cv = volumeOf(m_volume);
@@ -160,6 +166,12 @@ private:
         switch (pa_stream_get_state(stream)) {
         case PA_STREAM_READY:
             s->m_wasReady = true;
+            // The buffer the server granted, which may differ from the one
+            // asked for.
+            if (const pa_buffer_attr *attr = pa_stream_get_buffer_attr(stream)) {
+                s->m_bufferBytes = attr->tlength;
+                s->m_leastHeldBytes = std::max<size_t>(s->m_leastHeldBytes, attr->prebuf);
+            }
             // A volume set while the stream was being made.
             s->applyVolume();
             break;
@@ -174,6 +186,11 @@ private:
     }
 
     static void writeRequested(pa_stream *, size_t, void *self)
+    {
+        static_cast<PulseStream *>(self)->write();
+    }
+
+    static void ranOut(pa_stream *, void *self)
     {
         static_cast<PulseStream *>(self)->write();
     }
