@@ -175,7 +175,10 @@ TEST_F(SoundDeviceTest, TheSinkPlaysTheStreamInOrderAcrossATitleChangeAndAReconn
     const auto sounds = soundsIn(played);
     ASSERT_FALSE(sounds.empty()) << "the sink played nothing";
     EXPECT_LE(sounds.size(), 2u) << "more than one break";
-    EXPECT_EQ(qsizetype(sounds.size()) - 1, qsizetype(listener.queue().gaps()));
+    // Each break is the queue running dry; it may also have run dry at the
+    // very end, when the broadcast ended before the recording did.
+    EXPECT_GE(qsizetype(listener.queue().gaps()), qsizetype(sounds.size()) - 1);
+    EXPECT_LE(qsizetype(listener.queue().gaps()), qsizetype(sounds.size()));
     // Each piece without its faded ends is found whole in the recording,
     // each after the one before, where that one stopped.
     const qsizetype fadeBytes = qsizetype(PcmQueue::FadeMs) * BytesPerSecond / 1000;
