@@ -112,7 +112,7 @@ TEST_F(SoundDeviceTest, TheRecordedStreamIsPlayedIntoTheNullSink)
 {
     const QByteArray mp3 = ffmpegStream(Encoding::Mp3, 6, 44100);
     ASSERT_FALSE(mp3.isEmpty());
-    server.setBroadcast(mp3, {{0, "Artist - One"}, {mp3.size() / 2, "Artist - Two"}}, 32000, 16000);
+    server.setBroadcast(mp3, {{0, "Artist - One"}, {mp3.size() / 2, "Artist - Two"}}, 16000, 24000);
     server.setScripts({liveScript(), redirectingAway()});
 
     Listener listener(std::make_unique<SoundOutput>());
@@ -122,7 +122,12 @@ TEST_F(SoundDeviceTest, TheRecordedStreamIsPlayedIntoTheNullSink)
     const QString file = path("played.mp3");
     ASSERT_TRUE(startRecording(file));
     ASSERT_EQ(listener.start(), QString());
+    ASSERT_TRUE(waitUntil([&] { return listener.queue().audioBytesRead() > 0; }, 20000)) << "nothing was played";
+    // The volume is the stream's on the server, set while it plays: half
+    // the amplitude is -6.02 dB there.
     listener.setVolume(0.5);
+    EXPECT_TRUE(waitUntil([&] { return sound.streams().contains("-6.02 dB"); }, 10000))
+        << sound.streams().toStdString();
     ASSERT_TRUE(waitUntil([&] { return !stopped.isEmpty(); }, 30000));
     EXPECT_TRUE(failed.isEmpty()) << (failed.isEmpty() ? "" : failed[0][0].toString().toStdString());
     // The device took audio, not only the silence before the start buffer.

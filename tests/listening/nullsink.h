@@ -63,6 +63,16 @@ public:
         return QString();
     }
 
+    // What `pactl list sink-inputs` says about the streams playing.
+    QString streams() const
+    {
+        QProcess pactl;
+        pactl.start("pactl", {"--server=" + m_address, "list", "sink-inputs"});
+        if (!pactl.waitForFinished(10000))
+            return QString();
+        return QString::fromUtf8(pactl.readAllStandardOutput());
+    }
+
     void stopRecording()
     {
         m_monitor.terminate();
