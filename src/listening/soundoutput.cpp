@@ -5,6 +5,7 @@
 
 #include <QIODevice>
 #include <QMetaObject>
+#include <algorithm>
 
 namespace plovet {
 
