@@ -22,6 +22,8 @@ build_release() {
   # Benchmark programs lie outside the program folder: they are told where
   # the decoder module is.
   export PLOVET_DECODER_MODULE="$build/bin/plovet-decoders.so"
+  [ -e "$build/bin/plovet-sound.so" ] && export PLOVET_SOUND_MODULE="$build/bin/plovet-sound.so"
+  return 0
 }
 
 # Plovet in a program folder of its own, as installed: no tips at start, empty
@@ -32,6 +34,8 @@ plovet_folder() {
   cp "$build/bin/Plovet" "$build/bin/Tips.ini" "$build/bin/Plovet.html" "$dir/"
   # The decoder module lies beside the program, as installed.
   [ -e "$build/bin/plovet-decoders.so" ] && cp "$build/bin/plovet-decoders.so" "$dir/"
+  # And the sound output.
+  [ -e "$build/bin/plovet-sound.so" ] && cp "$build/bin/plovet-sound.so" "$dir/"
   printf '[Preferences]\r\nShowTipsAtStartup=0\r\n%s' "$extra" > "$dir/Settings.ini"
   printf 'PLV File v2\r\n' > "$dir/Favorites.plv"
   printf 'PLV File v2\r\n' > "$dir/ScheduledTasks.plv"

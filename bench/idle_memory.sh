@@ -27,29 +27,30 @@ plovet_folder "$build" "$work/plovet"
 offscreen_session "$work"
 
 # Starts the program, waits, prints its resident set in KiB (and whether the
-# web engine is mapped), then ends it.
+# web engine and any sound library are mapped), then ends it.
 measure() {
   "$@" >/dev/null 2>&1 &
   local pid=$!
   sleep "$settle"
-  local kb engine=no
+  local kb engine=no sound=no
   kb=$(awk '/^VmRSS:/ {print $2}' "/proc/$pid/status")
   grep -q WebEngine "/proc/$pid/maps" && engine=yes
+  grep -qE 'libQt6Multimedia|libpulse|libsndfile|libFLAC|plovet-sound' "/proc/$pid/maps" && sound=yes
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$kb $engine"
+  echo "$kb $engine $sound"
 }
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
 bare=() label=() plovet=()
-echo "run  QLabel KiB  bare window KiB  Plovet KiB  web engine mapped"
+echo "run  QLabel KiB  bare window KiB  Plovet KiB  web engine mapped  sound libraries mapped"
 for i in $(seq "$runs"); do
   read -r l _ < <(measure "$build/bench/bench_bare_label")
   read -r b _ < <(measure "$build/bench/bench_bare_window")
-  read -r p engine < <(measure "$work/plovet/Plovet")
+  read -r p engine sound < <(measure "$work/plovet/Plovet")
   label+=("$l") bare+=("$b") plovet+=("$p")
-  printf '%3d  %10d  %15d  %10d  %s\n' "$i" "$l" "$b" "$p" "$engine"
+  printf '%3d  %10d  %15d  %10d  %-17s  %s\n' "$i" "$l" "$b" "$p" "$engine" "$sound"
 done
 ml=$(printf '%s\n' "${label[@]}" | median)
 mb=$(printf '%s\n' "${bare[@]}" | median)

@@ -4,14 +4,14 @@
 // a null output that reads the PCM at a sound device's pace (what the clock
 // asks for, every PERIOD_MS, 20 unless told) and throws it away, so that
 // the figure is the decoding and the queue, not a sound server; or, with
-// "device", into the real output (QAudioSink) and whatever sound server
-// PULSE_SERVER names.
+// "device", into the real output (the sound module) and whatever sound
+// server PULSE_SERVER names.
 
 #include "audiooutput.h"
 #include "decodermodule.h"
 #include "dialogs.h"
 #include "listener.h"
-#include "qtaudiooutput.h"
+#include "soundoutput.h"
 #include "recorder.h"
 
 #include <QCoreApplication>
@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     NullOutput *null = nullptr;
     std::unique_ptr<plovet::AudioOutput> output;
     if (device) {
-        output = std::make_unique<plovet::QtAudioOutput>();
+        output = std::make_unique<plovet::SoundOutput>();
     } else {
         auto nullOutput = std::make_unique<NullOutput>(periodMs);
         null = nullOutput.get();

@@ -19,6 +19,8 @@ if(TARGET Plovet AND TARGET plv_scheduler)
   if(TARGET plovet_decoders)
     install(TARGETS plovet_decoders LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
   endif()
+  # The sound output, loaded when listening first starts.
+  install(TARGETS plovet_sound LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
   install(FILES resources/Tips.ini resources/Tips.de.ini resources/Tips.fr.ini resources/Plovet.html
                 resources/Plovet.de.html resources/Plovet.fr.html DESTINATION ${PLOVET_INSTALL_DIR})
 

@@ -2044,14 +2044,25 @@ Bitte stellen Sie sicher, dass der Ordner existiert, oder geben Sie einen andere
     </message>
 </context>
 <context>
-    <name>plovet::QtAudioOutput</name>
+    <name>plovet::SoundModule</name>
+    <message>
+        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
+        <translation>Plovets Tonausgabe (%1) konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
+        <translation>Plovets Tonausgabe (%1) gehört zu einer anderen Plovet-Version</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) is not installed</source>
+        <translation>Plovets Tonausgabe (%1) ist nicht installiert</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundOutput</name>
     <message>
         <source>No sound device was found</source>
         <translation>Es wurde kein Audiogerät gefunden</translation>
-    </message>
-    <message>
-        <source>The sound device cannot play %1 Hz with %2 channels</source>
-        <translation>Das Audiogerät kann %1 Hz mit %2 Kanälen nicht abspielen</translation>
     </message>
     <message>
         <source>The sound device stopped playing</source>

@@ -2044,14 +2044,25 @@ Veuillez vérifier que le dossier existe ou saisir un autre chemin.</translation
     </message>
 </context>
 <context>
-    <name>plovet::QtAudioOutput</name>
+    <name>plovet::SoundModule</name>
+    <message>
+        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
+        <translation>La sortie audio de Plovet (%1) n’a pas pu être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
+        <translation>La sortie audio de Plovet (%1) appartient à une autre version de Plovet</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) is not installed</source>
+        <translation>La sortie audio de Plovet (%1) n’est pas installée</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundOutput</name>
     <message>
         <source>No sound device was found</source>
         <translation>Aucun périphérique audio n’a été trouvé</translation>
-    </message>
-    <message>
-        <source>The sound device cannot play %1 Hz with %2 channels</source>
-        <translation>Le périphérique audio ne peut pas lire du %1 Hz sur %2 canaux</translation>
     </message>
     <message>
         <source>The sound device stopped playing</source>

@@ -1,13 +1,13 @@
 #include "listencontrols.h"
 
 #include "listener.h"
-#include "qtaudiooutput.h"
+#include "soundoutput.h"
 
-#include <QAudio>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <cmath>
 
 namespace plovet {
 
@@ -15,7 +15,7 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     : QWidget(parent)
 {
     if (!output)
-        output = std::make_unique<QtAudioOutput>();
+        output = std::make_unique<SoundOutput>();
     m_listener = new Listener(std::move(output), this);
     m_listener->follow(recorder);
 
@@ -41,9 +41,11 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     layout->addWidget(m_problem);
 
     auto applyVolume = [this](int value) {
-        // The slider moves as the ear hears; the device takes a linear gain.
-        m_listener->setVolume(QAudio::convertVolume(value / 100.0, QAudio::LogarithmicVolumeScale,
-                                                    QAudio::LinearVolumeScale));
+        // The slider moves as the ear hears; the device takes a linear gain:
+        // the logarithmic scale of 40 dB that Qt Multimedia uses, so that a
+        // setting kept before sounds the same.
+        const double position = value / 100.0;
+        m_listener->setVolume(position > 0.99 ? 1.0 : -std::log(1.0 - position) / std::log(100.0));
     };
     applyVolume(m_volume->value());
     connect(m_volume, &QSlider::valueChanged, this, applyVolume);

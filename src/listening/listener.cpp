@@ -12,12 +12,18 @@ Listener::Listener(std::unique_ptr<AudioOutput> output, QObject *parent)
     connect(&m_decodeStep, &QTimer::timeout, this, &Listener::decodePending);
     // The output reports from inside its own signal: act after it returns.
     connect(m_output.get(), &AudioOutput::failed, this, &Listener::fail, Qt::QueuedConnection);
-    // A recording stopped by the user emits nothing: looked at once a second
-    // while listening. A station that plays without a recording keeps it.
-    m_watch.setInterval(1000);
+    // A recording stopped by the user emits nothing: looked at when no
+    // audio came for WatchMs while listening (each piece taken starts the
+    // wait again, so a flowing stream costs no wake-up of its own). A
+    // station that plays without a recording keeps it, and so does a
+    // reconnection.
+    m_watch.setSingleShot(true);
+    m_watch.setInterval(WatchMs);
     connect(&m_watch, &QTimer::timeout, this, [this] {
         if (m_recorder && !m_recorder->isStreaming())
             stop();
+        else if (m_listening)
+            m_watch.start();
     });
 }
 
@@ -82,6 +88,7 @@ void Listener::take(const char *data, qsizetype size)
     m_pending.append(data, size);
     if (!m_decodeStep.isActive())
         m_decodeStep.start();
+    m_watch.start();
 }
 
 QString Listener::start()
@@ -113,6 +120,7 @@ void Listener::stop()
     m_queue.clear();
     m_decoder.reset();
     m_pending = QByteArray();
+    m_decoding = QByteArray();
     m_pcm = QByteArray();
     m_outputStarted = false;
     emit listeningChanged(false);
@@ -148,10 +156,14 @@ void Listener::decodePending()
             return;
         }
     }
-    const QByteArray bytes = std::exchange(m_pending, QByteArray());
-    m_bytesDecoded += bytes.size();
-    m_pcm.clear();
-    m_decoder->decode(bytes.constData(), bytes.size(), m_pcm);
+    // The two buffers take turns and keep their memory: a second of PCM
+    // is larger than what the allocator keeps in the heap, and a fresh one
+    // every time costs more than the copying.
+    std::swap(m_pending, m_decoding);
+    m_pending.resize(0);
+    m_bytesDecoded += m_decoding.size();
+    m_pcm.resize(0);
+    m_decoder->decode(m_decoding.constData(), m_decoding.size(), m_pcm);
     if (m_pcm.isEmpty())
         return;
     if (!m_outputStarted) {

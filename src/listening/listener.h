@@ -27,6 +27,9 @@ public:
     // Stream bytes waiting for the decoder beyond this are dropped (for
     // the listener only): the event loop fell that far behind.
     static constexpr qsizetype MaxPendingBytes = 512 * 1024;
+    // How long without audio before the listener looks whether the
+    // recording still streams.
+    static constexpr int WatchMs = 2000;
 
     explicit Listener(std::unique_ptr<AudioOutput> output, QObject *parent = nullptr);
     ~Listener() override;
@@ -67,6 +70,7 @@ private:
     std::unique_ptr<StreamDecoder> m_decoder;
     PcmQueue m_queue;
     QByteArray m_pending;
+    QByteArray m_decoding;
     QByteArray m_pcm;
     QTimer m_decodeStep;
     QTimer m_watch;

@@ -85,6 +85,15 @@ bool PcmQueue::isPlayingAudio() const
     return !m_dry;
 }
 
+qint64 PcmQueue::playableBytes() const
+{
+    QMutexLocker locker(&m_lock);
+    if (m_dry)
+        return 0;
+    const qint64 playable = queuedLocked() - msToBytes(FadeMs);
+    return std::max<qint64>(0, playable - playable % m_bytesPerFrame);
+}
+
 qint64 PcmQueue::bytesAvailable() const
 {
     // Silence is always there to read.

@@ -41,6 +41,10 @@ public:
     // over where the queue ran dry.
     qint64 droppedBytes() const;
     bool isPlayingAudio() const;
+    // Audio bytes a read can take now without running dry (0 while waiting
+    // for StartBufferMs): what a device holding a buffer of its own is given
+    // before any silence.
+    qint64 playableBytes() const;
 
     // Always unbuffered: QIODevice's read-ahead would take silence before
     // the audio comes and hold it in front of the audio.

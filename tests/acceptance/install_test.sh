@@ -28,6 +28,11 @@ if [ -e "$build/bin/plovet-decoders.so" ]; then
   [ -e "$prefix/lib/plovet/plovet-decoders.so" ] || fail "missing lib/plovet/plovet-decoders.so"
 fi
 
+# And the sound output, where the build made the window.
+if [ -e "$build/bin/plovet-sound.so" ]; then
+  [ -e "$prefix/lib/plovet/plovet-sound.so" ] || fail "missing lib/plovet/plovet-sound.so"
+fi
+
 # The launcher runs the program from its own folder: the data files appear there.
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/plovet" &
 pid=$!

@@ -45,4 +45,23 @@ inline QByteArray ffmpegStream(Encoding encoding, int seconds, int sampleRate, i
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// White noise as a 128 kbit/s MP3 stream: no two pieces of its PCM are
+// alike, so a piece heard can be found in the whole without doubt.
+inline QByteArray ffmpegNoiseMp3(int seconds, int sampleRate)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath("noise.mp3");
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-nostdin", "-loglevel", "error", "-f", "lavfi", "-i",
+                            QStringLiteral("anoisesrc=color=white:amplitude=0.3:seed=7:sample_rate=%1:duration=%2")
+                                .arg(sampleRate)
+                                .arg(seconds),
+                            "-ac", "2", "-c:a", "libmp3lame", "-b:a", "128k", "-write_xing", "0", "-id3v2_version",
+                            "0", "-f", "mp3", out});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0)
+        return QByteArray();
+    QFile file(out);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace plovet::test

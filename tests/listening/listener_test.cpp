@@ -3,7 +3,7 @@
 #include "ffmpegaudio.h"
 #include "listencontrols.h"
 #include "listener.h"
-#include "qtaudiooutput.h"
+#include "soundoutput.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -269,14 +269,24 @@ TEST_F(ListenerTest, WithoutASoundDeviceThePlayButtonSaysWhy)
     EXPECT_EQ(play->toolTip(), "No sound device was found");
 }
 
-TEST_F(ListenerTest, TheSoundSystemWithoutAServerReportsNoDevice)
+// The real sound output with its sound server out of reach: asked, it says
+// so at once; started all the same (the server went away in between), it
+// reports it, later, on the event loop.
+TEST_F(ListenerTest, TheSoundOutputWithoutAServerReportsNoDevice)
 {
-    // The real output, its sound server out of reach.
     qputenv("PULSE_SERVER", QByteArray("unix:") + dir.filePath("no-such-server").toUtf8());
-    QtAudioOutput output;
+    SoundOutput output;
+    QSignalSpy failed(&output, &AudioOutput::failed);
     EXPECT_EQ(output.unavailableReason(), "No sound device was found");
-    EXPECT_EQ(output.start(44100, 2, nullptr), "No sound device was found");
+    PcmQueue queue;
+    queue.setFormat(44100, 2);
+    queue.open(QIODevice::ReadOnly);
+    EXPECT_EQ(output.start(44100, 2, &queue), QString()) << "a start never waits for the server";
+    const bool said = waitUntil([&] { return !failed.isEmpty(); }, 20000);
     qunsetenv("PULSE_SERVER");
+    ASSERT_TRUE(said);
+    EXPECT_EQ(failed[0][0].toString(), "No sound device was found");
+    EXPECT_EQ(failed.size(), 1);
 }
 
 } // namespace
