@@ -64,9 +64,11 @@ for run in $(seq 1 "$runs"); do
   pids=()
   for rate in $rates; do
     for mode in per-song per-song-at-title; do
+      # A folder of its own for each recording: its buffer file lies
+      # beside its song files' folder.
       out="$work/$rate-$run-$mode"
-      mkdir -p "$out"
-      "$build/bench/bench_record" "http://127.0.0.1:${port[$rate]}/" "$out" "$mode" "$seconds" >"$out.log" 2>&1 &
+      mkdir -p "$out/songs"
+      "$build/bench/bench_record" "http://127.0.0.1:${port[$rate]}/" "$out/songs" "$mode" "$seconds" >"$out.log" 2>&1 &
       pids+=($!)
     done
   done
@@ -74,7 +76,7 @@ for run in $(seq 1 "$runs"); do
   for rate in $rates; do
     found=$(cpu "$work/$rate-$run-per-song.log")
     at_title=$(cpu "$work/$rate-$run-per-song-at-title.log")
-    echo "$rate $run $found $at_title $(ls "$work/$rate-$run-per-song" | wc -l) $(ls "$work/$rate-$run-per-song-at-title" | wc -l)" \
+    echo "$rate $run $found $at_title $(ls "$work/$rate-$run-per-song/songs" | wc -l) $(ls "$work/$rate-$run-per-song-at-title/songs" | wc -l)" \
       >>"$work/results"
   done
 done
