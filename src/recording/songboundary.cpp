@@ -53,9 +53,9 @@ int samplesPerFrame(const unsigned char *b, AudioFrameHeader::Kind kind)
 
 // The chain of whole frames in `audio`: a header counts where the frame
 // before it ends, or where the next header confirms it.
-std::vector<Frame> frameChain(QByteArrayView audio, int &sampleRate)
+void frameChain(QByteArrayView audio, std::vector<Frame> &frames, int &sampleRate)
 {
-    std::vector<Frame> frames;
+    frames.clear();
     int format = -1;
     qsizetype at = 0;
     while (at + 7 <= audio.size()) {
@@ -88,7 +88,40 @@ std::vector<Frame> frameChain(QByteArrayView audio, int &sampleRate)
         format = header->format;
         at += header->length;
     }
-    return frames;
+}
+
+// The most audio data an MP3 frame takes from the frames before it: what
+// main_data_begin can say (9 bits in MPEG-1, 8 in MPEG-2 and 2.5).
+int maxBorrowed(QByteArrayView audio, const Frame &f)
+{
+    const auto *b = reinterpret_cast<const unsigned char *>(audio.data() + f.offset);
+    if (b[0] != 0xff || ((b[1] >> 1) & 3) != 1)
+        return 0; // ADTS, or MPEG layers I and II
+    return ((b[1] >> 3) & 3) == 3 ? 511 : 255;
+}
+
+// The first frame worth decoding for analysing from `sample` on (in the
+// timeline of all `frames`, at the decoder's rate): the frame that holds it,
+// after at least three frames for the decoder to settle in, and for MP3
+// enough frames before it for any bits it may borrow. The frames before
+// that are not decoded at all.
+size_t firstFrameToDecode(QByteArrayView audio, const std::vector<Frame> &frames, int reduction, qsizetype sample)
+{
+    size_t target = 0;
+    qsizetype at = 0;
+    while (target + 1 < frames.size() && at + frames[target].samples / reduction <= sample) {
+        at += frames[target].samples / reduction;
+        ++target;
+    }
+    constexpr size_t SettleFrames = 3;
+    const int reservoir = maxBorrowed(audio, frames[target]);
+    size_t first = target;
+    int covered = 0;
+    while (first > 0 && (target - first < SettleFrames || covered < reservoir)) {
+        --first;
+        covered += frames[first].length - 36; // the header and side information are no audio data
+    }
+    return first;
 }
 
 // Decodes every frame, one at a time, so that each frame's first sample is
@@ -124,8 +157,8 @@ int decode(QByteArrayView audio, FrameDecoder &decoder, int streamRate, std::vec
     return streamRate / reduction;
 }
 
-// The value that this share of `values` lies below.
-double quantile(std::vector<double> values, double share)
+// The value that this share of `values` lies below (`values` is reordered).
+double quantile(std::vector<double> &values, double share)
 {
     if (values.empty())
         return 0;
@@ -134,9 +167,39 @@ double quantile(std::vector<double> values, double share)
     return *at;
 }
 
-double median(std::vector<double> values)
+double median(std::vector<double> &values)
 {
-    return quantile(std::move(values), 0.5);
+    return quantile(values, 0.5);
+}
+
+// What a search works in, kept for the next change: its buffers, and the
+// transform and window of the spectra, which cost a good part of the
+// decoding when made anew each time.
+struct Workspace {
+    std::vector<Frame> frames;
+    std::vector<float> pcm;
+    std::vector<char> valid;
+    std::vector<double> blockEnergy;
+    std::vector<char> blockValid;
+    std::vector<double> energy;
+    std::vector<char> usable;
+    std::vector<double> energies;
+    std::vector<float> in;
+    std::vector<float> window;
+    std::vector<float> spectra;
+    std::vector<double> flux;
+    std::vector<double> fluxes;
+    std::unique_ptr<Spectrum> spectrum;
+};
+
+// A Hann window of `size` samples.
+void hannWindow(std::vector<float> &window, int size)
+{
+    if (int(window.size()) == size)
+        return;
+    window.resize(size);
+    for (int i = 0; i < size; ++i)
+        window[i] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
 }
 
 } // namespace
@@ -149,21 +212,40 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     AudioDecoders *decoders = DecoderModule::decoders();
     if (!decoders)
         return std::nullopt;
+    thread_local Workspace ws;
+    std::vector<Frame> &frames = ws.frames;
     int streamRate = 0;
-    std::vector<Frame> frames = frameChain(audio, streamRate);
+    frameChain(audio, frames, streamRate);
     if (frames.size() < 8 || streamRate <= 0)
         return std::nullopt;
     const auto decoder = decoders->frameDecoder(
         format == AudioFormat::Mpeg ? AudioDecoders::Codec::Mpeg : AudioDecoders::Codec::Aac, streamRate);
     if (!decoder)
         return std::nullopt;
-    // The decoded audio's buffer is kept for the next change: fresh pages
-    // for it each time would cost more than the decoding saved.
-    thread_local std::vector<float> pcm;
-    thread_local std::vector<char> valid;
+    const int reduction = std::max(1, decoder->reduction());
+    // Decoding is most of a search's cost: it starts only as many frames
+    // before the earliest cut as the analysis and the decoder need. The
+    // analysis looks back four 10 ms steps (a 20 ms frame and the one it
+    // is compared with).
+    {
+        const qsizetype byte = std::clamp<qsizetype>(earliest, 0, audio.size());
+        qsizetype sample = 0;
+        for (const Frame &f : frames) {
+            if (f.offset + f.length > byte) {
+                sample += (std::max<qsizetype>(0, byte - f.offset) * (f.samples / reduction)) / std::max(1, f.length);
+                break;
+            }
+            sample += f.samples / reduction;
+        }
+        const qsizetype lookBack = 4 * std::max(4, streamRate / reduction / 100);
+        const size_t first = firstFrameToDecode(audio, frames, reduction, std::max<qsizetype>(0, sample - lookBack));
+        if (frames.size() - first >= 8)
+            frames.erase(frames.begin(), frames.begin() + qsizetype(first));
+    }
+    std::vector<float> &pcm = ws.pcm;
+    std::vector<char> &valid = ws.valid;
     pcm.clear();
     valid.clear();
-    const int reduction = std::max(1, decoder->reduction());
     const int sampleRate = decode(audio, *decoder, streamRate, frames, pcm, valid);
     const auto decoded = std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.decoded; });
     if (sampleRate <= 0 || decoded < MinDecodedShare * double(frames.size()))
@@ -201,8 +283,10 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     const int hop = std::max(4, sampleRate / 100);
     const int size = 2 * hop;
     const qsizetype blocks = qsizetype(pcm.size()) / hop;
-    std::vector<double> blockEnergy(blocks, 0.0);
-    std::vector<char> blockValid(blocks, 0);
+    std::vector<double> &blockEnergy = ws.blockEnergy;
+    std::vector<char> &blockValid = ws.blockValid;
+    blockEnergy.assign(blocks, 0.0);
+    blockValid.assign(blocks, 0);
     for (qsizetype j = 0; j < blocks; ++j) {
         const float *x = pcm.data() + j * hop;
         double sum = 0;
@@ -213,10 +297,12 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
                                     [](char v) { return v != 0; });
     }
     const qsizetype count = std::max<qsizetype>(0, blocks - 1);
-    std::vector<double> energy(count, 0.0);
-    std::vector<char> usable(count, 0);
-    std::vector<double> energies;
-    energies.reserve(count);
+    std::vector<double> &energy = ws.energy;
+    std::vector<char> &usable = ws.usable;
+    std::vector<double> &energies = ws.energies;
+    energy.assign(count, 0.0);
+    usable.assign(count, 0);
+    energies.clear();
     for (qsizetype k = 0; k < count; ++k) {
         usable[k] = blockValid[k] && blockValid[k + 1];
         energy[k] = (blockEnergy[k] + blockEnergy[k + 1]) / size;
@@ -261,24 +347,29 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     int fftSize = 1;
     while (fftSize < size)
         fftSize *= 2;
-    const auto spectrum = decoders->spectrum(fftSize);
-    if (!spectrum)
+    if (!ws.spectrum || ws.spectrum->size() != fftSize)
+        ws.spectrum = decoders->spectrum(fftSize);
+    if (!ws.spectrum)
         return std::nullopt;
+    Spectrum &spectrum = *ws.spectrum;
     const int bins = fftSize / 2 + 1;
-    std::vector<float> in(size_t(fftSize) + 2, 0.0f);
-    std::vector<float> window(size);
-    for (int i = 0; i < size; ++i)
-        window[i] = float(0.5 - 0.5 * std::cos(2 * M_PI * i / (size - 1)));
-    std::vector<float> spectra(size_t(endFrame - firstFrame) * bins);
-    std::vector<double> flux(count, 0.0);
-    std::vector<double> fluxes;
+    std::vector<float> &in = ws.in;
+    in.assign(size_t(fftSize) + 2, 0.0f);
+    const std::vector<float> &window = ws.window;
+    hannWindow(ws.window, size);
+    std::vector<float> &spectra = ws.spectra;
+    spectra.resize(size_t(endFrame - firstFrame) * bins);
+    std::vector<double> &flux = ws.flux;
+    std::vector<double> &fluxes = ws.fluxes;
+    flux.assign(count, 0.0);
+    fluxes.clear();
     for (qsizetype k = firstFrame; k < endFrame; ++k) {
         const qsizetype from = k * hop;
         for (int i = 0; i < size; ++i)
             in[i] = pcm[from + i] * window[i];
         std::fill(in.begin() + size, in.end(), 0.0f);
         float *magnitude = spectra.data() + size_t(k - firstFrame) * bins;
-        spectrum->magnitudes(in.data(), magnitude);
+        spectrum.magnitudes(in.data(), magnitude);
         if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
             continue;
         const float *before = magnitude - 2 * size_t(bins);

@@ -69,6 +69,45 @@ TEST(SongBoundaryTest, FindsTheChangeBetweenThePreviousMetadataPointAndTheBlock)
     }
 }
 
+// Decoding starts a few frames before the earliest cut, wherever the audio
+// handed over begins: seconds of it in front (a connect burst) change
+// nothing, at either bit rate and for songs ending in silence too.
+TEST(SongBoundaryTest, AudioBeforeTheWindowChangesNothing)
+{
+    if (ffmpegProgram().isEmpty())
+        GTEST_SKIP() << "ffmpeg is not installed";
+    QTemporaryDir dir;
+    struct Form {
+        int kbits;
+        bool silentEnds;
+    };
+    for (const Form form : {Form{128, false}, Form{64, false}, Form{128, true}}) {
+        SCOPED_TRACE(form.kbits);
+        SCOPED_TRACE(form.silentEnds);
+        QString error;
+        const MadeSongs songs = makeSongs(dir.path(), {6.0, 3.0}, form.silentEnds, form.kbits, "mp3", &error);
+        ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
+        const qsizetype earliest = offsetAt(songs, 5.35);
+        const qsizetype point = offsetAt(songs, 5.45);
+        const qsizetype block = offsetAt(songs, 6.45);
+        const qsizetype to = offsetAt(songs, 6.45 + Recorder::BoundaryLookAfterSeconds);
+        std::vector<qsizetype> cuts;
+        for (const double from : {5.35 - Recorder::DecoderStartSeconds, 1.0, 0.0}) {
+            const qsizetype start = from > 0 ? offsetAt(songs, from) : 0;
+            const auto cut = SongBoundary::find(QByteArrayView(songs.audio).sliced(start, to - start), AudioFormat::Mpeg,
+                                                earliest - start, point - start, block - start);
+            ASSERT_TRUE(cut.has_value());
+            EXPECT_NE(int(cut->found), int(Found::MetadataPoint));
+            cuts.push_back(start + cut->offset);
+        }
+        EXPECT_EQ(cuts[1], cuts[0]);
+        EXPECT_EQ(cuts[2], cuts[0]);
+        const qsizetype frame = songs.frameAt(cuts[0]);
+        ASSERT_GE(frame, 0) << "not a frame start";
+        EXPECT_LE(std::abs(songs.cutError(frame, 1)), SongBoundary::CleanFrameReach + 0.03);
+    }
+}
+
 TEST(SongBoundaryTest, AudioThatDoesNotDecodeIsLeftToTheCaller)
 {
     const QByteArray noise = icy::audio(64000, 5);
