@@ -192,6 +192,14 @@ Bitte stellen Sie sicher, dass ein Webbrowser installiert ist.</translation>
         <source>When would you like to stop recording? After...</source>
         <translation>Wann soll die Aufnahme enden? Nach …</translation>
     </message>
+    <message>
+        <source>Save Stream As</source>
+        <translation>Stream speichern unter</translation>
+    </message>
+    <message>
+        <source>MP3 File (*.mp3)|*.mp3</source>
+        <translation>MP3-Datei (*.mp3)|*.mp3</translation>
+    </message>
 </context>
 <context>
     <name>plovet::Console</name>
@@ -1755,28 +1763,8 @@ The desktop has no program for folders.</source>
 Die Arbeitsumgebung hat kein Programm für Ordner.</translation>
     </message>
     <message>
-        <source>Status: Idle</source>
-        <translation>Status: Bereit</translation>
-    </message>
-    <message>
         <source>Status: Idle - %1</source>
         <translation>Status: Bereit – %1</translation>
-    </message>
-    <message>
-        <source>Status: Connecting...</source>
-        <translation>Status: Verbinde …</translation>
-    </message>
-    <message>
-        <source>Status: Connected</source>
-        <translation>Status: Verbunden</translation>
-    </message>
-    <message>
-        <source>Save Stream As</source>
-        <translation>Stream speichern unter</translation>
-    </message>
-    <message>
-        <source>MP3 File (*.mp3)|*.mp3</source>
-        <translation>MP3-Datei (*.mp3)|*.mp3</translation>
     </message>
     <message>
         <source>Unable to open the station&apos;s home page!
@@ -2041,36 +2029,6 @@ Please, make sure that the folder exists, or enter a new path.</source>
         <translation>Der angegebene Speicherort für Ihre Ausgabedateien existiert nicht!
 
 Bitte stellen Sie sicher, dass der Ordner existiert, oder geben Sie einen anderen Pfad ein.</translation>
-    </message>
-</context>
-<context>
-    <name>plovet::SoundModule</name>
-    <message>
-        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
-        <translation>Plovets Tonausgabe (%1) konnte nicht geladen werden: %2</translation>
-    </message>
-    <message>
-        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
-        <translation>Plovets Tonausgabe (%1) gehört zu einer anderen Plovet-Version</translation>
-    </message>
-    <message>
-        <source>Plovet&apos;s sound output (%1) is not installed</source>
-        <translation>Plovets Tonausgabe (%1) ist nicht installiert</translation>
-    </message>
-</context>
-<context>
-    <name>plovet::SoundOutput</name>
-    <message>
-        <source>No sound device was found</source>
-        <translation>Es wurde kein Audiogerät gefunden</translation>
-    </message>
-    <message>
-        <source>The sound device stopped playing</source>
-        <translation>Das Audiogerät hat die Wiedergabe beendet</translation>
-    </message>
-    <message>
-        <source>The sound device could not be opened</source>
-        <translation>Das Audiogerät konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2521,36 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <message>
         <source>Unknown title</source>
         <translation>Unbekannter Titel</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundModule</name>
+    <message>
+        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
+        <translation>Plovets Tonausgabe (%1) konnte nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
+        <translation>Plovets Tonausgabe (%1) gehört zu einer anderen Plovet-Version</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) is not installed</source>
+        <translation>Plovets Tonausgabe (%1) ist nicht installiert</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundOutput</name>
+    <message>
+        <source>No sound device was found</source>
+        <translation>Es wurde kein Audiogerät gefunden</translation>
+    </message>
+    <message>
+        <source>The sound device stopped playing</source>
+        <translation>Das Audiogerät hat die Wiedergabe beendet</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened</source>
+        <translation>Das Audiogerät konnte nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3212,25 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <message>
         <source>Quality Indicator: Unknown</source>
         <translation>Qualität: unbekannt</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::StatusClock</name>
+    <message>
+        <source>Status: Idle</source>
+        <translation>Status: Bereit</translation>
+    </message>
+    <message>
+        <source>Status: Idle - %1</source>
+        <translation>Status: Bereit – %1</translation>
+    </message>
+    <message>
+        <source>Status: Connecting...</source>
+        <translation>Status: Verbinde …</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>Status: Verbunden</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,14 @@ Veuillez vérifier qu’un navigateur web est installé.</translation>
         <source>When would you like to stop recording? After...</source>
         <translation>Quand voulez-vous arrêter l’enregistrement&#xa0;? Après…</translation>
     </message>
+    <message>
+        <source>Save Stream As</source>
+        <translation>Enregistrer le flux sous</translation>
+    </message>
+    <message>
+        <source>MP3 File (*.mp3)|*.mp3</source>
+        <translation>Fichier MP3 (*.mp3)|*.mp3</translation>
+    </message>
 </context>
 <context>
     <name>plovet::Console</name>
@@ -1755,28 +1763,8 @@ The desktop has no program for folders.</source>
 Le bureau n’a pas de programme pour les dossiers.</translation>
     </message>
     <message>
-        <source>Status: Idle</source>
-        <translation>État&#xa0;: inactif</translation>
-    </message>
-    <message>
         <source>Status: Idle - %1</source>
         <translation>État&#xa0;: inactif – %1</translation>
-    </message>
-    <message>
-        <source>Status: Connecting...</source>
-        <translation>État&#xa0;: connexion…</translation>
-    </message>
-    <message>
-        <source>Status: Connected</source>
-        <translation>État&#xa0;: connecté</translation>
-    </message>
-    <message>
-        <source>Save Stream As</source>
-        <translation>Enregistrer le flux sous</translation>
-    </message>
-    <message>
-        <source>MP3 File (*.mp3)|*.mp3</source>
-        <translation>Fichier MP3 (*.mp3)|*.mp3</translation>
     </message>
     <message>
         <source>Unable to open the station&apos;s home page!
@@ -2041,36 +2029,6 @@ Please, make sure that the folder exists, or enter a new path.</source>
         <translation>L’emplacement indiqué pour vos fichiers de sortie n’existe pas&#xa0;!
 
 Veuillez vérifier que le dossier existe ou saisir un autre chemin.</translation>
-    </message>
-</context>
-<context>
-    <name>plovet::SoundModule</name>
-    <message>
-        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
-        <translation>La sortie audio de Plovet (%1) n’a pas pu être chargée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
-        <translation>La sortie audio de Plovet (%1) appartient à une autre version de Plovet</translation>
-    </message>
-    <message>
-        <source>Plovet&apos;s sound output (%1) is not installed</source>
-        <translation>La sortie audio de Plovet (%1) n’est pas installée</translation>
-    </message>
-</context>
-<context>
-    <name>plovet::SoundOutput</name>
-    <message>
-        <source>No sound device was found</source>
-        <translation>Aucun périphérique audio n’a été trouvé</translation>
-    </message>
-    <message>
-        <source>The sound device stopped playing</source>
-        <translation>Le périphérique audio a cessé de jouer</translation>
-    </message>
-    <message>
-        <source>The sound device could not be opened</source>
-        <translation>Le périphérique audio n’a pas pu être ouvert</translation>
     </message>
 </context>
 <context>
@@ -2563,6 +2521,36 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <message>
         <source>Unknown title</source>
         <translation>Titre inconnu</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundModule</name>
+    <message>
+        <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
+        <translation>La sortie audio de Plovet (%1) n’a pas pu être chargée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) belongs to another version of Plovet</source>
+        <translation>La sortie audio de Plovet (%1) appartient à une autre version de Plovet</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s sound output (%1) is not installed</source>
+        <translation>La sortie audio de Plovet (%1) n’est pas installée</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::SoundOutput</name>
+    <message>
+        <source>No sound device was found</source>
+        <translation>Aucun périphérique audio n’a été trouvé</translation>
+    </message>
+    <message>
+        <source>The sound device stopped playing</source>
+        <translation>Le périphérique audio a cessé de jouer</translation>
+    </message>
+    <message>
+        <source>The sound device could not be opened</source>
+        <translation>Le périphérique audio n’a pas pu être ouvert</translation>
     </message>
 </context>
 <context>
@@ -3224,6 +3212,25 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <message>
         <source>Quality Indicator: Unknown</source>
         <translation>Indicateur de qualité&#xa0;: inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>plovet::StatusClock</name>
+    <message>
+        <source>Status: Idle</source>
+        <translation>État&#xa0;: inactif</translation>
+    </message>
+    <message>
+        <source>Status: Idle - %1</source>
+        <translation>État&#xa0;: inactif – %1</translation>
+    </message>
+    <message>
+        <source>Status: Connecting...</source>
+        <translation>État&#xa0;: connexion…</translation>
+    </message>
+    <message>
+        <source>Status: Connected</source>
+        <translation>État&#xa0;: connecté</translation>
     </message>
 </context>
 <context>

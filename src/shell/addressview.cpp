@@ -1,5 +1,9 @@
 #include "addressview.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+#include "dialogs.h"
 #include "limitchooser.h"
 #include "recordingform.h"
 #include "viewparts.h"
@@ -13,7 +17,8 @@
 
 namespace plovet {
 
-AddressView::AddressView(RecordingForm &form, Dialogs &dialogs, QWidget *parent) : QFrame(parent)
+AddressView::AddressView(RecordingForm &form, Dialogs &dialogs, QWidget *parent)
+    : QFrame(parent), m_form(form), m_dialogs(dialogs)
 {
     QFrame *view = this;
     setObjectName(QStringLiteral("GetStream_1"));
@@ -121,6 +126,22 @@ bool AddressView::eventFilter(QObject *watched, QEvent *event)
         QTimer::singleShot(0, m_txtStream, &QLineEdit::selectAll);
     }
     return QFrame::eventFilter(watched, event);
+}
+
+void AddressView::chooseOutputFile(const QString &defaultFolder)
+{
+    // The dialog opens where the output goes: the folder of the file in the
+    // field, else the default folder, never the program's working folder.
+    const QString field = m_form.outputPath().trimmed();
+    const QFileInfo current(field);
+    const QString start = !field.isEmpty() && current.absoluteDir().exists() ? current.absoluteFilePath() : defaultFolder;
+    QString file = m_dialogs.saveFileNameIn(tr("Save Stream As"), tr("MP3 File (*.mp3)|*.mp3"), start);
+    if (file.isEmpty())
+        return;
+    // The chooser offers MP3 files only; a bare name becomes one.
+    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/')))
+        file += QStringLiteral(".mp3");
+    m_form.setOutputPath(file);
 }
 
 } // namespace plovet

@@ -24,6 +24,8 @@ public:
     void setOutputEditable(bool editable);
     void askMinutes();
     void askMegabytes();
+    // "Save Stream As": where the field's file lies, else in `defaultFolder`.
+    void chooseOutputFile(const QString &defaultFolder);
     QPushButton *startButton() const { return m_btStart; }
 
 signals:
@@ -38,6 +40,8 @@ protected:
 private:
     void bindForm(RecordingForm &form);
 
+    RecordingForm &m_form;
+    Dialogs &m_dialogs;
     QLineEdit *m_txtStream = nullptr;
     QLineEdit *m_txtSave = nullptr;
     QPushButton *m_btSave = nullptr;

@@ -14,6 +14,7 @@
 #include "recordingsview.h"
 #include "recordingview.h"
 #include "shellservices.h"
+#include "statusclock.h"
 #include "schedulerpage.h"
 #include "stationspage.h"
 #include "traypresence.h"
@@ -44,14 +45,6 @@ const QString ModeRecordings = QStringLiteral("Recordings");
 const QString ModeStations = QStringLiteral("Stations");
 const QString ModeScheduler = QStringLiteral("Scheduler");
 
-// The statistics tick gives most texts unchanged from one second to the
-// next; a label repaints (and lays out its row again) only for a new one.
-void showText(QLabel *label, const QString &text)
-{
-    if (label->text() != text)
-        label->setText(text);
-}
-
 } // namespace
 
 MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent)
@@ -70,8 +63,6 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
 
     auto *central = new QWidget(this);
     m_viewArea = new ViewArea(central);
-    auto *views = new QGridLayout(m_viewArea->views());
-    views->setContentsMargins(0, 0, 0, 0);
     m_getStream1 = new AddressView(m_form, m_dialogs, m_viewArea->views());
     connect(m_getStream1, &AddressView::startClicked, this, &MainWindow::btStart_Click);
     connect(m_getStream1, &AddressView::browseClicked, this, &MainWindow::btSave_Click);
@@ -80,7 +71,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
-    m_recordingsView = new RecordingsView(m_desk.recordings(), m_viewArea->views());
+    m_recordingsView = new RecordingsView(m_desk, m_viewArea->views());
     m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
     m_scheduler = new SchedulerPage(m_viewArea->views());
     for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
@@ -89,8 +80,10 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
         // address view, so the window grows the first time they show.
         connect(page, &LazyPage::built, this, &MainWindow::fixWindowSize, Qt::QueuedConnection);
     }
-    for (QFrame *view : std::initializer_list<QFrame *>{m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler})
-        views->addWidget(view, 0, 0);
+    const std::pair<QString, QWidget *> views[] = {{ModeGetStream, m_getStream1}, {ModeGetStream2, m_getStream2},
+        {ModeRecordings, m_recordingsView}, {ModeStations, m_stations}, {ModeScheduler, m_scheduler}};
+    for (const auto &[mode, view] : views)
+        m_viewArea->addView(mode, view);
     auto *centralLayout = new QVBoxLayout(central);
     centralLayout->setContentsMargins(0, 0, 0, 0);
     centralLayout->addWidget(m_viewArea);
@@ -98,14 +91,11 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
 
     m_commands.build(*this);
     m_help = new HelpMenu(m_env.programFolder, m_env.dataFolder, m_dialogs, m_shell, m_env.log, this);
-    connectCommands();
+    m_commands.connectTo(*this);
+    m_commands.showLog->setEnabled(m_env.log != nullptr);
     buildTray();
-    m_tmrStats = new QTimer(this);
-    m_tmrStats->setObjectName(QStringLiteral("tmrStats"));
-    // Once a second is as often as the figures change for a person (the
-    // playing time counts seconds); a faster clock only wakes the machine.
-    m_tmrStats->setInterval(1000);
-    connect(m_tmrStats, &QTimer::timeout, this, &MainWindow::tmrStats_Timer);
+    m_clock = new StatusClock(m_desk, *m_getStream2, *m_commands.statusText, *m_recordingsView, *this);
+    connect(m_clock, &StatusClock::ticked, this, &MainWindow::updateRecordingCaption);
     if (m_env.clock)
         m_desk.setClock(m_env.clock);
     connectDesk();
@@ -121,7 +111,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     updateRecordingCaption();
     ChangeViewMode(ModeGetStream);
     fixWindowSize();
-    m_tmrStats->start();
+    m_clock->timer()->start();
 }
 
 MainWindow::~MainWindow() = default;
@@ -136,8 +126,7 @@ void MainWindow::connectDesk()
     });
     connect(&m_desk, &RecordingDesk::started, this, [this](WindowRecording *recording) {
         emit streamRecordingStarted(recording->recorder().streamAddress());
-        if (!m_tmrStats->isActive() && !m_presence->isOutOfSight())
-            m_tmrStats->start();
+        m_clock->wake(m_presence->isOutOfSight());
         if (recording != &m_desk.shown())
             return;
         ChangeViewMode(ModeGetStream2);
@@ -151,21 +140,9 @@ void MainWindow::connectDesk()
     connect(&m_desk, &RecordingDesk::statusLine, m_commands.statusText, &QLabel::setText);
     connect(&m_desk, &RecordingDesk::changed, this, &MainWindow::updateRecordingCaption);
     connect(&m_desk, &RecordingDesk::commandLineRunOver, this, &MainWindow::closeAfterScheduledRun);
-    RecordingsView *view = m_recordingsView;
-    connect(view, &RecordingsView::stopClicked, this, [this](int row) {
-        if (WindowRecording *recording = m_desk.recordings().recordingAt(row))
-            recording->stop();
-    });
-    connect(view, &RecordingsView::openFolderClicked, this,
-            [this](int row) { openFolder(QFileInfo(m_desk.recordings().fileAt(row)).absolutePath()); });
-    connect(view, &RecordingsView::listenClicked, this, [this](int row) { openFile(m_desk.recordings().fileAt(row)); });
-    connect(view, &RecordingsView::recordAgainClicked, &m_desk, &RecordingDesk::recordAgain);
-    connect(view, &RecordingsView::showClicked, this, [this](int row) {
-        if (WindowRecording *recording = m_desk.recordings().recordingAt(row)) {
-            m_desk.show(*recording);
-            ChangeViewMode(ModeGetStream2);
-        }
-    });
+    connect(m_recordingsView, &RecordingsView::openFolderClicked, this, &MainWindow::openFolder);
+    connect(m_recordingsView, &RecordingsView::openFileClicked, this, &MainWindow::openFile);
+    connect(m_recordingsView, &RecordingsView::shown, this, [this] { ChangeViewMode(ModeGetStream2); });
 }
 
 void MainWindow::setListsHooks(const ListsHooks &hooks)
@@ -201,16 +178,8 @@ void MainWindow::closeAfterScheduledRun()
 {
     // A recorder the scheduler started ends with its recording, once the
     // notifications are out (they go over the bus asynchronously).
-    if (!m_startedByScheduler)
-        return;
-    DesktopNotifications *notifications = m_env.notifications;
-    if (notifications && notifications->hasPending()) {
-        connect(notifications, &DesktopNotifications::allDelivered, this, &MainWindow::closingSequence,
-                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
-        QTimer::singleShot(5000, this, &MainWindow::closingSequence);
-        return;
-    }
-    QTimer::singleShot(0, this, &MainWindow::closingSequence);
+    if (m_startedByScheduler)
+        m_journal.whenDelivered(this, [this] { closingSequence(); });
 }
 
 // ---------------------------------------------------------------------------
@@ -268,12 +237,6 @@ void MainWindow::onRecordingEnded(WindowRecording *recording, const RecordingSes
     m_dialogs.message(end.message.isEmpty() ? ending.reason : end.message, MessageIcon::Critical, MessageButtons::Ok);
 }
 
-RecordingFigures MainWindow::currentFigures() const
-{
-    const Recorder &recorder = m_desk.shown().recorder();
-    return {recorder.socketState(), double(recorder.audioBytesReceived()), recorder.station().bitRate};
-}
-
 void MainWindow::mnuFileGetStream_Click()
 {
     // From the recording view it leads to the form for another recording.
@@ -322,7 +285,7 @@ void MainWindow::closingSequence()
 {
     if (std::exchange(m_closed, true))
         return;
-    m_tmrStats->stop();
+    m_clock->timer()->stop();
     // Everything received is written and the files closed before anything else.
     m_desk.closeAll(m_closeReason.isEmpty() ? tr("the window was closed") : m_closeReason, !m_closeReason.isEmpty());
     // A recorder the scheduler started changed neither list nor settings.
@@ -335,42 +298,12 @@ void MainWindow::closingSequence()
     emit closed();
 }
 
-void MainWindow::connectCommands()
-{
-    const WindowCommands &c = m_commands;
-    connect(c.getStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
-    connect(c.importPlaylist, &QAction::triggered, this, [this] {
-        if (m_hooks.importPlaylist)
-            m_hooks.importPlaylist();
-    });
-    connect(c.exit, &QAction::triggered, this, &QWidget::close);
-    connect(c.addToFavorites, &QAction::triggered, this, [this] {
-        if (m_hooks.addToFavorites)
-            m_hooks.addToFavorites();
-    });
-    for (QAction *stations : {c.stations, c.toolbarStations})
-        connect(stations, &QAction::triggered, this, &MainWindow::mnuEditStations_Click);
-    for (QAction *tasks : {c.scheduledTasks, c.toolbarScheduler})
-        connect(tasks, &QAction::triggered, this, &MainWindow::mnuEditScheduledTasks_Click);
-    for (QAction *recordings : {c.recordings, c.toolbarRecordings})
-        connect(recordings, &QAction::triggered, this, &MainWindow::mnuEditRecordings_Click);
-    for (QAction *settings : {c.preferences, c.toolbarSettings})
-        connect(settings, &QAction::triggered, this, &MainWindow::mnuEditPreferences_Click);
-    for (QAction *help : {c.helpIndex, c.toolbarHelp})
-        connect(help, &QAction::triggered, this, &MainWindow::mnuHelpIndex_Click);
-    connect(c.tipsAndTricks, &QAction::triggered, this, &MainWindow::mnuHelpTipsAndTricks_Click);
-    connect(c.about, &QAction::triggered, this, &MainWindow::mnuHelpAbout_Click);
-    connect(c.showLog, &QAction::triggered, this, &MainWindow::mnuHelpShowLog_Click);
-    connect(c.toolbarGetStream, &QAction::triggered, this, &MainWindow::mnuFileGetStream_Click);
-    connect(c.toolbarExit, &QAction::triggered, this, &QWidget::close);
-    c.showLog->setEnabled(m_env.log != nullptr);
-}
 
 void MainWindow::fixWindowSize()
 {
     // The style's measures, as the window will be shown with them.
     ensurePolished();
-    m_viewArea->fitWindow(*this, {m_getStream1, m_getStream2, m_recordingsView, m_stations, m_scheduler});
+    m_viewArea->fitWindow(*this, m_viewArea->allViews());
     m_fittedScreen = screen();
 }
 
@@ -400,67 +333,11 @@ void MainWindow::setRecordingControlsEnabled(bool enabled)
     m_commands.toolbarSettings->setEnabled(enabled);
 }
 
-void MainWindow::tmrStats_Timer()
-{
-    showStatistics(currentFigures());
-    updateRecordingCaption();
-    if (!m_recordingsView->isHidden())
-        m_desk.recordings().refreshFigures();
-    // Without a recording nothing moves: the clock rests until the next start.
-    if (!isRunning() && m_desk.shown().recorder().socketState() == StreamSocket::Closed)
-        m_tmrStats->stop();
-}
-
-void MainWindow::showStatistics(const RecordingFigures &f)
-{
-    // While reconnecting the status line keeps saying so; the other states
-    // (looking up the host, the server closing, an error) leave it as it is:
-    // a closed connection is reported by the recorder itself.
-    if (!m_desk.shown().recorder().isReconnecting()) {
-        const QString notice = m_desk.shown().notice();
-        switch (f.socketState) {
-        case StreamSocket::Closed:
-            showText(m_commands.statusText,
-                     notice.isEmpty() ? tr("Status: Idle") : tr("Status: Idle - %1").arg(notice));
-            break;
-        case StreamSocket::Connecting:
-            showText(m_commands.statusText, tr("Status: Connecting..."));
-            break;
-        case StreamSocket::Connected:
-            showText(m_commands.statusText, tr("Status: Connected"));
-            break;
-        default:
-            break;
-        }
-    }
-    m_getStream2->showFigures(f.audioBytes, f.bitRate);
-}
-
 void MainWindow::ChangeViewMode(const QString &mode)
 {
-    const std::pair<QFrame *, const QString *> views[] = {
-        {m_getStream1, &ModeGetStream}, {m_getStream2, &ModeGetStream2}, {m_recordingsView, &ModeRecordings},
-        {m_stations, &ModeStations},    {m_scheduler, &ModeScheduler},
-    };
-    for (const auto &[view, name] : views)
-        view->hide();
-    for (const auto &[view, name] : views) {
-        if (*name == mode)
-            view->show();
-    }
+    m_viewArea->showView(mode);
     if (mode == ModeRecordings)
         m_desk.recordings().refreshFigures();
-}
-
-QString MainWindow::currentViewMode() const
-{
-    for (const auto &[view, name] : {std::pair<QFrame *, QString>{m_getStream1, ModeGetStream},
-                                     {m_getStream2, ModeGetStream2}, {m_recordingsView, ModeRecordings},
-                                     {m_stations, ModeStations}, {m_scheduler, ModeScheduler}}) {
-        if (!view->isHidden())
-            return name;
-    }
-    return QString();
 }
 
 QString MainWindow::statusText() const
@@ -497,35 +374,11 @@ void MainWindow::mnuEditPreferences_Click()
     preferencesDialog()->open();
 }
 
-void MainWindow::btSave_Click()
-{
-    // The dialog opens where the output goes: the folder of the file in the
-    // field, else the default folder, never the program's working folder.
-    const QFileInfo current(m_form.outputPath().trimmed());
-    const QString start = !m_form.outputPath().trimmed().isEmpty() && current.absoluteDir().exists()
-                              ? current.absoluteFilePath()
-                              : m_proposal.folder();
-    QString file = m_dialogs.saveFileNameIn(tr("Save Stream As"), tr("MP3 File (*.mp3)|*.mp3"), start);
-    if (file.isEmpty())
-        return;
-    // The chooser offers MP3 files only; a bare name becomes one.
-    if (QFileInfo(file).suffix().isEmpty() && !file.endsWith(QLatin1Char('/')))
-        file += QStringLiteral(".mp3");
-    m_form.setOutputPath(file);
-}
 
 void MainWindow::lbStream_Click()
 {
-    const QString homePage = m_getStream2->homePage();
-    if (homePage.isEmpty())
-        return;
-    // The address comes from the server: open it only as a web page, never
-    // as a local file or program that the server names.
-    const QUrl url = QUrl::fromUserInput(homePage);
-    const QString scheme = url.scheme().toLower();
-    if (url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")))
-        openOrTell(url.toString(), tr("Unable to open the station's home page!\n\n"
-                                      "Please, make sure that a web browser is installed."));
+    if (const QString page = m_getStream2->webHomePage(); !page.isEmpty())
+        openOrTell(page, tr("Unable to open the station's home page!\n\nPlease, make sure that a web browser is installed."));
 }
 
 void MainWindow::openOrTell(const QString &target, const QString &failure)
@@ -557,14 +410,8 @@ void MainWindow::changeEvent(QEvent *event)
 
 void MainWindow::followVisibility()
 {
-    if (m_closed)
-        return;
-    if (!m_presence->canBeSeen()) {
-        m_tmrStats->stop();
-    } else if (!m_tmrStats->isActive()) {
-        tmrStats_Timer();
-        m_tmrStats->start();
-    }
+    if (!m_closed)
+        m_clock->follow(m_presence->canBeSeen());
 }
 
 void MainWindow::updateRecordingCaption()

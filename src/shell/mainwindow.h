@@ -6,15 +6,17 @@
 // each ended. Every handler is an ordinary public method, so the window's
 // logic runs in tests without showing it.
 
+#include "addressview.h"
+#include "helpmenu.h"
 #include "outputproposal.h"
 #include "preferences.h"
 #include "recordingcontrol.h"
+#include "recordingdesk.h"
 #include "recordingform.h"
 #include "recordingjournal.h"
-#include "recordingdesk.h"
+#include "statusclock.h"
 #include "traypresence.h"
 #include "viewarea.h"
-#include "helpmenu.h"
 #include "windowcommands.h"
 #include "windowenvironment.h"
 #include "windowpresence.h"
@@ -24,13 +26,10 @@
 #include <QPointer>
 #include <QScreen>
 
-class QFrame;
-
 class QTimer;
 
 namespace plovet {
 
-class AddressView;
 class ListenControls;
 class PreferencesDialog;
 class RecordingView;
@@ -76,16 +75,18 @@ public:
     void btStart_Click();
     void btStop_Click();
     void ChangeViewMode(const QString &mode);
-    void tmrStats_Timer();
+    void tmrStats_Timer() { m_clock->tick(); }
     void StopRecordingAfter_Timer() { checkLimits(m_desk.shown().recorder().totalAudioBytes()); }
     void checkLimits(qint64 totalAudioBytes) { m_desk.shown().session().checkLimits(totalAudioBytes); }
     void tmrLaunch_Timer() { m_desk.launch(); }
     void stopAfterXMinutes_MouseUp();
     void stopAfterXMB_MouseUp();
-    void btSave_Click();
+    void btSave_Click() { m_getStream1->chooseOutputFile(m_proposal.folder()); }
     void lbStream_Click();
     void ListenNowButton_Click();
     void mnuFileGetStream_Click();
+    void mnuFileImportPlaylist_Click() { if (m_hooks.importPlaylist) m_hooks.importPlaylist(); }
+    void mnuEditAddToFavorites_Click() { if (m_hooks.addToFavorites) m_hooks.addToFavorites(); }
     void mnuEditStations_Click();
     void mnuEditRecordings_Click();
     void mnuEditScheduledTasks_Click();
@@ -103,8 +104,8 @@ public:
     QSystemTrayIcon *trayIcon() const { return tray().icon(); }
     QMenu *trayMenu() const { return tray().menu(); }
     // The statistics tick with given figures, for the recording shown.
-    void showStatistics(const RecordingFigures &figures);
-    RecordingFigures currentFigures() const;
+    void showStatistics(const RecordingFigures &figures) { m_clock->show(figures); }
+    RecordingFigures currentFigures() const { return m_clock->figures(); }
 
     // Stops every recording, writes favourites and settings, then emits
     // closed(). Runs once; closing the window runs it too.
@@ -118,7 +119,7 @@ public:
     bool isClosed() const { return m_closed; }
 
     // --- state -----------------------------------------------------------
-    QString currentViewMode() const; // the visible view's mode, or empty
+    QString currentViewMode() const { return m_viewArea->currentView(); } // empty: none
     QString statusText() const;
     // What the recording shown records: "Artist - Song", else the station.
     QString recordingCaption() const { return m_desk.shown().caption(); }
@@ -179,7 +180,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void connectCommands();
     void connectDesk();
     void connectListening(); // the volume follows the preference both ways
     void fixWindowSize();
@@ -225,7 +225,7 @@ private:
     StationsPage *m_stations = nullptr;
     SchedulerPage *m_scheduler = nullptr;
 
-    QTimer *m_tmrStats = nullptr;
+    StatusClock *m_clock = nullptr;
     PreferencesDialog *m_preferencesDialog = nullptr;
     HelpMenu *m_help = nullptr;
     WindowPresence *m_presence = nullptr;

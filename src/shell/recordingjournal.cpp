@@ -4,6 +4,8 @@
 #include "dialogs.h"
 #include "eventlog.h"
 
+#include <QTimer>
+
 namespace plovet {
 
 RecordingJournal::RecordingJournal(EventLog *log, DesktopNotifications *notifications, QObject *parent)
@@ -79,6 +81,17 @@ void RecordingJournal::waitingToConnect(int attempt, const QString &address, con
                                      .arg(attempt));
     if (m_notifications)
         m_notifications->waitingToConnect(attempt, subject, failure);
+}
+
+void RecordingJournal::whenDelivered(QObject *context, std::function<void()> then)
+{
+    if (m_notifications && m_notifications->hasPending()) {
+        connect(m_notifications, &DesktopNotifications::allDelivered, context, then,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        QTimer::singleShot(5000, context, then);
+        return;
+    }
+    QTimer::singleShot(0, context, then);
 }
 
 } // namespace plovet

@@ -7,6 +7,7 @@
 #include "recordingending.h"
 
 #include <QObject>
+#include <functional>
 #include <QString>
 
 namespace plovet {
@@ -35,6 +36,9 @@ public:
     void waitingToConnect(int attempt, const QString &address, const QString &failure, int pauseMs,
                           const QString &subject);
 
+    // `then` once the notifications on their way reached the bus (at most
+    // five seconds on), in a later pass of the event loop.
+    void whenDelivered(QObject *context, std::function<void()> then);
     DesktopNotifications *notifications() const { return m_notifications; }
     EventLog *eventLog() const { return m_log; }
 

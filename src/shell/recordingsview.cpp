@@ -1,9 +1,11 @@
 #include "recordingsview.h"
 
+#include "recordingdesk.h"
 #include "recordingsmodel.h"
 #include "viewparts.h"
 #include "windowrecording.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -12,7 +14,8 @@
 
 namespace plovet {
 
-RecordingsView::RecordingsView(RecordingsModel &model, QWidget *parent) : QFrame(parent), m_model(model)
+RecordingsView::RecordingsView(RecordingDesk &desk, QWidget *parent)
+    : QFrame(parent), m_desk(desk), m_model(desk.recordings())
 {
     setObjectName(QStringLiteral("Recordings"));
     setFrameStyle(QFrame::NoFrame);
@@ -29,7 +32,7 @@ RecordingsView::RecordingsView(RecordingsModel &model, QWidget *parent) : QFrame
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setModel(&model);
+    m_list->setModel(&m_model);
     m_list->header()->setStretchLastSection(true);
     layout->addWidget(m_list, 1);
 
@@ -47,20 +50,24 @@ RecordingsView::RecordingsView(RecordingsModel &model, QWidget *parent) : QFrame
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    const auto forRow = [this](void (RecordingsView::*signal)(int)) {
-        return [this, signal] {
-            if (const int row = selectedRow(); row >= 0)
-                emit(this->*signal)(row);
-        };
-    };
-    connect(m_stop, &QPushButton::clicked, this, forRow(&RecordingsView::stopClicked));
-    connect(m_openFolder, &QPushButton::clicked, this, forRow(&RecordingsView::openFolderClicked));
-    connect(m_listen, &QPushButton::clicked, this, forRow(&RecordingsView::listenClicked));
-    connect(m_recordAgain, &QPushButton::clicked, this, forRow(&RecordingsView::recordAgainClicked));
-    connect(m_list, &QTreeView::activated, this, [this](const QModelIndex &index) { emit showClicked(index.row()); });
+    const auto selected = [this] { return selectedRow(); };
+    connect(m_stop, &QPushButton::clicked, this, [this, selected] {
+        if (WindowRecording *recording = m_model.recordingAt(selected()))
+            recording->stop();
+    });
+    connect(m_openFolder, &QPushButton::clicked, this,
+            [this, selected] { emit openFolderClicked(QFileInfo(m_model.fileAt(selected())).absolutePath()); });
+    connect(m_listen, &QPushButton::clicked, this, [this, selected] { emit openFileClicked(m_model.fileAt(selected())); });
+    connect(m_recordAgain, &QPushButton::clicked, this, [this, selected] { m_desk.recordAgain(selected()); });
+    connect(m_list, &QTreeView::activated, this, [this](const QModelIndex &index) {
+        if (WindowRecording *recording = m_model.recordingAt(index.row())) {
+            m_desk.show(*recording);
+            emit shown();
+        }
+    });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordingsView::updateButtons);
-    connect(&model, &QAbstractItemModel::modelReset, this, &RecordingsView::updateButtons);
-    connect(&model, &QAbstractItemModel::dataChanged, this, &RecordingsView::updateButtons);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &RecordingsView::updateButtons);
+    connect(&m_model, &QAbstractItemModel::dataChanged, this, &RecordingsView::updateButtons);
     updateButtons();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The recordings view ("Recordings"): every recording of this run and the
-// recent ones, a row each, with the buttons that act on the selected row
-// (Stop, Open folder, Listen!, Record again). It only shows; the window acts
-// on the signals. A double click on a recording that is going shows it in
-// the recording view.
+// recent ones, a row each, with the buttons that act on the selected row:
+// Stop and Record again ask the desk; Open folder and Listen! are the
+// window's (the signals). A double click on a recording that is going
+// shows it in the recording view.
 
 #include <QFrame>
 
@@ -12,12 +12,13 @@ class QTreeView;
 
 namespace plovet {
 
+class RecordingDesk;
 class RecordingsModel;
 
 class RecordingsView : public QFrame {
     Q_OBJECT
 public:
-    RecordingsView(RecordingsModel &model, QWidget *parent);
+    RecordingsView(RecordingDesk &desk, QWidget *parent);
 
     QTreeView *list() const { return m_list; }
     // The selected row, -1 for none.
@@ -29,15 +30,16 @@ public:
     QPushButton *recordAgainButton() const { return m_recordAgain; }
 
 signals:
-    void stopClicked(int row);
-    void openFolderClicked(int row);
-    void listenClicked(int row);
-    void recordAgainClicked(int row);
-    void showClicked(int row);
+    // The folder or the file of the selected recording.
+    void openFolderClicked(const QString &folder);
+    void openFileClicked(const QString &file);
+    // A recording was chosen to be shown in the recording view.
+    void shown();
 
 private:
     void updateButtons();
 
+    RecordingDesk &m_desk;
     RecordingsModel &m_model;
     QTreeView *m_list = nullptr;
     QPushButton *m_stop = nullptr;

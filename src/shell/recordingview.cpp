@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace plovet {
@@ -165,6 +166,14 @@ void RecordingView::follow(WindowRecording &recording, const RecordingForm *form
         showFile(form->currentFile());
     }
     m_listenControls->listener().follow(recorder);
+}
+
+QString RecordingView::webHomePage() const
+{
+    const QUrl url = QUrl::fromUserInput(m_homePage);
+    const QString scheme = url.scheme().toLower();
+    const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https");
+    return !m_homePage.isEmpty() && url.isValid() && web ? url.toString() : QString();
 }
 
 void RecordingView::reset()

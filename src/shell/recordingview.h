@@ -41,6 +41,9 @@ public:
     void showFigures(double audioBytes, qint32 bitRate);
     // The station's home page, as the server named it.
     QString homePage() const { return m_homePage; }
+    // The home page as a web page to open; empty unless it is one (the
+    // server names it: never a local file or a program).
+    QString webHomePage() const;
     QPushButton *stopButton() const { return m_btStop; }
     // Play/pause and volume; their listener plays a station too.
     ListenControls *listenControls() const { return m_listenControls; }

@@ -1,5 +1,6 @@
 #include "viewarea.h"
 
+#include <QGridLayout>
 #include <QLayout>
 
 #include <QScreen>
@@ -18,6 +19,7 @@ ViewArea::ViewArea(QWidget *parent) : QScrollArea(parent)
     setFocusPolicy(Qt::NoFocus);
     auto *views = new QWidget;
     views->setObjectName(QStringLiteral("ViewArea"));
+    (new QGridLayout(views))->setContentsMargins(0, 0, 0, 0);
     setWidget(views);
 }
 
@@ -33,6 +35,39 @@ void ViewArea::setRoom(QSize needed, QSize shortfall)
         shown.rwidth() += verticalScrollBar()->sizeHint().width();
     setMinimumSize(shown);
     updateGeometry();
+}
+
+void ViewArea::addView(const QString &mode, QWidget *view)
+{
+    static_cast<QGridLayout *>(views()->layout())->addWidget(view, 0, 0);
+    m_views.append({mode, view});
+}
+
+void ViewArea::showView(const QString &mode)
+{
+    for (const auto &[name, view] : std::as_const(m_views))
+        view->hide();
+    for (const auto &[name, view] : std::as_const(m_views)) {
+        if (name == mode)
+            view->show();
+    }
+}
+
+QString ViewArea::currentView() const
+{
+    for (const auto &[name, view] : m_views) {
+        if (!view->isHidden())
+            return name;
+    }
+    return QString();
+}
+
+QList<QWidget *> ViewArea::allViews() const
+{
+    QList<QWidget *> list;
+    for (const auto &[name, view] : m_views)
+        list.append(view);
+    return list;
 }
 
 void ViewArea::fitWindow(QWidget &window, const QList<QWidget *> &views)

@@ -15,6 +15,11 @@ public:
 
     // The widget the views are laid out on.
     QWidget *views() const { return widget(); }
+    // A view, in the place all views share, shown by its mode's name.
+    void addView(const QString &mode, QWidget *view);
+    void showView(const QString &mode);
+    QString currentView() const; // empty when none shows
+    QList<QWidget *> allViews() const;
 
     // The room the largest view needs, less `shortfall` the screen lacks:
     // that much of the views scrolls.
@@ -27,6 +32,9 @@ public:
 
     QSize sizeHint() const override { return minimumSize(); }
     QSize minimumSizeHint() const override { return minimumSize(); }
+
+private:
+    QList<std::pair<QString, QWidget *>> m_views;
 };
 
 // The part of the screen a window may take on `window`'s screen: the

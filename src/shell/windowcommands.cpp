@@ -1,6 +1,7 @@
 #include "windowcommands.h"
 
 #include "artwork.h"
+#include "mainwindow.h"
 
 #include <QCoreApplication>
 #include <QAction>
@@ -138,6 +139,30 @@ void WindowCommands::buildStatusBar(QMainWindow &window)
     statusVersion->setMinimumWidth(statusVersion->sizeHint().width() + 16);
     bar->addWidget(statusVersion);
     bar->addWidget(statusText, 1);
+}
+
+void WindowCommands::connectTo(MainWindow &window)
+{
+    const WindowCommands &c = *this;
+    QObject::connect(c.getStream, &QAction::triggered, &window, &MainWindow::mnuFileGetStream_Click);
+    QObject::connect(c.importPlaylist, &QAction::triggered, &window, &MainWindow::mnuFileImportPlaylist_Click);
+    QObject::connect(c.exit, &QAction::triggered, &window, &QWidget::close);
+    QObject::connect(c.addToFavorites, &QAction::triggered, &window, &MainWindow::mnuEditAddToFavorites_Click);
+    for (QAction *stations : {c.stations, c.toolbarStations})
+        QObject::connect(stations, &QAction::triggered, &window, &MainWindow::mnuEditStations_Click);
+    for (QAction *tasks : {c.scheduledTasks, c.toolbarScheduler})
+        QObject::connect(tasks, &QAction::triggered, &window, &MainWindow::mnuEditScheduledTasks_Click);
+    for (QAction *recordings : {c.recordings, c.toolbarRecordings})
+        QObject::connect(recordings, &QAction::triggered, &window, &MainWindow::mnuEditRecordings_Click);
+    for (QAction *settings : {c.preferences, c.toolbarSettings})
+        QObject::connect(settings, &QAction::triggered, &window, &MainWindow::mnuEditPreferences_Click);
+    for (QAction *help : {c.helpIndex, c.toolbarHelp})
+        QObject::connect(help, &QAction::triggered, &window, &MainWindow::mnuHelpIndex_Click);
+    QObject::connect(c.tipsAndTricks, &QAction::triggered, &window, &MainWindow::mnuHelpTipsAndTricks_Click);
+    QObject::connect(c.about, &QAction::triggered, &window, &MainWindow::mnuHelpAbout_Click);
+    QObject::connect(c.showLog, &QAction::triggered, &window, &MainWindow::mnuHelpShowLog_Click);
+    QObject::connect(c.toolbarGetStream, &QAction::triggered, &window, &MainWindow::mnuFileGetStream_Click);
+    QObject::connect(c.toolbarExit, &QAction::triggered, &window, &QWidget::close);
 }
 
 } // namespace plovet

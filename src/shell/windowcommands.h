@@ -11,10 +11,14 @@ class QToolBar;
 
 namespace plovet {
 
+class MainWindow;
+
 struct WindowCommands {
     Q_DECLARE_TR_FUNCTIONS(plovet::WindowCommands)
 public:
     void build(QMainWindow &window);
+    // Each action to the window's handler.
+    void connectTo(MainWindow &window);
     // Toolbar buttons by their place, from 1.
     QAction *toolbarButton(int index) const;
 
