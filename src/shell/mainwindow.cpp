@@ -317,16 +317,6 @@ void MainWindow::showAtStart()
         show();
 }
 
-void MainWindow::stopAfterXMinutes_MouseUp()
-{
-    m_getStream1->askMinutes();
-}
-
-void MainWindow::stopAfterXMB_MouseUp()
-{
-    m_getStream1->askMegabytes();
-}
-
 void MainWindow::setRecordingControlsEnabled(bool enabled)
 {
     m_commands.preferences->setEnabled(enabled);
@@ -338,21 +328,6 @@ void MainWindow::ChangeViewMode(const QString &mode)
     m_viewArea->showView(mode);
     if (mode == ModeRecordings)
         m_desk.recordings().refreshFigures();
-}
-
-QString MainWindow::statusText() const
-{
-    return m_commands.statusText->text();
-}
-
-void MainWindow::mnuEditStations_Click()
-{
-    ChangeViewMode(ModeStations);
-}
-
-void MainWindow::mnuEditRecordings_Click()
-{
-    ChangeViewMode(ModeRecordings);
 }
 
 void MainWindow::mnuEditScheduledTasks_Click()
@@ -368,12 +343,6 @@ PreferencesDialog *MainWindow::preferencesDialog()
         m_preferencesDialog = new PreferencesDialog(m_preferences, m_dialogs, this);
     return m_preferencesDialog;
 }
-
-void MainWindow::mnuEditPreferences_Click()
-{
-    preferencesDialog()->open();
-}
-
 
 void MainWindow::lbStream_Click()
 {
@@ -456,11 +425,6 @@ void MainWindow::interrupt(const QString &why)
     if (m_closeReason.isEmpty())
         m_closeReason = why;
     closingSequence();
-}
-
-ListenControls *MainWindow::listenControls() const
-{
-    return m_getStream2->listenControls();
 }
 
 StationBrowser *MainWindow::stationBrowser() const

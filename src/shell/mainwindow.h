@@ -13,7 +13,9 @@
 #include "recordingcontrol.h"
 #include "recordingdesk.h"
 #include "recordingform.h"
+#include "preferencesdialog.h"
 #include "recordingjournal.h"
+#include "recordingview.h"
 #include "statusclock.h"
 #include "traypresence.h"
 #include "viewarea.h"
@@ -22,6 +24,7 @@
 #include "windowpresence.h"
 #include "windowsettings.h"
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QScreen>
@@ -30,9 +33,6 @@ class QTimer;
 
 namespace plovet {
 
-class ListenControls;
-class PreferencesDialog;
-class RecordingView;
 class RecordingsView;
 class StationBrowser;
 class StationSearchView;
@@ -79,18 +79,18 @@ public:
     void StopRecordingAfter_Timer() { checkLimits(m_desk.shown().recorder().totalAudioBytes()); }
     void checkLimits(qint64 totalAudioBytes) { m_desk.shown().session().checkLimits(totalAudioBytes); }
     void tmrLaunch_Timer() { m_desk.launch(); }
-    void stopAfterXMinutes_MouseUp();
-    void stopAfterXMB_MouseUp();
+    void stopAfterXMinutes_MouseUp() { m_getStream1->askMinutes(); }
+    void stopAfterXMB_MouseUp() { m_getStream1->askMegabytes(); }
     void btSave_Click() { m_getStream1->chooseOutputFile(m_proposal.folder()); }
     void lbStream_Click();
     void ListenNowButton_Click();
     void mnuFileGetStream_Click();
     void mnuFileImportPlaylist_Click() { if (m_hooks.importPlaylist) m_hooks.importPlaylist(); }
     void mnuEditAddToFavorites_Click() { if (m_hooks.addToFavorites) m_hooks.addToFavorites(); }
-    void mnuEditStations_Click();
-    void mnuEditRecordings_Click();
+    void mnuEditStations_Click() { ChangeViewMode(QStringLiteral("Stations")); }
+    void mnuEditRecordings_Click() { ChangeViewMode(QStringLiteral("Recordings")); }
     void mnuEditScheduledTasks_Click();
-    void mnuEditPreferences_Click();
+    void mnuEditPreferences_Click() { preferencesDialog()->open(); }
     void mnuHelpIndex_Click() { m_help->showManual(); }
     void mnuHelpTipsAndTricks_Click() { m_help->showTips(); }
     void mnuHelpAbout_Click() { m_help->showAbout(webAddresses().productWebPage); }
@@ -120,7 +120,7 @@ public:
 
     // --- state -----------------------------------------------------------
     QString currentViewMode() const { return m_viewArea->currentView(); } // empty: none
-    QString statusText() const;
+    QString statusText() const { return m_commands.statusText->text(); }
     // What the recording shown records: "Artist - Song", else the station.
     QString recordingCaption() const { return m_desk.shown().caption(); }
     RecordingForm &form() { return m_form; }
@@ -140,7 +140,7 @@ public:
     RecordingsView *recordingsView() const { return m_recordingsView; }
     // Play/pause and volume of the recording view; its listener plays a
     // station too (StationPlayer).
-    ListenControls *listenControls() const;
+    ListenControls *listenControls() const { return m_getStream2->listenControls(); }
     OutputProposal &outputProposal() { return m_proposal; }
     Preferences &preferences() { return m_preferences; }
     PreferencesDialog *preferencesDialog(); // built on first use
