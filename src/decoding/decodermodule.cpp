@@ -1,8 +1,8 @@
 #include "decodermodule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "modulelibrary.h"
+
 #include <mutex>
 
 namespace plovet {
@@ -12,33 +12,23 @@ namespace {
 struct Loaded {
     AudioDecoders *decoders = nullptr;
     QString reason;
-    // Never unloaded: the decoders it made may live until the end.
-    QLibrary *library = nullptr;
 };
 
 Loaded load()
 {
     Loaded loaded;
-    QStringList tried;
-    for (const QString &path : DecoderModule::candidatePaths()) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        auto *library = new QLibrary(path);
+    const ModuleEntry found = FindModuleEntry(DecoderModule::candidatePaths(), PLOVET_AUDIO_DECODERS_ENTRY);
+    if (found.problem == ModuleEntry::Problem::NotInstalled) {
+        loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) are not installed").arg(DecoderModule::fileName());
+    } else if (found.problem == ModuleEntry::Problem::NotLoadable) {
+        loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) could not be loaded: %2")
+                            .arg(found.path, found.error);
+    } else {
         using Entry = AudioDecoders *(*)(int);
-        const auto entry = reinterpret_cast<Entry>(library->resolve(PLOVET_AUDIO_DECODERS_ENTRY));
-        if (!entry) {
-            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) could not be loaded: %2")
-                                .arg(path, library->errorString());
-            delete library;
-            return loaded;
-        }
-        loaded.library = library;
-        loaded.decoders = entry(AudioDecodersVersion);
+        loaded.decoders = reinterpret_cast<Entry>(found.entry)(AudioDecodersVersion);
         if (!loaded.decoders)
-            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) belong to another version of Plovet").arg(path);
-        return loaded;
+            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) belong to another version of Plovet").arg(found.path);
     }
-    loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) are not installed").arg(DecoderModule::fileName());
     return loaded;
 }
 
@@ -67,8 +57,7 @@ QStringList DecoderModule::candidatePaths()
     const QString own = qEnvironmentVariable("PLOVET_DECODER_MODULE");
     if (!own.isEmpty())
         return {own};
-    // The program's own folder, without needing a QCoreApplication.
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString folder = RunningProgramFolder();
     return {folder + QLatin1Char('/') + fileName(),
             folder + QStringLiteral("/" PLOVET_DECODERS_FROM_BIN "/") + fileName()};
 }

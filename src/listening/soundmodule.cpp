@@ -1,8 +1,8 @@
 #include "soundmodule.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QLibrary>
+#include "modulelibrary.h"
+
 #include <mutex>
 
 namespace plovet {
@@ -17,25 +17,18 @@ struct Loaded {
 Loaded load()
 {
     Loaded loaded;
-    for (const QString &path : SoundModule::candidatePaths()) {
-        if (!QFileInfo(path).isFile())
-            continue;
-        // Never unloaded: its thread and streams may live until the end.
-        auto *library = new QLibrary(path);
+    const ModuleEntry found = FindModuleEntry(SoundModule::candidatePaths(), PLOVET_SOUND_SYSTEM_ENTRY);
+    if (found.problem == ModuleEntry::Problem::NotInstalled) {
+        loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) is not installed").arg(SoundModule::fileName());
+    } else if (found.problem == ModuleEntry::Problem::NotLoadable) {
+        loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) could not be loaded: %2")
+                            .arg(found.path, found.error);
+    } else {
         using Entry = SoundSystem *(*)(int);
-        const auto entry = reinterpret_cast<Entry>(library->resolve(PLOVET_SOUND_SYSTEM_ENTRY));
-        if (!entry) {
-            loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) could not be loaded: %2")
-                                .arg(path, library->errorString());
-            delete library;
-            return loaded;
-        }
-        loaded.system = entry(SoundSystemVersion);
+        loaded.system = reinterpret_cast<Entry>(found.entry)(SoundSystemVersion);
         if (!loaded.system)
-            loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) belongs to another version of Plovet").arg(path);
-        return loaded;
+            loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) belongs to another version of Plovet").arg(found.path);
     }
-    loaded.reason = QCoreApplication::translate("plovet::SoundModule", "Plovet's sound output (%1) is not installed").arg(SoundModule::fileName());
     return loaded;
 }
 
@@ -64,7 +57,7 @@ QStringList SoundModule::candidatePaths()
     const QString own = qEnvironmentVariable("PLOVET_SOUND_MODULE");
     if (!own.isEmpty())
         return {own};
-    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    const QString folder = RunningProgramFolder();
     return {folder + QLatin1Char('/') + fileName()};
 }
 
