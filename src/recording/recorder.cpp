@@ -346,13 +346,19 @@ void Recorder::countUnwritten()
 void Recorder::stopWith(StopReason reason, const QString &detail)
 {
     StopGettingStream(false);
-    // A start that failed leaves no empty file of its own behind.
-    if (reason != StopReason::LimitReached && m_createdFile && totalAudioBytes() == 0) {
-        const QFileInfo info(m_currentFilePath);
-        if (info.isFile() && info.size() == 0)
-            QFile::remove(m_currentFilePath);
-    }
+    if (reason != StopReason::LimitReached)
+        removeEmptyFileOfItsOwn();
     emit stopped(reason, detail);
+}
+
+void Recorder::removeEmptyFileOfItsOwn()
+{
+    // A start that failed leaves no empty file of its own behind.
+    if (m_running || !m_createdFile || totalAudioBytes() != 0)
+        return;
+    const QFileInfo info(m_currentFilePath);
+    if (info.isFile() && info.size() == 0)
+        QFile::remove(m_currentFilePath);
 }
 
 void Recorder::wishToStop(StopReason reason, const QString &detail)

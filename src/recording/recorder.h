@@ -152,6 +152,9 @@ public:
     // (synced to the disk) and counts its audio. `keepRunning` leaves the
     // recording counted as running.
     void StopGettingStream(bool keepRunning);
+    // Once stopped: the file this recording made is removed when nothing
+    // was written into it (a start that never got its stream).
+    void removeEmptyFileOfItsOwn();
 
     bool isRunning() const { return m_running; }
 

@@ -233,6 +233,10 @@ void RecordingSession::endNow(End::Kind kind)
         end.kind = End::Kind::Failed;
         end.message = gaveUpText();
     }
+    // Its time ran out while a first connection was tried again: nothing
+    // was recorded, and no empty file stays.
+    if (gaveUpConnecting())
+        m_recorder.removeEmptyFileOfItsOwn();
     finish(end);
 }
 

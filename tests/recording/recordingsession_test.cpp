@@ -188,6 +188,38 @@ TEST_F(RecordingSessionTest, FirstConnectionsThatNeverCameEndAsAFailureWithTheAt
                                    .arg(attempts + 1));
 }
 
+// The time runs out while an attempt waits for a server that accepted the
+// connection and says nothing: the recording fails and its empty file goes.
+TEST_F(RecordingSessionTest, TimeRunningOutDuringAnAttemptLeavesNoEmptyFile)
+{
+    const quint16 port = FakeIcyServer::unusedPort();
+    RecorderSettings settings;
+    settings.reconnect = true;
+    settings.reconnectPauses = {50};
+    session.setSettings(settings);
+    session.setRetryFirstConnection(true);
+    RecordingRequest r;
+    r.address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+    r.outputFile = path("silent.mp3");
+    r.limit = RecordingRequest::Limit::Minutes;
+    r.minutes = "1";
+    ASSERT_TRUE(session.start(r));
+    ASSERT_TRUE(waitUntil([&] { return session.connectAttempts() >= 1; }));
+    FakeIcyServer silent; // accepts, never answers
+    ServerScript script;
+    script.closeWhenDone = false;
+    silent.setScript(script);
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, port));
+    ASSERT_TRUE(waitUntil([&] { return silent.connections == 1 && session.recorder().isRunning(); }));
+    ASSERT_TRUE(QFile::exists(path("silent.mp3"))); // opened for the attempt
+    nowMs += 60000;
+    session.checkLimits(0);
+    ASSERT_EQ(ends.size(), 1);
+    EXPECT_EQ(ends[0].kind, RecordingSession::End::Kind::Finished);
+    EXPECT_TRUE(session.gaveUpConnecting());
+    EXPECT_FALSE(QFile::exists(path("silent.mp3")));
+}
+
 TEST_F(RecordingSessionTest, AnUnscheduledFirstConnectionFailsAtOnce)
 {
     const quint16 port = FakeIcyServer::unusedPort();
