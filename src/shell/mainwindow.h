@@ -133,7 +133,6 @@ public:
     // The first recording: the one a station plays on.
     Recorder &recorder() { return m_desk.primary().recorder(); }
     RecordingSession &session() { return m_desk.primary().session(); }
-    RecordingDesk &desk() { return m_desk; }
     RecordingsModel &recordings() { return m_desk.recordings(); }
     WindowRecording &shownRecording() const { return m_desk.shown(); }
     void showRecording(WindowRecording &recording) { m_desk.show(recording); }

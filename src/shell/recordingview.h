@@ -39,8 +39,6 @@ public:
     void showFile(const QString &path);
     // The statistics tick: audio bytes, and the bit rate when known.
     void showFigures(double audioBytes, qint32 bitRate);
-    // The station's home page, as the server named it.
-    QString homePage() const { return m_homePage; }
     // The home page as a web page to open; empty unless it is one (the
     // server names it: never a local file or a program).
     QString webHomePage() const;

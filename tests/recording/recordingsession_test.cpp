@@ -30,6 +30,23 @@ protected:
 
     QString path(const QString &name) const { return dir.filePath(name); }
 
+    // A scheduled recording of one minute from 127.0.0.1:`port`, whose first
+    // connection is tried again every 50 ms.
+    RecordingRequest scheduledForAMinute(quint16 port, const QString &file)
+    {
+        RecorderSettings settings;
+        settings.reconnect = true;
+        settings.reconnectPauses = {50};
+        session.setSettings(settings);
+        session.setRetryFirstConnection(true);
+        RecordingRequest r;
+        r.address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
+        r.outputFile = path(file);
+        r.limit = RecordingRequest::Limit::Minutes;
+        r.minutes = "1";
+        return r;
+    }
+
     RecordingRequest request(const QString &output, RecordingRequest::Limit limit = RecordingRequest::Limit::Never,
                              const QString &number = QString()) const
     {
@@ -166,16 +183,7 @@ TEST_F(RecordingSessionTest, AScheduledFirstConnectionIsTriedAgainUntilTheServer
 TEST_F(RecordingSessionTest, FirstConnectionsThatNeverCameEndAsAFailureWithTheAttempts)
 {
     const quint16 port = FakeIcyServer::unusedPort();
-    RecorderSettings settings;
-    settings.reconnect = true;
-    settings.reconnectPauses = {50};
-    session.setSettings(settings);
-    session.setRetryFirstConnection(true);
-    RecordingRequest r;
-    r.address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-    r.outputFile = path("never.mp3");
-    r.limit = RecordingRequest::Limit::Minutes;
-    r.minutes = "1";
+    const RecordingRequest r = scheduledForAMinute(port, "never.mp3");
     ASSERT_TRUE(session.start(r));
     ASSERT_TRUE(waitUntil([&] { return session.connectAttempts() >= 2; }));
     nowMs += 60000; // its minute is over: the next failure is the last
@@ -193,16 +201,7 @@ TEST_F(RecordingSessionTest, FirstConnectionsThatNeverCameEndAsAFailureWithTheAt
 TEST_F(RecordingSessionTest, TimeRunningOutDuringAnAttemptLeavesNoEmptyFile)
 {
     const quint16 port = FakeIcyServer::unusedPort();
-    RecorderSettings settings;
-    settings.reconnect = true;
-    settings.reconnectPauses = {50};
-    session.setSettings(settings);
-    session.setRetryFirstConnection(true);
-    RecordingRequest r;
-    r.address = QStringLiteral("http://127.0.0.1:%1/").arg(port);
-    r.outputFile = path("silent.mp3");
-    r.limit = RecordingRequest::Limit::Minutes;
-    r.minutes = "1";
+    const RecordingRequest r = scheduledForAMinute(port, "silent.mp3");
     ASSERT_TRUE(session.start(r));
     ASSERT_TRUE(waitUntil([&] { return session.connectAttempts() >= 1; }));
     FakeIcyServer silent; // accepts, never answers
