@@ -2339,6 +2339,10 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
         <source>State</source>
         <translation>Zustand</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Anhören</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingsView</name>
@@ -2365,6 +2369,26 @@ Möchten Sie die vorhandene Datei überschreiben?</translation>
     <message>
         <source>Record &amp;Again</source>
         <translation>&amp;Erneut aufnehmen</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Lautstärke</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Stop listening; the recording goes on</source>
+        <translation>Nicht mehr zuhören; die Aufnahme läuft weiter</translation>
+    </message>
+    <message>
+        <source>Play this recording&apos;s stream, from now on</source>
+        <translation>Den Stream dieser Aufnahme ab jetzt abspielen</translation>
     </message>
 </context>
 <context>

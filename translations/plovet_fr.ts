@@ -2339,6 +2339,10 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
         <source>State</source>
         <translation>État</translation>
     </message>
+    <message>
+        <source>Listen</source>
+        <translation>Écoute</translation>
+    </message>
 </context>
 <context>
     <name>plovet::RecordingsView</name>
@@ -2365,6 +2369,26 @@ Voulez-vous écraser le fichier existant&#xa0;?</translation>
     <message>
         <source>Record &amp;Again</source>
         <translation>&amp;Réenregistrer</translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <source>Stop listening; the recording goes on</source>
+        <translation>Arrêter l’écoute&#xa0;; l’enregistrement continue</translation>
+    </message>
+    <message>
+        <source>Play this recording&apos;s stream, from now on</source>
+        <translation>Écouter le flux de cet enregistrement, à partir de maintenant</translation>
     </message>
 </context>
 <context>

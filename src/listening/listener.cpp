@@ -56,6 +56,11 @@ void Listener::follow(Recorder &recorder)
     connect(&recorder, &Recorder::playingStopped, this, stopWhenNothingStreams, Qt::QueuedConnection);
 }
 
+const Recorder *Listener::followed() const
+{
+    return m_recorder.data();
+}
+
 void Listener::setContentType(const QString &contentType)
 {
     if (contentType == m_contentType)

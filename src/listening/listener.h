@@ -38,6 +38,8 @@ public:
     // stops listening when the recording is over. Following another one
     // ends listening to the first.
     void follow(Recorder &recorder);
+    // The recorder followed; null before the first.
+    const Recorder *followed() const;
 
     // The tap. Copies and returns; does nothing while nobody listens
     // (except, for an Ogg stream, keeping its header pages: a listener

@@ -71,7 +71,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     connect(m_getStream2, &RecordingView::stationClicked, this, &MainWindow::lbStream_Click);
     connect(m_getStream2, &RecordingView::listenClicked, this, &MainWindow::ListenNowButton_Click);
     connect(m_getStream2, &RecordingView::stopClicked, this, &MainWindow::btStop_Click);
-    m_recordingsView = new RecordingsView(m_desk, m_viewArea->views());
+    m_recordingsView = new RecordingsView(m_desk, listenControls()->listener(), m_viewArea->views());
     m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
     m_scheduler = new SchedulerPage(m_viewArea->views());
     for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
@@ -442,6 +442,9 @@ void MainWindow::connectListening()
     listenControls()->setVolumePercent(m_preferences.listenVolume());
     connect(&m_preferences, &Preferences::listenVolumeChanged, listenControls(), &ListenControls::setVolumePercent);
     connect(listenControls(), &ListenControls::volumePercentChanged, &m_preferences, &Preferences::setListenVolume);
+    m_recordingsView->setVolumePercent(m_preferences.listenVolume());
+    connect(&m_preferences, &Preferences::listenVolumeChanged, m_recordingsView, &RecordingsView::setVolumePercent);
+    connect(m_recordingsView, &RecordingsView::volumePercentChanged, &m_preferences, &Preferences::setListenVolume);
 }
 
 } // namespace plovet

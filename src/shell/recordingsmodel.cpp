@@ -170,6 +170,8 @@ QVariant RecordingsModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QVariant();
     switch (section) {
+    case Listen:
+        return tr("Listen");
     case Station:
         return tr("Station");
     case Song:

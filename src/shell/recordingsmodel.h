@@ -4,7 +4,7 @@
 // history file. It owns the recordings: the first one is the window's own
 // (the one a station plays on), the others are made when several record at
 // once and kept for the next. Each row says station, song, file, size,
-// time and state.
+// time and state; the first column is left to the view's play button.
 
 #include "recordinghistory.h"
 
@@ -21,7 +21,7 @@ class WindowRecording;
 class RecordingsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Station, Song, File, Size, Time, State, ColumnCount };
+    enum Column { Listen, Station, Song, File, Size, Time, State, ColumnCount };
 
     // The recordings' buffer files go into `dataFolder` (the first one's)
     // and numbered folders below it.

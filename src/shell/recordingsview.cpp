@@ -1,5 +1,6 @@
 #include "recordingsview.h"
 
+#include "listener.h"
 #include "recordingdesk.h"
 #include "recordingsmodel.h"
 #include "viewparts.h"
@@ -8,14 +9,17 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace plovet {
 
-RecordingsView::RecordingsView(RecordingDesk &desk, QWidget *parent)
-    : QFrame(parent), m_desk(desk), m_model(desk.recordings())
+RecordingsView::RecordingsView(RecordingDesk &desk, Listener &listener, QWidget *parent)
+    : QFrame(parent), m_desk(desk), m_model(desk.recordings()), m_listener(listener)
 {
     setObjectName(QStringLiteral("Recordings"));
     setFrameStyle(QFrame::NoFrame);
@@ -34,6 +38,7 @@ RecordingsView::RecordingsView(RecordingDesk &desk, QWidget *parent)
     m_list->setTextElideMode(Qt::ElideMiddle);
     m_list->setModel(&m_model);
     m_list->header()->setStretchLastSection(true);
+    m_list->header()->setSectionResizeMode(RecordingsModel::Listen, QHeaderView::ResizeToContents);
     layout->addWidget(m_list, 1);
 
     auto *buttons = new QHBoxLayout;
@@ -48,7 +53,20 @@ RecordingsView::RecordingsView(RecordingDesk &desk, QWidget *parent)
     m_listen = button("RecordingsListen", tr("&Listen!"));
     m_recordAgain = button("RecordingsRecordAgain", tr("Record &Again"));
     buttons->addStretch(1);
+    m_listenProblem = new QLabel(this);
+    m_listenProblem->setObjectName(QStringLiteral("RecordingsListenProblem"));
+    m_listenProblem->setTextFormat(Qt::PlainText);
+    m_listenProblem->setVisible(false);
+    buttons->addWidget(m_listenProblem);
+    m_volume = new QSlider(Qt::Horizontal, this);
+    m_volume->setObjectName(QStringLiteral("RecordingsVolume"));
+    m_volume->setRange(0, 100);
+    m_volume->setFixedWidth(90);
+    m_volume->setToolTip(tr("Volume"));
+    m_volume->setAccessibleName(tr("Volume"));
+    buttons->addWidget(m_volume);
     layout->addLayout(buttons);
+    connect(m_volume, &QSlider::valueChanged, this, &RecordingsView::volumePercentChanged);
 
     const auto selected = [this] { return selectedRow(); };
     connect(m_stop, &QPushButton::clicked, this, [this, selected] {
@@ -67,8 +85,77 @@ RecordingsView::RecordingsView(RecordingDesk &desk, QWidget *parent)
     });
     connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RecordingsView::updateButtons);
     connect(&m_model, &QAbstractItemModel::modelReset, this, &RecordingsView::updateButtons);
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &RecordingsView::placePlayButtons);
     connect(&m_model, &QAbstractItemModel::dataChanged, this, &RecordingsView::updateButtons);
+    connect(&m_listener, &Listener::listeningChanged, this, &RecordingsView::showPlayStates);
+    connect(&m_listener, &Listener::failed, this, &RecordingsView::showListenProblem);
     updateButtons();
+    placePlayButtons();
+}
+
+QToolButton *RecordingsView::playButton(int row) const
+{
+    return qobject_cast<QToolButton *>(m_list->indexWidget(m_model.index(row, RecordingsModel::Listen)));
+}
+
+void RecordingsView::setVolumePercent(int percent)
+{
+    m_volume->setValue(percent);
+}
+
+// The list is made anew whenever a recording starts or ends, and its
+// buttons go with it.
+void RecordingsView::placePlayButtons()
+{
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        WindowRecording *recording = m_model.recordingAt(row);
+        if (!recording)
+            break; // the ended recordings follow those going
+        auto *play = new QToolButton(m_list);
+        play->setObjectName(QStringLiteral("RecordingsPlay"));
+        play->setAutoRaise(true);
+        connect(play, &QToolButton::clicked, this, [this, recording] { togglePlay(*recording); });
+        m_list->setIndexWidget(m_model.index(row, RecordingsModel::Listen), play);
+    }
+    showPlayStates();
+}
+
+void RecordingsView::showPlayStates()
+{
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const WindowRecording *recording = m_model.recordingAt(row);
+        QToolButton *play = playButton(row);
+        if (!recording || !play)
+            continue;
+        const bool heard = m_listener.isListening() && m_listener.followed() == &recording->recorder();
+        play->setText(heard ? tr("Pause") : tr("Play"));
+        play->setToolTip(heard ? tr("Stop listening; the recording goes on")
+                               : tr("Play this recording's stream, from now on"));
+        play->setAccessibleName(play->toolTip());
+    }
+    if (m_listener.isListening())
+        showListenProblem(QString());
+}
+
+void RecordingsView::togglePlay(WindowRecording &recording)
+{
+    Recorder &recorder = recording.recorder();
+    if (m_listener.isListening() && m_listener.followed() == &recorder) {
+        m_listener.stop();
+        return;
+    }
+    // Shown, the recording is what the listener follows: the recording
+    // view's own button then says the same.
+    m_desk.show(recording);
+    if (m_listener.followed() != &recorder)
+        return;
+    showListenProblem(m_listener.start());
+}
+
+void RecordingsView::showListenProblem(const QString &reason)
+{
+    m_listenProblem->setText(reason);
+    m_listenProblem->setVisible(!reason.isEmpty());
 }
 
 int RecordingsView::selectedRow() const

@@ -7,11 +7,17 @@
 #include "favoritesview.h"
 #include "ffmpegaudio.h"
 #include "listswiring.h"
+#include "listencontrols.h"
+#include "listener.h"
 #include "nullsink.h"
+#include "recordingsmodel.h"
+#include "recordingsview.h"
+#include "windowrecording.h"
 
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QToolButton>
 
 namespace plovet::test {
@@ -123,6 +129,89 @@ TEST_F(PlayWindowTest, AStationThatCannotBeReachedSaysWhyInPlainWords)
     EXPECT_FALSE(window->recorder().isPlaying());
     EXPECT_EQ(text("PlayButton"), "Play");
     EXPECT_TRUE(dialogs.messages.isEmpty()) << "no message box for a station that only plays";
+}
+
+TEST_F(PlayWindowTest, EachRecordingInTheListPlaysOnItsOwnAndEveryFileStaysExact)
+{
+    const QByteArray mp3 = ffmpegStream(Encoding::Mp3, 20, 44100);
+    ASSERT_FALSE(mp3.isEmpty());
+    FakeIcyServer other;
+    ASSERT_TRUE(other.listen());
+    ServerScript live;
+    live.header = icy::header(MetaInterval);
+    live.live = true;
+    live.endlessMetaInterval = MetaInterval;
+    live.pauseMs = 40;
+    for (FakeIcyServer *server : {&station, &other}) {
+        server->setBroadcast(mp3, {{0, "Artist - One"}}, 32000, 16000);
+        server->setScript(live);
+    }
+
+    makeWindow();
+    QList<WindowRecording *> recordings;
+    for (const auto &[server, file] : {std::pair{&station, QStringLiteral("north.mp3")}, std::pair{&other, QStringLiteral("south.mp3")}}) {
+        window->ChangeViewMode(QStringLiteral("GetStream"));
+        window->setStreamAddress(server->address("/live"));
+        window->setOutputPath(path(file));
+        window->btStart_Click();
+        ASSERT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.first().text.toStdString();
+        recordings.append(&window->shownRecording());
+    }
+    ASSERT_NE(recordings[0], recordings[1]);
+    window->mnuEditRecordings_Click();
+    RecordingsView *view = window->recordingsView();
+    Listener &listener = window->listenControls()->listener();
+    const auto playText = [&](int row) { return view->playButton(row) ? view->playButton(row)->text() : QString(); };
+    ASSERT_TRUE(view->playButton(0) && view->playButton(1));
+    EXPECT_EQ(playText(0), "Play");
+    EXPECT_EQ(playText(1), "Play");
+    EXPECT_EQ(view->volumeSlider()->value(), window->preferences().listenVolume());
+
+    // The second one's button: it is shown and heard, the first is not.
+    view->playButton(1)->click();
+    ASSERT_TRUE(listener.isListening()) << text("RecordingsListenProblem").toStdString();
+    EXPECT_EQ(listener.followed(), &recordings[1]->recorder());
+    EXPECT_EQ(&window->shownRecording(), recordings[1]);
+    EXPECT_EQ(playText(0), "Play");
+    EXPECT_EQ(playText(1), "Pause");
+    EXPECT_EQ(text("PlayButton"), "Pause") << "the recording view says the same";
+    EXPECT_EQ(window->currentViewMode(), "Recordings") << "the list stays in view";
+    ASSERT_TRUE(waitUntil([&] { return listener.queue().audioBytesRead() > 44100 * 4 / 2; }, 20000))
+        << "half a second of the second station reached the device";
+
+    // The first one's button moves the listening there.
+    view->playButton(0)->click();
+    ASSERT_TRUE(listener.isListening());
+    EXPECT_EQ(listener.followed(), &recordings[0]->recorder());
+    EXPECT_EQ(playText(0), "Pause");
+    EXPECT_EQ(playText(1), "Play");
+    const qint64 heardBefore = listener.bytesDecoded();
+    ASSERT_TRUE(waitUntil([&] { return listener.bytesDecoded() > heardBefore + 16000; }, 20000));
+
+    // Pause: the recording goes on, unheard.
+    view->playButton(0)->click();
+    EXPECT_FALSE(listener.isListening());
+    EXPECT_EQ(playText(0), "Play");
+    EXPECT_TRUE(recordings[0]->isRunning());
+
+    // The volume slider of the list is the recording view's setting.
+    view->volumeSlider()->setValue(42);
+    EXPECT_EQ(window->preferences().listenVolume(), 42);
+    EXPECT_EQ(window->findChild<QSlider *>("VolumeSlider")->value(), 42);
+
+    for (WindowRecording *recording : recordings)
+        recording->stop();
+    ASSERT_TRUE(waitUntil([&] { return !recordings[0]->isActive() && !recordings[1]->isActive(); }, 10000));
+    EXPECT_EQ(view->playButton(0), nullptr) << "an ended recording has no play button";
+    // Listening took nothing from the files: each is the stations' audio,
+    // whole, from where it joined.
+    for (const QString &file : {QStringLiteral("north.mp3"), QStringLiteral("south.mp3")}) {
+        const QByteArray recorded = readAudio(path(file));
+        ASSERT_GT(recorded.size(), 32 * 1024) << file.toStdString();
+        const qsizetype at = mp3.indexOf(recorded.left(4096));
+        ASSERT_GE(at, 0) << file.toStdString();
+        EXPECT_TRUE(recorded == mp3.mid(at, recorded.size())) << file.toStdString();
+    }
 }
 
 } // namespace
