@@ -47,10 +47,9 @@ QPixmap picture(Picture which, int size)
 
 QIcon icon(Picture which)
 {
-    QIcon result;
-    for (int size : {16, 24, 32, 48})
-        result.addPixmap(picture(which, size));
-    return result;
+    // Qt's SVG icon engine draws a size when it is first shown (a menu's
+    // icon when the menu first opens), not every size at the start.
+    return QIcon(fileFor(which));
 }
 
 QIcon programIcon()
