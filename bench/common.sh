@@ -23,6 +23,7 @@ build_release() {
   # the decoder module is.
   export PLOVET_DECODER_MODULE="$build/bin/plovet-decoders.so"
   [ -e "$build/bin/plovet-sound.so" ] && export PLOVET_SOUND_MODULE="$build/bin/plovet-sound.so"
+  [ -e "$build/bin/plovet-tags.so" ] && export PLOVET_TAGS_MODULE="$build/bin/plovet-tags.so"
   return 0
 }
 
@@ -36,6 +37,8 @@ plovet_folder() {
   [ -e "$build/bin/plovet-decoders.so" ] && cp "$build/bin/plovet-decoders.so" "$dir/"
   # And the sound output.
   [ -e "$build/bin/plovet-sound.so" ] && cp "$build/bin/plovet-sound.so" "$dir/"
+  # And the song tags.
+  [ -e "$build/bin/plovet-tags.so" ] && cp "$build/bin/plovet-tags.so" "$dir/"
   printf '[Preferences]\r\nShowTipsAtStartup=0\r\n%s' "$extra" > "$dir/Settings.ini"
   printf 'PLV File v2\r\n' > "$dir/Favorites.plv"
   printf 'PLV File v2\r\n' > "$dir/ScheduledTasks.plv"

@@ -2,7 +2,10 @@
 # Idle memory (resident set) of Plovet, started on the offscreen platform and
 # left alone (the "Online Stations" tab never opened), against two programs
 # built here and measured in the same run: one that shows a single QLabel,
-# and a bare main window of Plovet's size.
+# and a bare main window of Plovet's size. A third column shows the QLabel
+# program with Qt Network (and the libraries it links: Kerberos, libproxy)
+# loaded as well, unused: the part of Plovet's figure that only loading the
+# network library costs, which no window that records can go without.
 #
 #   bench/idle_memory.sh [BUILD_DIR]    (a build without sanitizers, e.g.
 #   cmake -B build-release -DCMAKE_BUILD_TYPE=Release -DPLOVET_TESTS=OFF;
@@ -43,18 +46,21 @@ measure() {
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-bare=() label=() plovet=()
-echo "run  QLabel KiB  bare window KiB  Plovet KiB  web engine mapped  sound libraries mapped"
+network_library=$(ldd "$work/plovet/Plovet" | awk '/libQt6Network/ {print $3}')
+bare=() label=() plovet=() labelnet=()
+echo "run  QLabel KiB  QLabel+QtNetwork KiB  bare window KiB  Plovet KiB  web engine mapped  sound libraries mapped"
 for i in $(seq "$runs"); do
   read -r l _ < <(measure "$build/bench/bench_bare_label")
+  read -r n _ < <(measure env LD_PRELOAD="$network_library" "$build/bench/bench_bare_label")
   read -r b _ < <(measure "$build/bench/bench_bare_window")
   read -r p engine sound < <(measure "$work/plovet/Plovet")
-  label+=("$l") bare+=("$b") plovet+=("$p")
-  printf '%3d  %10d  %15d  %10d  %-17s  %s\n' "$i" "$l" "$b" "$p" "$engine" "$sound"
+  label+=("$l") bare+=("$b") plovet+=("$p") labelnet+=("$n")
+  printf '%3d  %10d  %20d  %15d  %10d  %-17s  %s\n' "$i" "$l" "$n" "$b" "$p" "$engine" "$sound"
 done
 ml=$(printf '%s\n' "${label[@]}" | median)
 mb=$(printf '%s\n' "${bare[@]}" | median)
 mp=$(printf '%s\n' "${plovet[@]}" | median)
-awk -v l="$ml" -v b="$mb" -v p="$mp" 'BEGIN {
-  printf "median: QLabel %.1f MiB, bare window %.1f MiB, Plovet %.1f MiB\n", l/1024, b/1024, p/1024
-  printf "ratios: Plovet to QLabel %.2f, to the bare window %.2f\n", p/l, p/b }'
+mn=$(printf '%s\n' "${labelnet[@]}" | median)
+awk -v l="$ml" -v b="$mb" -v p="$mp" -v n="$mn" 'BEGIN {
+  printf "median: QLabel %.1f MiB, QLabel+QtNetwork %.1f MiB, bare window %.1f MiB, Plovet %.1f MiB\n", l/1024, n/1024, b/1024, p/1024
+  printf "ratios: Plovet to QLabel %.2f, to the bare window %.2f; QLabel+QtNetwork to QLabel %.2f\n", p/l, p/b, n/l }'

@@ -21,6 +21,8 @@ if(TARGET Plovet AND TARGET plv_scheduler)
   endif()
   # The sound output, loaded when listening first starts.
   install(TARGETS plovet_sound LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
+  # The song tags (TagLib), loaded when the first song file is tagged.
+  install(TARGETS plovet_tags LIBRARY DESTINATION ${PLOVET_INSTALL_DIR})
   install(FILES resources/Tips.ini resources/Tips.de.ini resources/Tips.fr.ini resources/Plovet.html
                 resources/Plovet.de.html resources/Plovet.fr.html DESTINATION ${PLOVET_INSTALL_DIR})
 

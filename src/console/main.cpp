@@ -6,7 +6,9 @@
 #include "reporter.h"
 #include "servicenotifier.h"
 #include "signalwatcher.h"
+#include "songtagsmodule.h"
 #include "stationspec.h"
+#include "taglibsongtags.h"
 #include "translations.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,7 @@ int main(int argc, char **argv)
     // Messages in the user's language; the --json events stay as they are
     // in every language (they are for programs), so they go without.
     plovet::InstallTranslations(app);
+    plovet::SongTagsModule::useLinkedRenderer(plovet::TagLibSongTags());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
 

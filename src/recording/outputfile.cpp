@@ -14,11 +14,6 @@
 
 namespace plovet {
 
-OutputFile::OutputFile()
-{
-    m_buffer.reserve(WriteThreshold + 64 * 1024);
-}
-
 OutputFile::~OutputFile()
 {
     close();

@@ -21,7 +21,9 @@ public:
     static constexpr qsizetype WriteThreshold = 64000;
     static constexpr qint64 WriteIntervalMs = 1000;
 
-    OutputFile();
+    // The buffer is made by the first write (open() would free a reserved
+    // one): a recorder that never records holds none.
+    OutputFile() = default;
     ~OutputFile();
     OutputFile(const OutputFile &) = delete;
     OutputFile &operator=(const OutputFile &) = delete;

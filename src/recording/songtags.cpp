@@ -1,35 +1,13 @@
 #include "songtags.h"
 
 #include "outsidetext.h"
+#include "songtagsmodule.h"
 
 #include <QUrl>
 
-#include <id3v2tag.h>
-#include <textidentificationframe.h>
-#include <urllinkframe.h>
+#include <atomic>
 
 namespace plovet {
-
-namespace {
-
-TagLib::String toTagLib(const QString &text)
-{
-    return TagLib::String(text.toUtf8().toStdString(), TagLib::String::UTF8);
-}
-
-void addText(TagLib::ID3v2::Tag &tag, const char *id, const QString &text)
-{
-    // Players show frames as they are: what came from the station holds no
-    // terminal or bidirectional controls here either.
-    const QString clean = CleanOutsideText(text);
-    if (clean.trimmed().isEmpty())
-        return;
-    auto *frame = new TagLib::ID3v2::TextIdentificationFrame(TagLib::ByteVector(id), TagLib::String::UTF8);
-    frame->setText(toTagLib(clean));
-    tag.addFrame(frame);
-}
-
-} // namespace
 
 void SplitStreamTitle(const QString &streamTitle, QString &artist, QString &title)
 {
@@ -53,20 +31,19 @@ QString AddressForTag(const QString &address)
 
 QByteArray RenderSongTag(const SongTagFields &fields)
 {
-    TagLib::ID3v2::Tag tag;
-    addText(tag, "TPE1", fields.artist);
-    addText(tag, "TIT2", fields.title);
-    addText(tag, "TALB", fields.album);
-    addText(tag, "TCON", fields.genre);
-    if (fields.recorded.isValid())
-        addText(tag, "TDRC", fields.recorded.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-    if (!fields.stationUrl.isEmpty()) {
-        auto *frame = new TagLib::ID3v2::UrlLinkFrame(TagLib::ByteVector("WOAS"));
-        frame->setUrl(TagLib::String(fields.stationUrl.toLatin1().toStdString(), TagLib::String::Latin1));
-        tag.addFrame(frame);
+    const SongTagRenderer *renderer = SongTagsModule::renderer();
+    if (!renderer) {
+        static std::atomic_flag told;
+        if (!told.test_and_set())
+            qWarning("%s", qUtf8Printable(SongTagsModule::unavailableReason()));
+        return QByteArray();
     }
-    const TagLib::ByteVector bytes = tag.render();
-    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Players show frames as they are: what came from the station holds no
+    // terminal or bidirectional controls here either.
+    SongTagFields clean = fields;
+    for (QString *text : {&clean.artist, &clean.title, &clean.album, &clean.genre})
+        *text = CleanOutsideText(*text);
+    return renderer->render(clean);
 }
 
 } // namespace plovet

@@ -1,56 +1,109 @@
 #include "artwork.h"
 
-#include "svgpicture.h"
+#include "drawnpicture.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace plovet::artwork {
 
 namespace {
 
-QString fileFor(Picture which)
+QString nameOf(Picture which)
 {
     switch (which) {
     case Picture::GetStream:
     case Picture::StreamAddress:
-        return QStringLiteral(":/artwork/getstream.svg");
+        return QStringLiteral("getstream");
     case Picture::Stations:
-        return QStringLiteral(":/artwork/stations.svg");
+        return QStringLiteral("stations");
     case Picture::Scheduler:
     case Picture::AdditionalSettings:
-        return QStringLiteral(":/artwork/scheduler.svg");
+        return QStringLiteral("scheduler");
     case Picture::Settings:
     case Picture::Preferences:
-        return QStringLiteral(":/artwork/settings.svg");
+        return QStringLiteral("settings");
     case Picture::Help:
-        return QStringLiteral(":/artwork/help.svg");
+        return QStringLiteral("help");
     case Picture::Tips:
-        return QStringLiteral(":/artwork/tips.svg");
+        return QStringLiteral("tips");
     case Picture::About:
-        return QStringLiteral(":/artwork/about.svg");
+        return QStringLiteral("about");
     case Picture::Exit:
-        return QStringLiteral(":/artwork/exit.svg");
+        return QStringLiteral("exit");
     case Picture::OutputLocation:
-        return QStringLiteral(":/artwork/folder.svg");
+        return QStringLiteral("folder");
     case Picture::StreamInformation:
-        return QStringLiteral(":/artwork/note.svg");
+        return QStringLiteral("note");
     case Picture::FileInformation:
-        return QStringLiteral(":/artwork/document.svg");
+        return QStringLiteral("document");
     }
     return QString();
 }
+
+// An icon whose sizes are read from the drawn pictures when first shown (a
+// menu's icons when the menu first opens), not all of them at the start.
+class DrawnIconEngine final : public QIconEngine {
+public:
+    explicit DrawnIconEngine(QString name) : m_name(std::move(name)) {}
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        if (side <= 0)
+            return QPixmap();
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = drawnPicture(m_name, QSize(side, side));
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        // Disabled and selected as Qt's own icons look.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, drawn, &option);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+        drawn.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, drawn);
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return QSize(side, side);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(16, 16), QSize(24, 24), QSize(32, 32), QSize(48, 48)};
+    }
+
+    QString key() const override { return QStringLiteral("plovet-drawn"); }
+    QIconEngine *clone() const override { return new DrawnIconEngine(m_name); }
+
+private:
+    QString m_name;
+    QHash<int, QPixmap> m_drawn;
+};
 
 } // namespace
 
 QPixmap picture(Picture which, int size)
 {
-    return svgPicture(fileFor(which), QSize(size, size));
+    return drawnPicture(nameOf(which), QSize(size, size));
 }
 
 QIcon icon(Picture which)
 {
-    QIcon result;
-    for (int size : {16, 24, 32, 48})
-        result.addPixmap(picture(which, size));
-    return result;
+    return QIcon(new DrawnIconEngine(nameOf(which)));
 }
 
 QIcon programIcon()
@@ -60,7 +113,7 @@ QIcon programIcon()
 
 QPixmap qualityPicture(int level)
 {
-    return svgPicture(QStringLiteral(":/artwork/quality%1.svg").arg(qBound(0, level, 3)), QSize(26, 16));
+    return drawnPicture(QStringLiteral("quality%1").arg(qBound(0, level, 3)), QSize(26, 16));
 }
 
 } // namespace plovet::artwork

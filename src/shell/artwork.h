@@ -1,7 +1,8 @@
 #pragma once
 // The program's pictures: the program icon, the toolbar buttons, the section
 // pictures of the views and the four quality indicator pictures. They are SVG
-// files in resources/artwork, compiled into the program.
+// files in resources/artwork, drawn at build time at the sizes the window
+// shows (drawnPicture()).
 
 #include <QIcon>
 #include <QPixmap>

@@ -32,6 +32,10 @@ fi
 if [ -e "$build/bin/plovet-sound.so" ]; then
   [ -e "$prefix/lib/plovet/plovet-sound.so" ] || fail "missing lib/plovet/plovet-sound.so"
 fi
+# And the song tags the window writes.
+if [ -e "$build/bin/plovet-tags.so" ]; then
+  [ -e "$prefix/lib/plovet/plovet-tags.so" ] || fail "missing lib/plovet/plovet-tags.so"
+fi
 
 # The launcher runs the program from its own folder: the data files appear there.
 QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/plovet" &

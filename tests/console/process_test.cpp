@@ -49,6 +49,11 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QFileInfo(program()).isExecutable()) << program().toStdString();
         ASSERT_TRUE(server.listen());
+        // Installed on its own, plovet-record has no tags module beside it:
+        // it tags song files with the renderer it links.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("PLOVET_TAGS_MODULE", dir.filePath("no-such-folder/plovet-tags.so"));
+        process.setProcessEnvironment(environment);
     }
 
     void TearDown() override
@@ -285,6 +290,10 @@ TEST_F(RecordProcess, PerSongFilesAreNamedAfterTheSong)
     const QByteArray song = readAudio(file("songs/Artist - Song A.mp3"));
     ASSERT_FALSE(song.isEmpty()) << QDir(file("songs")).entryList().join(", ").toStdString();
     EXPECT_TRUE(audio.contains(song)) << "the song's file is a piece of the stream's audio";
+    // Tagged, although no tags module is in reach (SetUp).
+    const QByteArray whole = readFile(file("songs/Artist - Song A.mp3"));
+    EXPECT_TRUE(whole.startsWith("ID3\x04"));
+    EXPECT_TRUE(whole.contains("TIT2") && whole.contains("Song A"));
     // The stop tells the recording's total, not a part in the last file.
     EXPECT_TRUE(out.contains("stop: the server ended the stream; 78.12 KB of audio in total in " + file("songs").toUtf8() + "\n"))
         << out.toStdString();
