@@ -192,6 +192,49 @@ struct Workspace {
     std::unique_ptr<Spectrum> spectrum;
 };
 
+// Sums in eight lanes of their own, added up at the end: one running sum
+// would have to add in order, and these are the loops a search spends most
+// of its own time in.
+constexpr int Lanes = 8;
+
+double sumOfSquares(const float *x, int n)
+{
+    float lane[Lanes] = {};
+    int i = 0;
+    for (; i + Lanes <= n; i += Lanes)
+        for (int l = 0; l < Lanes; ++l)
+            lane[l] += x[i + l] * x[i + l];
+    double sum = 0;
+    for (; i < n; ++i)
+        sum += double(x[i]) * x[i];
+    for (float v : lane)
+        sum += v;
+    return sum;
+}
+
+// How much of the spectrum `now` is new against `before`: the rise of the
+// magnitudes over their total, whatever the loudness.
+double spectralFlux(const float *now, const float *before, int bins)
+{
+    float rise[Lanes] = {}, total[Lanes] = {};
+    int b = 0;
+    for (; b + Lanes <= bins; b += Lanes)
+        for (int l = 0; l < Lanes; ++l) {
+            rise[l] += std::max(0.0f, now[b + l] - before[b + l]);
+            total[l] += now[b + l] + before[b + l];
+        }
+    double riseSum = 0, totalSum = 0;
+    for (; b < bins; ++b) {
+        riseSum += std::max(0.0f, now[b] - before[b]);
+        totalSum += now[b] + before[b];
+    }
+    for (int l = 0; l < Lanes; ++l) {
+        riseSum += rise[l];
+        totalSum += total[l];
+    }
+    return totalSum > 0 ? riseSum / totalSum : 0;
+}
+
 // A Hann window of `size` samples.
 void hannWindow(std::vector<float> &window, int size)
 {
@@ -288,13 +331,8 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     blockEnergy.assign(blocks, 0.0);
     blockValid.assign(blocks, 0);
     for (qsizetype j = 0; j < blocks; ++j) {
-        const float *x = pcm.data() + j * hop;
-        double sum = 0;
-        for (int i = 0; i < hop; ++i)
-            sum += double(x[i]) * x[i];
-        blockEnergy[j] = sum;
-        blockValid[j] = std::all_of(valid.begin() + j * hop, valid.begin() + (j + 1) * hop,
-                                    [](char v) { return v != 0; });
+        blockEnergy[j] = sumOfSquares(pcm.data() + j * hop, hop);
+        blockValid[j] = std::memchr(valid.data() + j * hop, 0, size_t(hop)) == nullptr;
     }
     const qsizetype count = std::max<qsizetype>(0, blocks - 1);
     std::vector<double> &energy = ws.energy;
@@ -372,14 +410,7 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         spectrum.magnitudes(in.data(), magnitude);
         if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
             continue;
-        const float *before = magnitude - 2 * size_t(bins);
-        double rise = 0, total = 0;
-        for (int b = 0; b < bins; ++b) {
-            rise += std::max(0.0f, magnitude[b] - before[b]);
-            total += magnitude[b] + before[b];
-        }
-        // How much of the spectrum is new, whatever the loudness.
-        flux[k] = total > 0 ? rise / total : 0;
+        flux[k] = spectralFlux(magnitude, magnitude - 2 * size_t(bins), bins);
         fluxes.push_back(flux[k]);
     }
 
