@@ -10,6 +10,7 @@
 #include "songboundary.h"
 
 #include <QFile>
+#include <vector>
 #include <benchmark/benchmark.h>
 
 static QByteArray g_audio;
@@ -31,6 +32,31 @@ static void BM_FindSongBoundary(benchmark::State &state)
         benchmark::DoNotOptimize(plovet::SongBoundary::find(audio, plovet::AudioFormat::Mpeg, start, point, block));
 }
 BENCHMARK(BM_FindSongBoundary)->Unit(benchmark::kMillisecond);
+
+// The same search as a recorder meets it: seconds after the last one, its
+// decoder's tables, handle and buffers long gone from the caches (here
+// pushed out by walking through 32 MB between searches, not counted).
+static void BM_FindSongBoundaryCold(benchmark::State &state)
+{
+    using plovet::Recorder;
+    constexpr qsizetype perSecond = 16000;
+    constexpr qsizetype start = qsizetype(Recorder::DecoderStartSeconds * perSecond);
+    constexpr qsizetype point = start + perSecond / 10;
+    constexpr qsizetype block = point + 16000;
+    constexpr qsizetype window = block + qsizetype(Recorder::BoundaryLookAfterSeconds * perSecond);
+    const QByteArray audio = g_audio.mid(100000, window);
+    std::vector<char> other(32 * 1024 * 1024, 1);
+    unsigned sum = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (size_t i = 0; i < other.size(); i += 64)
+            sum += other[i]++;
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(plovet::SongBoundary::find(audio, plovet::AudioFormat::Mpeg, start, point, block));
+    }
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(BM_FindSongBoundaryCold)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

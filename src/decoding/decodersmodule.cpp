@@ -3,6 +3,10 @@
 // FFmpeg's libavcodec and libswresample (AAC, Vorbis and Opus, and the PCM
 // that is played) and libogg (the packets of an Ogg stream). Loaded by the
 // programs at run time; nothing else of Plovet links these libraries.
+// libavcodec itself is not linked but loaded at its first use (AAC, Ogg,
+// playing): with the hundred libraries it brings along mapped, every
+// wake-up of the process costs measurably more, and looking at MPEG audio
+// around a song change needs only libmpg123 and libavutil's transform.
 
 #include "audiodecoders.h"
 
@@ -18,6 +22,7 @@ extern "C" {
 #include <ogg/ogg.h>
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QList>
 
 #include <algorithm>
@@ -39,23 +44,78 @@ void quietLibraries()
     });
 }
 
+// The functions of libavcodec the decoders call, looked up when it is
+// first needed.
+#define PLOVET_AVCODEC_FUNCTIONS(F)                                                                             \
+    F(avcodec_find_decoder)                                                                                    \
+    F(avcodec_alloc_context3)                                                                                  \
+    F(avcodec_open2)                                                                                           \
+    F(avcodec_free_context)                                                                                    \
+    F(avcodec_send_packet)                                                                                     \
+    F(avcodec_receive_frame)                                                                                   \
+    F(av_packet_alloc)                                                                                         \
+    F(av_packet_free)                                                                                          \
+    F(av_packet_unref)                                                                                         \
+    F(av_new_packet)                                                                                           \
+    F(av_parser_init)                                                                                          \
+    F(av_parser_parse2)                                                                                        \
+    F(av_parser_close)
+
+struct AvCodecLibrary {
+#define PLOVET_AVCODEC_MEMBER(name) decltype(&::name) name = nullptr;
+    PLOVET_AVCODEC_FUNCTIONS(PLOVET_AVCODEC_MEMBER)
+#undef PLOVET_AVCODEC_MEMBER
+    QString error; // empty when every function was found
+};
+
+// libavcodec of the major version the module was built with, loaded once
+// (and never unloaded).
+const AvCodecLibrary &avcodec()
+{
+    static const AvCodecLibrary library = [] {
+        AvCodecLibrary found;
+        QLibrary file(QStringLiteral("avcodec"), LIBAVCODEC_VERSION_MAJOR);
+        if (!file.load()) {
+            found.error = file.errorString();
+            return found;
+        }
+        bool complete = true;
+#define PLOVET_AVCODEC_RESOLVE(name)                                                                           \
+    found.name = reinterpret_cast<decltype(found.name)>(file.resolve(#name));                                  \
+    complete = complete && found.name;
+        PLOVET_AVCODEC_FUNCTIONS(PLOVET_AVCODEC_RESOLVE)
+#undef PLOVET_AVCODEC_RESOLVE
+        if (!complete) {
+            found = AvCodecLibrary();
+            found.error = QStringLiteral("%1 lacks functions Plovet calls").arg(file.fileName());
+        }
+        return found;
+    }();
+    return library;
+}
+
+bool avcodecLoaded()
+{
+    return avcodec().error.isEmpty();
+}
+
 struct CodecContextFree {
-    void operator()(AVCodecContext *c) const { avcodec_free_context(&c); }
+    void operator()(AVCodecContext *c) const { avcodec().avcodec_free_context(&c); }
 };
 struct FrameFree {
     void operator()(AVFrame *f) const { av_frame_free(&f); }
 };
 struct PacketFree {
-    void operator()(AVPacket *p) const { av_packet_free(&p); }
+    void operator()(AVPacket *p) const { avcodec().av_packet_free(&p); }
 };
 using CodecContextPtr = std::unique_ptr<AVCodecContext, CodecContextFree>;
 
 CodecContextPtr openCodec(AVCodecID id, const QByteArray &extradata = QByteArray())
 {
-    const AVCodec *codec = avcodec_find_decoder(id);
+    const AVCodec *codec = avcodec().avcodec_find_decoder(id);
     if (!codec)
         return nullptr;
-    CodecContextPtr context(avcodec_alloc_context3(codec));
+    CodecContextPtr context(avcodec().avcodec_alloc_context3(codec));
     if (!context)
         return nullptr;
     if (!extradata.isEmpty()) {
@@ -65,7 +125,7 @@ CodecContextPtr openCodec(AVCodecID id, const QByteArray &extradata = QByteArray
         std::memcpy(context->extradata, extradata.constData(), extradata.size());
         context->extradata_size = int(extradata.size());
     }
-    if (avcodec_open2(context.get(), codec, nullptr) < 0)
+    if (avcodec().avcodec_open2(context.get(), codec, nullptr) < 0)
         return nullptr;
     return context;
 }
@@ -232,7 +292,7 @@ public:
     {
         auto decoder = std::unique_ptr<AvFrameDecoder>(new AvFrameDecoder);
         decoder->m_context = openCodec(id);
-        decoder->m_packet.reset(av_packet_alloc());
+        decoder->m_packet.reset(avcodec().av_packet_alloc());
         decoder->m_frame.reset(av_frame_alloc());
         if (!decoder->m_context || !decoder->m_packet || !decoder->m_frame)
             return nullptr;
@@ -242,17 +302,17 @@ public:
 
     int decode(const char *frame, int size, std::vector<float> &mono) override
     {
-        if (av_new_packet(m_packet.get(), size) < 0)
+        if (avcodec().av_new_packet(m_packet.get(), size) < 0)
             return 0;
         std::memcpy(m_packet->data, frame, size_t(size));
         const size_t before = mono.size();
-        if (avcodec_send_packet(m_context.get(), m_packet.get()) >= 0) {
-            while (avcodec_receive_frame(m_context.get(), m_frame.get()) >= 0) {
+        if (avcodec().avcodec_send_packet(m_context.get(), m_packet.get()) >= 0) {
+            while (avcodec().avcodec_receive_frame(m_context.get(), m_frame.get()) >= 0) {
                 appendMono(m_frame.get(), mono);
                 av_frame_unref(m_frame.get());
             }
         }
-        av_packet_unref(m_packet.get());
+        avcodec().av_packet_unref(m_packet.get());
         return int(mono.size() - before);
     }
 
@@ -371,10 +431,10 @@ private:
 bool decodePacket(AVCodecContext *context, AVPacket *packet, AVFrame *frame, PcmConverter &converter,
                   QByteArray &pcm)
 {
-    if (avcodec_send_packet(context, packet) < 0)
+    if (avcodec().avcodec_send_packet(context, packet) < 0)
         return false;
     for (;;) {
-        const int result = avcodec_receive_frame(context, frame);
+        const int result = avcodec().avcodec_receive_frame(context, frame);
         if (result == AVERROR(EAGAIN) || result == AVERROR_EOF)
             return true;
         if (result < 0)
@@ -390,9 +450,9 @@ class FramedPcmDecoder : public PcmDecoder {
 public:
     explicit FramedPcmDecoder(AVCodecID id)
     {
-        m_parser = av_parser_init(id);
+        m_parser = avcodec().av_parser_init(id);
         m_context = openCodec(id);
-        m_packet.reset(av_packet_alloc());
+        m_packet.reset(avcodec().av_packet_alloc());
         m_frame.reset(av_frame_alloc());
         if (!m_parser || !m_context || !m_packet || !m_frame)
             m_error = QCoreApplication::translate("plovet::StreamDecoder", "This FFmpeg has no decoder for the stream");
@@ -400,7 +460,7 @@ public:
     ~FramedPcmDecoder() override
     {
         if (m_parser)
-            av_parser_close(m_parser);
+            avcodec().av_parser_close(m_parser);
     }
     QString errorString() const override { return m_error; }
     int sampleRate() const override { return m_converter.sampleRate(); }
@@ -416,7 +476,7 @@ public:
             uint8_t *frameData = nullptr;
             int frameSize = 0;
             const int chunk = static_cast<int>(std::min<qsizetype>(size, 1 << 20));
-            const int used = av_parser_parse2(m_parser, m_context.get(), &frameData, &frameSize, in, chunk,
+            const int used = avcodec().av_parser_parse2(m_parser, m_context.get(), &frameData, &frameSize, in, chunk,
                                               AV_NOPTS_VALUE, AV_NOPTS_VALUE, 0);
             if (used < 0)
                 return; // the parser gave up on these bytes; the next ones start afresh
@@ -451,7 +511,7 @@ public:
     OggPcmDecoder()
     {
         ogg_sync_init(&m_sync);
-        m_packet.reset(av_packet_alloc());
+        m_packet.reset(avcodec().av_packet_alloc());
         m_frame.reset(av_frame_alloc());
         if (!m_packet || !m_frame)
             m_error = QCoreApplication::translate("plovet::StreamDecoder", "The stream's decoder could not be started");
@@ -596,11 +656,10 @@ public:
         if (codec == Codec::Mpeg) {
             if (auto decoder = Mpg123FrameDecoder::make(sampleRate))
                 return decoder;
-            return AvFrameDecoder::make(AV_CODEC_ID_MP3);
         }
-        if (codec == Codec::Aac)
-            return AvFrameDecoder::make(AV_CODEC_ID_AAC);
-        return nullptr;
+        if ((codec != Codec::Mpeg && codec != Codec::Aac) || !avcodecLoaded())
+            return nullptr;
+        return AvFrameDecoder::make(codec == Codec::Mpeg ? AV_CODEC_ID_MP3 : AV_CODEC_ID_AAC);
     }
 
     std::unique_ptr<Spectrum> spectrum(int size) override { return TxSpectrum::make(size); }
@@ -608,6 +667,10 @@ public:
     std::unique_ptr<PcmDecoder> pcmDecoder(Codec codec) override
     {
         quietLibraries();
+        if (!avcodecLoaded())
+            return std::make_unique<BrokenPcmDecoder>(
+                QCoreApplication::translate("plovet::StreamDecoder", "FFmpeg's decoders could not be loaded: %1")
+                    .arg(avcodec().error));
         std::unique_ptr<PcmDecoder> decoder;
         switch (codec) {
         case Codec::Mpeg: decoder = std::make_unique<FramedPcmDecoder>(AV_CODEC_ID_MP3); break;

@@ -736,15 +736,17 @@ void Recorder::settleCut(bool final)
     const auto cut = songCut(final);
     if (!cut)
         return;
-    const QByteArray held = std::exchange(m_cutHeld, QByteArray());
+    QByteArray held = std::exchange(m_cutHeld, QByteArray());
     m_cutPending = false;
     if (!writeAudio(held.constData(), *cut))
         return;
     if (!openNextSongFile())
         return;
     takeNextSongFile();
-    // The new song's audio is held back again for the next change.
-    m_preroll = held.mid(*cut);
+    // The new song's audio is held back again for the next change (taken
+    // off the front in place, not copied).
+    held.remove(0, *cut);
+    m_preroll = std::move(held);
     writePreroll(final ? 0 : prerollCapacity());
 }
 
@@ -831,7 +833,8 @@ void Recorder::MakeANewFileForEachSong()
     }
     m_nextTitle = m_titles.current;
     m_cutPending = true;
-    m_cutHeld = held.right(keep);
+    held.remove(0, held.size() - keep);
+    m_cutHeld = std::move(held);
     m_cutBlockAt = keep;
     m_cutInterval = m_capture.metaInterval();
 }

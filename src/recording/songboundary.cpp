@@ -124,24 +124,29 @@ size_t firstFrameToDecode(QByteArrayView audio, const std::vector<Frame> &frames
     return first;
 }
 
-// Decodes every frame, one at a time, so that each frame's first sample is
-// known. A frame that does not decode keeps its place in the timeline (as
-// samples marked not valid). Returns the rate of the samples, 0 on failure.
-int decode(QByteArrayView audio, FrameDecoder &decoder, int streamRate, std::vector<Frame> &frames,
-           std::vector<float> &pcm, std::vector<char> &valid)
+// Places every frame in the decoded timeline: each stands for its own
+// length, whatever its decoding gives.
+void placeFrames(std::vector<Frame> &frames, int reduction)
+{
+    qsizetype at = 0;
+    for (Frame &f : frames) {
+        f.start = at;
+        at += f.samples / reduction;
+    }
+}
+
+// Decodes the frames from `from` to `to`, one at a time, after those
+// decoded before. A frame that does not decode keeps its place in the
+// timeline (as samples marked not valid).
+void decode(QByteArrayView audio, FrameDecoder &decoder, std::vector<Frame> &frames, size_t from, size_t to,
+            std::vector<float> &pcm, std::vector<char> &valid)
 {
     const int reduction = std::max(1, decoder.reduction());
-    size_t expected = 0;
-    for (const Frame &f : frames)
-        expected += f.samples / reduction;
-    pcm.reserve(expected + 4096);
-    valid.reserve(expected + 4096);
-    for (Frame &f : frames) {
-        f.start = static_cast<qsizetype>(pcm.size());
+    for (size_t index = from; index < to; ++index) {
+        Frame &f = frames[index];
         const size_t before = pcm.size();
         const size_t length = size_t(f.samples / reduction);
         const int made = decoder.decode(audio.data() + f.offset, f.length, pcm);
-        // A frame stands for its own length in the timeline, whatever came out.
         f.decoded = made > 0 && size_t(made) == length;
         pcm.resize(before + length, 0.0f);
         if (!f.decoded)
@@ -149,12 +154,10 @@ int decode(QByteArrayView audio, FrameDecoder &decoder, int streamRate, std::vec
         // The first frames miss what came before the window: the bits they
         // borrow and the decoder's overlap with the frame before. Their
         // samples count as not known.
-        const size_t index = &f - frames.data();
         const qsizetype before_window = f.offset - frames.front().offset - 36 * qsizetype(index);
         const bool whole = index >= 3 && (f.borrowed == 0 || f.borrowed <= before_window);
         valid.resize(pcm.size(), f.decoded && whole ? 1 : 0);
     }
-    return streamRate / reduction;
 }
 
 // The value that this share of `values` lies below (`values` is reordered).
@@ -191,6 +194,56 @@ struct Workspace {
     std::vector<double> fluxes;
     std::unique_ptr<Spectrum> spectrum;
 };
+
+// Sums in eight lanes of their own, added up at the end: one running sum
+// would have to add in order, and these are the loops a search spends most
+// of its own time in.
+constexpr int Lanes = 8;
+
+double sumOfSquares(const float *x, int n)
+{
+    float lane[Lanes] = {};
+    int i = 0;
+    for (; i + Lanes <= n; i += Lanes)
+        for (int l = 0; l < Lanes; ++l)
+            lane[l] += x[i + l] * x[i + l];
+    double sum = 0;
+    for (; i < n; ++i)
+        sum += double(x[i]) * x[i];
+    for (float v : lane)
+        sum += v;
+    return sum;
+}
+
+// How much of the spectrum `now` is new against `before`: the rise of the
+// magnitudes over their total, whatever the loudness.
+double spectralFlux(const float *now, const float *before, int bins)
+{
+    float rise[Lanes] = {}, total[Lanes] = {};
+    int b = 0;
+    for (; b + Lanes <= bins; b += Lanes)
+        for (int l = 0; l < Lanes; ++l) {
+            rise[l] += std::max(0.0f, now[b + l] - before[b + l]);
+            total[l] += now[b + l] + before[b + l];
+        }
+    double riseSum = 0, totalSum = 0;
+    for (; b < bins; ++b) {
+        riseSum += std::max(0.0f, now[b] - before[b]);
+        totalSum += now[b] + before[b];
+    }
+    for (int l = 0; l < Lanes; ++l) {
+        riseSum += rise[l];
+        totalSum += total[l];
+    }
+    return totalSum > 0 ? riseSum / totalSum : 0;
+}
+
+// How far after the block the new song's sound is looked for before the
+// rest of the window is decoded (a title comes at most 0.09 s before it).
+constexpr double NewSongReach = 0.15;
+// The mean square of a 20 ms frame at -60 dB below full scale: where the
+// window is no louder, its loudness is learnt from the audio after it.
+constexpr double NearSilence = 1e-6;
 
 // A Hann window of `size` samples.
 void hannWindow(std::vector<float> &window, int size)
@@ -242,14 +295,8 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         if (frames.size() - first >= 8)
             frames.erase(frames.begin(), frames.begin() + qsizetype(first));
     }
-    std::vector<float> &pcm = ws.pcm;
-    std::vector<char> &valid = ws.valid;
-    pcm.clear();
-    valid.clear();
-    const int sampleRate = decode(audio, *decoder, streamRate, frames, pcm, valid);
-    const auto decoded = std::count_if(frames.begin(), frames.end(), [](const Frame &f) { return f.decoded; });
-    if (sampleRate <= 0 || decoded < MinDecodedShare * double(frames.size()))
-        return std::nullopt;
+    placeFrames(frames, reduction);
+    const int sampleRate = streamRate / reduction;
 
     // Byte offsets to the decoded timeline and back.
     auto sampleAt = [&](qsizetype byte) -> qsizetype {
@@ -278,24 +325,70 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         return (nearestClean ? nearestClean : nearest)->offset;
     };
 
-    // 20 ms frames every 10 ms: their energy first, for the silence. Each
-    // frame is two 10 ms blocks, summed once.
+    // 20 ms frames every 10 ms. Each frame is two 10 ms blocks.
     const int hop = std::max(4, sampleRate / 100);
     const int size = 2 * hop;
-    const qsizetype blocks = qsizetype(pcm.size()) / hop;
+    const qsizetype first = sampleAt(earliest);
+    const qsizetype last = sampleAt(latest);
+
+    // The frames up to a little past the block are decoded first: the cut
+    // lies before the block, and a title comes at most a tenth of a second
+    // before its song, so the new song's first sound is among them. The
+    // audio after that only tells the window's loudness, which only a
+    // silence needs.
+    std::vector<float> &pcm = ws.pcm;
+    std::vector<char> &valid = ws.valid;
+    pcm.clear();
+    valid.clear();
+    const size_t expected = size_t(frames.back().start + frames.back().samples / reduction);
+    pcm.reserve(expected + 4096);
+    valid.reserve(expected + 4096);
+    const qsizetype pastBlock = (last / hop + 3) * hop + qsizetype(NewSongReach * sampleRate);
+    size_t decodedFrames = 0;
+    while (decodedFrames < frames.size() && frames[decodedFrames].start < pastBlock)
+        ++decodedFrames;
+    decode(audio, *decoder, frames, 0, decodedFrames, pcm, valid);
+
+    // The energy of each 10 ms block, for the silence.
     std::vector<double> &blockEnergy = ws.blockEnergy;
     std::vector<char> &blockValid = ws.blockValid;
-    blockEnergy.assign(blocks, 0.0);
-    blockValid.assign(blocks, 0);
-    for (qsizetype j = 0; j < blocks; ++j) {
-        const float *x = pcm.data() + j * hop;
-        double sum = 0;
-        for (int i = 0; i < hop; ++i)
-            sum += double(x[i]) * x[i];
-        blockEnergy[j] = sum;
-        blockValid[j] = std::all_of(valid.begin() + j * hop, valid.begin() + (j + 1) * hop,
-                                    [](char v) { return v != 0; });
+    auto measureBlocks = [&] {
+        const qsizetype blocks = qsizetype(pcm.size()) / hop;
+        const qsizetype known = qsizetype(blockEnergy.size());
+        blockEnergy.resize(blocks, 0.0);
+        blockValid.resize(blocks, 0);
+        for (qsizetype j = known; j < blocks; ++j) {
+            blockEnergy[j] = sumOfSquares(pcm.data() + j * hop, hop);
+            blockValid[j] = std::memchr(valid.data() + j * hop, 0, size_t(hop)) == nullptr;
+        }
+    };
+    blockEnergy.clear();
+    blockValid.clear();
+    measureBlocks();
+    if (decodedFrames < frames.size()) {
+        // Where no 20 ms frame so far is 30 dB below the loudest, and that
+        // is no near silence, there is no silence to find: the rest is not
+        // decoded.
+        double loudest = 0, quietest = -1;
+        for (size_t j = 0; j + 1 < blockEnergy.size(); ++j) {
+            if (!blockValid[j] || !blockValid[j + 1])
+                continue;
+            const double e = (blockEnergy[j] + blockEnergy[j + 1]) / size;
+            loudest = std::max(loudest, e);
+            quietest = quietest < 0 ? e : std::min(quietest, e);
+        }
+        if (quietest < 0 || quietest < loudest * 1e-3 || loudest < NearSilence) {
+            decode(audio, *decoder, frames, decodedFrames, frames.size(), pcm, valid);
+            decodedFrames = frames.size();
+            measureBlocks();
+        }
     }
+    const auto decoded = std::count_if(frames.begin(), frames.begin() + qsizetype(decodedFrames),
+                                       [](const Frame &f) { return f.decoded; });
+    if (sampleRate <= 0 || decoded < MinDecodedShare * double(decodedFrames))
+        return std::nullopt;
+
+    const qsizetype blocks = qsizetype(blockEnergy.size());
     const qsizetype count = std::max<qsizetype>(0, blocks - 1);
     std::vector<double> &energy = ws.energy;
     std::vector<char> &usable = ws.usable;
@@ -315,8 +408,6 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
     // one ended in a second of silence.
     const double typical = quantile(energies, LoudShare);
     const double silent = typical * 1e-3; // 30 dB below
-    const qsizetype first = sampleAt(earliest);
-    const qsizetype last = sampleAt(latest);
     // A frame's cut position: where its new content begins.
     auto candidate = [&](qsizetype k, qsizetype at) { return k > 0 && usable[k] && at >= first && at <= last; };
 
@@ -372,14 +463,7 @@ std::optional<SongBoundary::Cut> SongBoundary::find(QByteArrayView audio, AudioF
         spectrum.magnitudes(in.data(), magnitude);
         if (k - firstFrame < 2 || !usable[k] || !usable[k - 2])
             continue;
-        const float *before = magnitude - 2 * size_t(bins);
-        double rise = 0, total = 0;
-        for (int b = 0; b < bins; ++b) {
-            rise += std::max(0.0f, magnitude[b] - before[b]);
-            total += magnitude[b] + before[b];
-        }
-        // How much of the spectrum is new, whatever the loudness.
-        flux[k] = total > 0 ? rise / total : 0;
+        flux[k] = spectralFlux(magnitude, magnitude - 2 * size_t(bins), bins);
         fluxes.push_back(flux[k]);
     }
 

@@ -10,7 +10,10 @@
 // else at the previous metadata point. The cut is always a frame start;
 // for MP3, a frame that borrows no bits from the one before
 // (main_data_begin 0) is taken when one starts within 50 ms, so that the
-// next file does not begin with a decoder warning.
+// next file does not begin with a decoder warning. The audio more than
+// 0.15 s after the block is decoded only where a silence may be: where
+// nothing before it is 30 dB below its loudest (nor near silence), there
+// is none.
 
 #include "audioformat.h"
 

@@ -19,6 +19,7 @@ struct Case {
     bool silentEnds;
     std::vector<double> lengths; // the change, if any, at the end of the first
     Found expected;
+    double block = 3.45; // when the title came
 };
 
 // The byte offset of the frame playing at `seconds` of the input.
@@ -41,21 +42,27 @@ TEST(SongBoundaryTest, FindsTheChangeBetweenThePreviousMetadataPointAndTheBlock)
         {"hard cut, AAC 64", "aac", 64, false, {3.0, 3.0}, Found::SpectralChange},
         {"ending in silence, AAC 96", "aac", 96, true, {3.0, 3.0}, Found::Silence},
         {"no change", "mp3", 128, false, {6.0}, Found::MetadataPoint},
+        // The title a little before its song, after a second and a half of
+        // silence: nothing but silence up to the block, the new song's
+        // loudness only after it.
+        {"title just before the song, ending in silence, MP3 128", "mp3", 128, true, {3.0, 3.0}, Found::Silence,
+         2.95},
+        {"title just before the song, ending in silence, MP3 64", "mp3", 64, true, {3.0, 3.0}, Found::Silence, 2.95},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QString error;
         const MadeSongs songs = makeSongs(dir.path(), c.lengths, c.silentEnds, c.kbits, c.codec, &error);
         ASSERT_FALSE(songs.audio.isEmpty()) << error.toStdString();
-        // The title came at 3.45 s, one interval (1 s) after the point
-        // before it; the window reaches 0.2 s before that point and as far
-        // past the block as the recorder decodes.
-        const qsizetype from = offsetAt(songs, 2.25);
-        const qsizetype to = offsetAt(songs, 3.45 + Recorder::BoundaryLookAfterSeconds);
-        const qsizetype point = offsetAt(songs, 2.45) - from;
+        // The title came one interval (1 s) after the point before it; the
+        // window reaches 0.2 s before that point and as far past the block
+        // as the recorder decodes.
+        const qsizetype from = offsetAt(songs, c.block - 1.2);
+        const qsizetype to = offsetAt(songs, c.block + Recorder::BoundaryLookAfterSeconds);
+        const qsizetype point = offsetAt(songs, c.block - 1.0) - from;
         const auto cut = SongBoundary::find(QByteArrayView(songs.audio).sliced(from, to - from),
                                             c.codec == "mp3" ? AudioFormat::Mpeg : AudioFormat::Aac,
-                                            offsetAt(songs, 2.35) - from, point, offsetAt(songs, 3.45) - from);
+                                            offsetAt(songs, c.block - 1.1) - from, point, offsetAt(songs, c.block) - from);
         ASSERT_TRUE(cut.has_value());
         EXPECT_EQ(int(cut->found), int(c.expected));
         const qsizetype frame = songs.frameAt(from + cut->offset);
