@@ -1,10 +1,9 @@
 // The decoder module (plovet-decoders.so): the AudioDecoders of
-// audiodecoders.h on libmpg123 (MPEG audio looked at around a song change),
-// FFmpeg's libavcodec and libswresample (AAC, Vorbis and Opus, and the PCM
-// that is played) and libogg (the packets of an Ogg stream). Loaded by the
+// audiodecoders.h on libmpg123 (MPEG audio, looked at around a song change
+// and played), FFmpeg's libavcodec and libswresample (AAC, Vorbis and Opus)
+// and libogg (the packets of an Ogg stream). Loaded by the
 // programs at run time; nothing else of Plovet links these libraries.
-// libavcodec itself is not linked but loaded at its first use (AAC, Ogg,
-// playing): with the hundred libraries it brings along mapped, every
+// libavcodec itself is not linked but loaded at its first use (AAC, Ogg): with the hundred libraries it brings along mapped, every
 // wake-up of the process costs measurably more, and looking at MPEG audio
 // around a song change needs only libmpg123 and libavutil's transform.
 
@@ -501,6 +500,141 @@ private:
     qint64 m_skipped = 0;
 };
 
+// MPEG audio to play, with libmpg123: it finds the frames in pieces that
+// may end anywhere, and costs about half of what libavcodec's decoder does
+// (so playing an MP3 station needs no libavcodec at all). Frames of
+// another rate or layout than the first are converted to it.
+class Mpg123PcmDecoder : public PcmDecoder {
+public:
+    Mpg123PcmDecoder()
+    {
+        int error = MPG123_OK;
+        m_handle = mpg123_new(nullptr, &error);
+        if (!m_handle || mpg123_param(m_handle, MPG123_FLAGS, MPG123_QUIET, 0) != MPG123_OK
+            || mpg123_format_none(m_handle) != MPG123_OK || !acceptEveryRate() || !open())
+            m_error = QCoreApplication::translate("plovet::StreamDecoder", "This stream's codec cannot be decoded");
+    }
+    ~Mpg123PcmDecoder() override
+    {
+        swr_free(&m_resampler);
+        if (m_handle)
+            mpg123_delete(m_handle);
+    }
+    QString errorString() const override { return m_error; }
+    int sampleRate() const override { return m_outRate; }
+    int channels() const override { return m_outChannels; }
+    qint64 framesSkipped() const override { return m_skipped; }
+
+    void decode(const char *data, qsizetype size, QByteArray &pcm) override
+    {
+        if (!m_error.isEmpty() || size <= 0)
+            return;
+        if (mpg123_feed(m_handle, reinterpret_cast<const unsigned char *>(data), size_t(size)) != MPG123_OK) {
+            startAfresh();
+            return;
+        }
+        for (;;) {
+            off_t number = 0;
+            unsigned char *audio = nullptr;
+            size_t bytes = 0;
+            const int result = mpg123_decode_frame(m_handle, &number, &audio, &bytes);
+            if (result == MPG123_NEW_FORMAT) {
+                takeFormat();
+                continue;
+            }
+            if (result == MPG123_NEED_MORE)
+                return;
+            if (result != MPG123_OK) {
+                // Bytes it could not get past: what was fed is let go, and
+                // the next piece starts afresh.
+                startAfresh();
+                return;
+            }
+            append(audio, bytes, pcm);
+        }
+    }
+
+private:
+    bool acceptEveryRate()
+    {
+        const long *rates = nullptr;
+        size_t count = 0;
+        mpg123_rates(&rates, &count);
+        for (size_t i = 0; i < count; ++i) {
+            if (mpg123_format(m_handle, rates[i], MPG123_MONO | MPG123_STEREO, MPG123_ENC_SIGNED_16) != MPG123_OK)
+                return false;
+        }
+        return count > 0;
+    }
+    bool open() { return mpg123_open_feed(m_handle) == MPG123_OK; }
+    void startAfresh()
+    {
+        ++m_skipped;
+        mpg123_close(m_handle);
+        if (!open())
+            m_error = QCoreApplication::translate("plovet::StreamDecoder", "This stream's codec cannot be decoded");
+    }
+
+    void takeFormat()
+    {
+        long rate = 0;
+        int channels = 0;
+        int encoding = 0;
+        if (mpg123_getformat(m_handle, &rate, &channels, &encoding) != MPG123_OK || rate <= 0 || channels <= 0)
+            return;
+        m_inRate = int(rate);
+        m_inChannels = channels;
+        if (m_outRate == 0) {
+            m_outRate = m_inRate;
+            m_outChannels = std::min(channels, 2);
+        }
+        swr_free(&m_resampler);
+    }
+
+    void append(const unsigned char *audio, size_t bytes, QByteArray &pcm)
+    {
+        if (bytes == 0 || m_outRate == 0)
+            return;
+        if (m_inRate == m_outRate && m_inChannels == m_outChannels) {
+            pcm.append(reinterpret_cast<const char *>(audio), qsizetype(bytes));
+            return;
+        }
+        if (!m_resampler) {
+            AVChannelLayout in{};
+            AVChannelLayout out{};
+            av_channel_layout_default(&in, m_inChannels);
+            av_channel_layout_default(&out, m_outChannels);
+            if (swr_alloc_set_opts2(&m_resampler, &out, AV_SAMPLE_FMT_S16, m_outRate, &in, AV_SAMPLE_FMT_S16,
+                                    m_inRate, 0, nullptr)
+                    < 0
+                || swr_init(m_resampler) < 0)
+                swr_free(&m_resampler);
+            if (!m_resampler)
+                return;
+        }
+        const int samples = int(bytes / (2 * size_t(m_inChannels)));
+        const int room = swr_get_out_samples(m_resampler, samples);
+        if (room <= 0)
+            return;
+        const qsizetype bytesPerFrame = qsizetype(2) * m_outChannels;
+        const qsizetype at = pcm.size();
+        pcm.resize(at + room * bytesPerFrame);
+        auto *out = reinterpret_cast<uint8_t *>(pcm.data() + at);
+        const uint8_t *in = audio;
+        const int made = swr_convert(m_resampler, &out, room, &in, samples);
+        pcm.resize(at + std::max(0, made) * bytesPerFrame);
+    }
+
+    QString m_error;
+    mpg123_handle *m_handle = nullptr;
+    SwrContext *m_resampler = nullptr;
+    int m_inRate = 0;
+    int m_inChannels = 0;
+    int m_outRate = 0;
+    int m_outChannels = 0;
+    qint64 m_skipped = 0;
+};
+
 // Vorbis or Opus in Ogg. libogg takes the pages apart as bytes come (a
 // push model, like the stream's); each logical stream's header packets set
 // up libavcodec's decoder. A station chains a new logical stream at each
@@ -667,13 +801,15 @@ public:
     std::unique_ptr<PcmDecoder> pcmDecoder(Codec codec) override
     {
         quietLibraries();
+        if (codec == Codec::Mpeg)
+            return std::make_unique<Mpg123PcmDecoder>();
         if (!avcodecLoaded())
             return std::make_unique<BrokenPcmDecoder>(
                 QCoreApplication::translate("plovet::StreamDecoder", "FFmpeg's decoders could not be loaded: %1")
                     .arg(avcodec().error));
         std::unique_ptr<PcmDecoder> decoder;
         switch (codec) {
-        case Codec::Mpeg: decoder = std::make_unique<FramedPcmDecoder>(AV_CODEC_ID_MP3); break;
+        case Codec::Mpeg: break; // libmpg123's, above
         case Codec::Aac: decoder = std::make_unique<FramedPcmDecoder>(AV_CODEC_ID_AAC); break;
         case Codec::Ogg: decoder = std::make_unique<OggPcmDecoder>(); break;
         }

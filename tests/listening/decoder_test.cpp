@@ -75,6 +75,23 @@ TEST_P(DecoderTest, ForeignBytesAndACutFrameAreSkipped)
     EXPECT_EQ(decoder.channels(), 2);
 }
 
+TEST(DecoderFormatChange, MpegFramesOfAnotherRateAreConvertedToTheFirstOnes)
+{
+    // A relay that switches sources mid-stream: 2 s at 44.1 kHz, then 2 s at
+    // 22.05 kHz. The output keeps the first rate, and the second part lasts
+    // as long as it did.
+    const QByteArray first = ffmpegStream(Encoding::Mp3, 2, 44100);
+    const QByteArray second = ffmpegStream(Encoding::Mp3, 2, 22050);
+    ASSERT_FALSE(first.isEmpty() || second.isEmpty());
+    StreamDecoder decoder(*StreamDecoder::codecFor(QStringLiteral("audio/mpeg")));
+    const QByteArray pcm = decodeInPieces(decoder, first + second, 11);
+    EXPECT_EQ(decoder.sampleRate(), 44100);
+    EXPECT_EQ(decoder.channels(), 2);
+    const qint64 samples = pcm.size() / 4;
+    EXPECT_GE(samples, qint64(4) * 44100 - 2 * 1152);
+    EXPECT_LE(samples, qint64(4) * 44100 + 6 * 1152);
+}
+
 INSTANTIATE_TEST_SUITE_P(Streams, DecoderTest,
                          ::testing::Values(DecodeCase{"Mp3", Encoding::Mp3, "audio/mpeg", 44100, 3 * 1152},
                                            DecodeCase{"Aac", Encoding::Aac, "audio/aacp", 48000, 3 * 1024}),
