@@ -2548,6 +2548,21 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::SongTagsModule</name>
+    <message>
+        <source>Plovet&apos;s song tags (%1) are not installed</source>
+        <translation>Plovets Song-Tags (%1) sind nicht installiert</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s song tags (%1) could not be loaded: %2</source>
+        <translation>Plovets Song-Tags (%1) konnten nicht geladen werden: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s song tags (%1) belong to another version of Plovet</source>
+        <translation>Plovets Song-Tags (%1) gehören zu einer anderen Plovet-Version</translation>
+    </message>
+</context>
+<context>
     <name>plovet::SoundModule</name>
     <message>
         <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
@@ -3317,6 +3332,10 @@ Bearbeiten oder löschen Sie sie im Zeitplan.</translation>
     <message>
         <source>This stream&apos;s codec cannot be decoded</source>
         <translation>Der Codec dieses Streams lässt sich nicht decodieren</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s decoders could not be loaded: %1</source>
+        <translation>Die Decoder von FFmpeg konnten nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -2548,6 +2548,21 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     </message>
 </context>
 <context>
+    <name>plovet::SongTagsModule</name>
+    <message>
+        <source>Plovet&apos;s song tags (%1) are not installed</source>
+        <translation>Les étiquettes de morceaux de Plovet (%1) ne sont pas installées</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s song tags (%1) could not be loaded: %2</source>
+        <translation>Les étiquettes de morceaux de Plovet (%1) n’ont pas pu être chargées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Plovet&apos;s song tags (%1) belong to another version of Plovet</source>
+        <translation>Les étiquettes de morceaux de Plovet (%1) appartiennent à une autre version de Plovet</translation>
+    </message>
+</context>
+<context>
     <name>plovet::SoundModule</name>
     <message>
         <source>Plovet&apos;s sound output (%1) could not be loaded: %2</source>
@@ -3317,6 +3332,10 @@ Modifiez-les ou supprimez-les dans le planificateur.</translation>
     <message>
         <source>This stream&apos;s codec cannot be decoded</source>
         <translation>Le codec de ce flux ne peut pas être décodé</translation>
+    </message>
+    <message>
+        <source>FFmpeg&apos;s decoders could not be loaded: %1</source>
+        <translation>Les décodeurs de FFmpeg n’ont pas pu être chargés&#xa0;: %1</translation>
     </message>
 </context>
 <context>

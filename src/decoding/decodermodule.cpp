@@ -3,48 +3,27 @@
 #include <QCoreApplication>
 #include "modulelibrary.h"
 
-#include <mutex>
 
 namespace plovet {
 
 namespace {
 
-struct Loaded {
-    AudioDecoders *decoders = nullptr;
-    QString reason;
-};
-
-Loaded load()
+const LoadedModule<AudioDecoders> &loaded()
 {
-    Loaded loaded;
-    const ModuleEntry found = FindModuleEntry(DecoderModule::candidatePaths(), PLOVET_AUDIO_DECODERS_ENTRY);
-    if (found.problem == ModuleEntry::Problem::NotInstalled) {
-        loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) are not installed").arg(DecoderModule::fileName());
-    } else if (found.problem == ModuleEntry::Problem::NotLoadable) {
-        loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) could not be loaded: %2")
-                            .arg(found.path, found.error);
-    } else {
-        using Entry = AudioDecoders *(*)(int);
-        loaded.decoders = reinterpret_cast<Entry>(found.entry)(AudioDecodersVersion);
-        if (!loaded.decoders)
-            loaded.reason = QCoreApplication::translate("plovet::DecoderModule", "Plovet's decoders (%1) belong to another version of Plovet").arg(found.path);
-    }
-    return loaded;
-}
-
-const Loaded &loaded()
-{
-    static std::once_flag once;
-    static Loaded result;
-    std::call_once(once, [] { result = load(); });
-    return result;
+    static const ModuleTexts texts{
+        "plovet::DecoderModule", QT_TRANSLATE_NOOP("plovet::DecoderModule", "Plovet's decoders (%1) are not installed"),
+        QT_TRANSLATE_NOOP("plovet::DecoderModule", "Plovet's decoders (%1) could not be loaded: %2"),
+        QT_TRANSLATE_NOOP("plovet::DecoderModule", "Plovet's decoders (%1) belong to another version of Plovet")};
+    return LoadModuleOnce<AudioDecoders>([] {
+        return LoadModule<AudioDecoders>(DecoderModule::candidatePaths(), PLOVET_AUDIO_DECODERS_ENTRY, AudioDecodersVersion, DecoderModule::fileName(), texts);
+    });
 }
 
 } // namespace
 
 AudioDecoders *DecoderModule::decoders()
 {
-    return loaded().decoders;
+    return loaded().interface;
 }
 
 QString DecoderModule::unavailableReason()

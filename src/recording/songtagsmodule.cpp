@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <mutex>
 
 namespace plovet {
 
@@ -13,35 +12,15 @@ namespace {
 
 std::atomic<const SongTagRenderer *> linkedRenderer{nullptr};
 
-struct Loaded {
-    const SongTagRenderer *renderer = nullptr;
-    QString reason;
-};
-
-Loaded load()
+const LoadedModule<const SongTagRenderer> &loaded()
 {
-    Loaded loaded;
-    const ModuleEntry found = FindModuleEntry(SongTagsModule::candidatePaths(), PLOVET_SONG_TAGS_ENTRY);
-    if (found.problem == ModuleEntry::Problem::NotInstalled) {
-        loaded.reason = QCoreApplication::translate("plovet::SongTagsModule", "Plovet's song tags (%1) are not installed").arg(SongTagsModule::fileName());
-    } else if (found.problem == ModuleEntry::Problem::NotLoadable) {
-        loaded.reason = QCoreApplication::translate("plovet::SongTagsModule", "Plovet's song tags (%1) could not be loaded: %2")
-                            .arg(found.path, found.error);
-    } else {
-        using Entry = const SongTagRenderer *(*)(int);
-        loaded.renderer = reinterpret_cast<Entry>(found.entry)(SongTagRendererVersion);
-        if (!loaded.renderer)
-            loaded.reason = QCoreApplication::translate("plovet::SongTagsModule", "Plovet's song tags (%1) belong to another version of Plovet").arg(found.path);
-    }
-    return loaded;
-}
-
-const Loaded &loaded()
-{
-    static std::once_flag once;
-    static Loaded result;
-    std::call_once(once, [] { result = load(); });
-    return result;
+    static const ModuleTexts texts{
+        "plovet::SongTagsModule", QT_TRANSLATE_NOOP("plovet::SongTagsModule", "Plovet's song tags (%1) are not installed"),
+        QT_TRANSLATE_NOOP("plovet::SongTagsModule", "Plovet's song tags (%1) could not be loaded: %2"),
+        QT_TRANSLATE_NOOP("plovet::SongTagsModule", "Plovet's song tags (%1) belong to another version of Plovet")};
+    return LoadModuleOnce<const SongTagRenderer>([] {
+        return LoadModule<const SongTagRenderer>(SongTagsModule::candidatePaths(), PLOVET_SONG_TAGS_ENTRY, SongTagRendererVersion, SongTagsModule::fileName(), texts);
+    });
 }
 
 } // namespace
@@ -55,7 +34,7 @@ const SongTagRenderer *SongTagsModule::renderer()
 {
     if (const SongTagRenderer *linked = linkedRenderer)
         return linked;
-    return loaded().renderer;
+    return loaded().interface;
 }
 
 QString SongTagsModule::unavailableReason()
