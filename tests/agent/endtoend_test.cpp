@@ -356,11 +356,17 @@ TEST_F(EndToEnd, ATaskDueWhileAWindowIsOpenIsRecordedByTheWindow)
     EXPECT_TRUE(LoadListFile(rows, ScheduledTaskColumns, folder.tasksFile()));
     EXPECT_TRUE(rows.isEmpty());
     EXPECT_EQ(folder.recorderPids(), QList<pid_t>{pid_t(window.processId())});
-    QFile log(state + QStringLiteral("/plovet/plovet.log"));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(log.readAll())
-                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                  .filter(QStringLiteral(" Plovet["));
+    // The window logs the end once the file is closed and tagged, which
+    // may come a moment after the last byte reached the file.
+    const auto windowLog = [&] {
+        QFile log(state + QStringLiteral("/plovet/plovet.log"));
+        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll())
+                                                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                   .filter(QStringLiteral(" Plovet["))
+                                             : QStringList();
+    };
+    EXPECT_TRUE(waitUntil([&] { return windowLog().size() >= 2; }, 15000));
+    const QStringList lines = windowLog();
     ASSERT_EQ(lines.size(), 2) << lines.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(lines[0].contains(QStringLiteral(" Plovet[%1] start: %2 into %3")
                                       .arg(window.processId())
