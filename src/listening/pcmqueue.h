@@ -17,9 +17,11 @@ namespace plovet {
 class PcmQueue : public QIODevice {
     Q_OBJECT
 public:
-    // The socket hands the stream over about a second at a time: half a
-    // second more keeps the device fed while the next second comes.
-    static constexpr int StartBufferMs = 1500;
+    // The socket hands the stream over up to a second at a time, and the
+    // sound server takes the audio in steps of up to 0.8 s: what both keep
+    // back must be queued before the audio starts, still short of 2 s
+    // behind "now".
+    static constexpr int StartBufferMs = 1900;
     static constexpr int MaxBufferMs = 2000;
     static constexpr int FadeMs = 15;
 

@@ -3,9 +3,14 @@
 // API on a thread of its own (pa_threaded_mainloop).
 //
 // The stream asks for a long buffer and refills it in large pieces, so that
-// playing wakes the program a few times a second: the server holds
-// BufferMs and asks for more when RefillMs of it have been played. Nothing
-// is asked for the play position (no timing updates): nothing needs it.
+// playing wakes the program less than twice a second: the server holds up
+// to BufferMs and asks for more when RefillMs of it have been played. The
+// server then mixes BufferMs - 2 * RefillMs ahead (its rule for streams that
+// leave the latency to it) and asks about as often as it mixes: each wake-up
+// of this thread costs far more than the copy it does, so the mixing step
+// is made as long as the audio queued behind it allows (PcmQueue starts
+// with StartBufferMs). Nothing is asked for the play position (no timing
+// updates): nothing needs it.
 
 #include "soundsystem.h"
 
@@ -16,7 +21,7 @@
 namespace plovet {
 namespace {
 
-constexpr int BufferMs = 1000;
+constexpr int BufferMs = 1300; // mixed 0.8 s ahead
 constexpr int RefillMs = 250;
 // What the server must hold after a write: the server asks again once
 // RefillMs more have been played, so it never runs out. Below it, silence
