@@ -365,6 +365,23 @@ private:
 
 // ---- PCM to play ------------------------------------------------------------
 
+// Converts `samples` input samples with `resampler` and appends the signed
+// 16-bit interleaved result (`outChannels` channels) to `pcm`; the number of
+// samples made, or 0.
+int appendConverted(SwrContext *resampler, const uint8_t *const *in, int samples, int outChannels, QByteArray &pcm)
+{
+    const int room = swr_get_out_samples(resampler, samples);
+    if (room <= 0)
+        return 0;
+    const qsizetype bytesPerFrame = qsizetype(2) * outChannels;
+    const qsizetype at = pcm.size();
+    pcm.resize(at + room * bytesPerFrame);
+    auto *out = reinterpret_cast<uint8_t *>(pcm.data() + at);
+    const int made = swr_convert(resampler, &out, room, const_cast<const uint8_t **>(in), samples);
+    pcm.resize(at + std::max(0, made) * bytesPerFrame);
+    return std::max(0, made);
+}
+
 // Decoded frames to signed 16-bit interleaved PCM of one format for the
 // decoder's life: the first frame's rate and (at most two) channels.
 class PcmConverter {
@@ -402,17 +419,7 @@ public:
             av_channel_layout_uninit(&m_inLayout);
             av_channel_layout_copy(&m_inLayout, &frame->ch_layout);
         }
-        const int room = swr_get_out_samples(m_resampler, frame->nb_samples);
-        if (room <= 0)
-            return false;
-        const qsizetype bytesPerFrame = qsizetype(2) * m_outChannels;
-        const qsizetype at = pcm.size();
-        pcm.resize(at + room * bytesPerFrame);
-        auto *out = reinterpret_cast<uint8_t *>(pcm.data() + at);
-        const int made = swr_convert(m_resampler, &out, room, const_cast<const uint8_t **>(frame->extended_data),
-                                     frame->nb_samples);
-        pcm.resize(at + std::max(0, made) * bytesPerFrame);
-        return made > 0;
+        return appendConverted(m_resampler, frame->extended_data, frame->nb_samples, m_outChannels, pcm) > 0;
     }
 
 private:
@@ -613,16 +620,7 @@ private:
                 return;
         }
         const int samples = int(bytes / (2 * size_t(m_inChannels)));
-        const int room = swr_get_out_samples(m_resampler, samples);
-        if (room <= 0)
-            return;
-        const qsizetype bytesPerFrame = qsizetype(2) * m_outChannels;
-        const qsizetype at = pcm.size();
-        pcm.resize(at + room * bytesPerFrame);
-        auto *out = reinterpret_cast<uint8_t *>(pcm.data() + at);
-        const uint8_t *in = audio;
-        const int made = swr_convert(m_resampler, &out, room, &in, samples);
-        pcm.resize(at + std::max(0, made) * bytesPerFrame);
+        appendConverted(m_resampler, &audio, samples, m_outChannels, pcm);
     }
 
     QString m_error;
@@ -801,21 +799,17 @@ public:
     std::unique_ptr<PcmDecoder> pcmDecoder(Codec codec) override
     {
         quietLibraries();
-        if (codec == Codec::Mpeg)
-            return std::make_unique<Mpg123PcmDecoder>();
-        if (!avcodecLoaded())
+        if (codec != Codec::Mpeg && !avcodecLoaded())
             return std::make_unique<BrokenPcmDecoder>(
                 QCoreApplication::translate("plovet::StreamDecoder", "FFmpeg's decoders could not be loaded: %1")
                     .arg(avcodec().error));
-        std::unique_ptr<PcmDecoder> decoder;
         switch (codec) {
-        case Codec::Mpeg: break; // libmpg123's, above
-        case Codec::Aac: decoder = std::make_unique<FramedPcmDecoder>(AV_CODEC_ID_AAC); break;
-        case Codec::Ogg: decoder = std::make_unique<OggPcmDecoder>(); break;
+        case Codec::Mpeg: return std::make_unique<Mpg123PcmDecoder>();
+        case Codec::Aac: return std::make_unique<FramedPcmDecoder>(AV_CODEC_ID_AAC);
+        case Codec::Ogg: return std::make_unique<OggPcmDecoder>();
         }
-        if (!decoder)
-            decoder = std::make_unique<BrokenPcmDecoder>(QCoreApplication::translate("plovet::StreamDecoder", "This stream's codec cannot be decoded"));
-        return decoder;
+        return std::make_unique<BrokenPcmDecoder>(
+            QCoreApplication::translate("plovet::StreamDecoder", "This stream's codec cannot be decoded"));
     }
 };
 
