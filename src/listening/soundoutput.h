@@ -2,7 +2,7 @@
 // The sound device: the sound server, through the sound module
 // (plovet-sound.so), which is loaded the first time play is pressed, so that
 // a window nobody listens to maps nothing of the sound system. The server
-// holds about a second of PCM and takes it a quarter of a second at a time,
+// holds up to 1.3 s of PCM and takes it in steps of most of a second,
 // read from the source on the module's thread; this side only hands over
 // what the module reports, on the event loop.
 

@@ -16,8 +16,8 @@
 
 namespace plovet {
 
-// One stream of PCM playing on the sound server. The server holds up to a
-// second of it and asks for more a quarter of a second at a time, so that
+// One stream of PCM playing on the sound server. The server holds up to
+// 1.3 s of it and asks for more in steps of most of a second, so that
 // the program is woken a few times a second, not every few milliseconds.
 // The server's buffer is also the listener's: it is given the audio there
 // is, and silence only where it would otherwise run out.
