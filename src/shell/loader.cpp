@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 #include "cursorblinktimeout.h"
+#include "deferredstandardicons.h"
 #include "desktopnotifications.h"
 #include "eventlog.h"
 #include "headerband.h"
@@ -30,6 +31,7 @@ namespace plovet {
 int RunPlovet(QApplication &app, const QString &programFolder, const QStringList &arguments)
 {
     app.setApplicationName(QStringLiteral("Plovet"));
+    app.setStyle(new DeferredIconStyle);
     app.setWindowIcon(artwork::programIcon());
     // The program ends through the main window's closing sequence only; a
     // tips window left open must not keep it running or be closed first.

@@ -3,10 +3,12 @@
 // icons must give every size and state a widget asks for.
 
 #include "artwork.h"
+#include "deferredstandardicons.h"
 #include "drawnpicture.h"
 #include "svgpicture.h"
 
 #include <QApplication>
+#include <QCommonStyle>
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
@@ -94,6 +96,56 @@ TEST(DrawnArtwork, IconsGiveEverySizeAndState)
     }
     device.setDevicePixelRatio(1.0);
     EXPECT_TRUE(device == pixels(drawnPicture("help", QSize(64, 64))));
+}
+
+// Counts what it is asked for, and remembers the last option's direction.
+class CountingStyle : public QCommonStyle {
+public:
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        ++asked;
+        lastDirection = option ? option->direction : Qt::LayoutDirectionAuto;
+        lastOptionType = option ? option->type : -1;
+        return QCommonStyle::standardIcon(which, option, widget);
+    }
+    mutable int asked = 0;
+    mutable Qt::LayoutDirection lastDirection = Qt::LayoutDirectionAuto;
+    mutable int lastOptionType = -1;
+};
+
+TEST(DeferredIconStyle, AStandardIconIsMadeWhenFirstDrawnAsTheBaseStyleDrawsIt)
+{
+    auto *base = new CountingStyle;
+    DeferredIconStyle style(base);
+    const QStyle::StandardPixmap which = QStyle::SP_ToolBarHorizontalExtensionButton;
+
+    // Asked for with the options a tool bar passes, direction included.
+    QStyleOptionToolButton option;
+    option.direction = Qt::RightToLeft;
+    const QIcon icon = style.standardIcon(which, &option);
+    EXPECT_EQ(base->asked, 0) << "nothing is made before the icon is drawn";
+    ASSERT_FALSE(icon.isNull());
+
+    const QImage drawn = pixels(icon.pixmap(QSize(16, 16)));
+    EXPECT_EQ(base->asked, 1);
+    EXPECT_EQ(base->lastDirection, Qt::RightToLeft);
+    EXPECT_EQ(base->lastOptionType, int(QStyleOption::SO_Default)) << "the kept copy claims no richer type";
+    QStyleOption rightToLeft;
+    rightToLeft.direction = Qt::RightToLeft;
+    const QImage expected = pixels(QCommonStyle().standardIcon(which, &rightToLeft).pixmap(QSize(16, 16)));
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_TRUE(drawn == expected);
+
+    // Made once, for every later size and every copy of the icon.
+    const QIcon copy = icon;
+    EXPECT_FALSE(copy.pixmap(QSize(32, 32)).isNull());
+    EXPECT_EQ(base->asked, 1);
+
+    // Without an option it is the base style's plain icon.
+    const QIcon plain = style.standardIcon(QStyle::SP_DialogOkButton);
+    EXPECT_TRUE(pixels(plain.pixmap(QSize(16, 16)))
+                == pixels(QCommonStyle().standardIcon(QStyle::SP_DialogOkButton).pixmap(QSize(16, 16))));
+    EXPECT_EQ(base->asked, 2);
 }
 
 } // namespace

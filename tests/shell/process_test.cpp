@@ -199,6 +199,20 @@ TEST_F(PlovetProcessTest, ASettingsFileThatIsAPipeNeitherBlocksTheStartNorIsRepl
     EXPECT_TRUE(S_ISFIFO(info.st_mode)) << "what was not read is not replaced";
 }
 
+TEST_F(PlovetProcessTest, TheWindowLoadsNoImageFormatPluginsToShowItself)
+{
+    // Its own pictures are PNG files and Qt's standard icons are made when
+    // drawn: nothing at the start needs Qt's other image readers (JPEG, GIF,
+    // ICO, SVG and the libraries behind them), which would stay in memory.
+    startPlovet({});
+    ASSERT_TRUE(waitUntil([&] { return catchesSigterm(process.processId()); }, 30000));
+    QTest::qWait(2000); // the window built, shown and painted
+    const QByteArray maps = readFile(QStringLiteral("/proc/%1/maps").arg(process.processId()));
+    ASSERT_TRUE(maps.contains("libQt6Widgets")) << "the window's libraries are listed";
+    EXPECT_FALSE(maps.contains("/imageformats/"));
+    terminateAndExpectCleanExit();
+}
+
 TEST_F(PlovetProcessTest, SigtermWritesEverythingReceivedAndSavesTheSettings)
 {
     server.setScript(endlessScript(8192, 4096, 10, 64 * 1024 * 1024));
