@@ -74,7 +74,7 @@ MainWindow::MainWindow(const MainWindowEnvironment &environment, QWidget *parent
     m_recordingsView = new RecordingsView(m_desk, listenControls()->listener(), m_viewArea->views());
     m_stations = new StationsPage(m_env.programFolder, m_shell, m_viewArea->views());
     m_scheduler = new SchedulerPage(m_viewArea->views());
-    for (LazyPage *page : std::initializer_list<LazyPage *>{m_stations, m_scheduler}) {
+    for (LazyPage *page : std::initializer_list<LazyPage *>{m_recordingsView, m_stations, m_scheduler}) {
         // The window fits itself before the pages' contents exist and again
         // once a page has made them: the stations need more room than the
         // address view, so the window grows the first time they show.

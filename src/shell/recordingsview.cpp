@@ -19,10 +19,12 @@
 namespace plovet {
 
 RecordingsView::RecordingsView(RecordingDesk &desk, Listener &listener, QWidget *parent)
-    : QFrame(parent), m_desk(desk), m_model(desk.recordings()), m_listener(listener)
+    : LazyPage(QStringLiteral("Recordings"), parent), m_desk(desk), m_model(desk.recordings()), m_listener(listener)
 {
-    setObjectName(QStringLiteral("Recordings"));
-    setFrameStyle(QFrame::NoFrame);
+}
+
+void RecordingsView::buildContents()
+{
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(makeSection(artwork::Picture::FileInformation, tr("Recordings"),
@@ -64,6 +66,7 @@ RecordingsView::RecordingsView(RecordingDesk &desk, Listener &listener, QWidget 
     m_volume->setFixedWidth(90);
     m_volume->setToolTip(tr("Volume"));
     m_volume->setAccessibleName(tr("Volume"));
+    m_volume->setValue(m_volumePercent);
     buttons->addWidget(m_volume);
     layout->addLayout(buttons);
     connect(m_volume, &QSlider::valueChanged, this, &RecordingsView::volumePercentChanged);
@@ -93,14 +96,53 @@ RecordingsView::RecordingsView(RecordingDesk &desk, Listener &listener, QWidget 
     placePlayButtons();
 }
 
-QToolButton *RecordingsView::playButton(int row) const
+QTreeView *RecordingsView::list()
 {
+    build();
+    return m_list;
+}
+
+QPushButton *RecordingsView::stopButton()
+{
+    build();
+    return m_stop;
+}
+
+QPushButton *RecordingsView::openFolderButton()
+{
+    build();
+    return m_openFolder;
+}
+
+QPushButton *RecordingsView::listenButton()
+{
+    build();
+    return m_listen;
+}
+
+QPushButton *RecordingsView::recordAgainButton()
+{
+    build();
+    return m_recordAgain;
+}
+
+QSlider *RecordingsView::volumeSlider()
+{
+    build();
+    return m_volume;
+}
+
+QToolButton *RecordingsView::playButton(int row)
+{
+    build();
     return qobject_cast<QToolButton *>(m_list->indexWidget(m_model.index(row, RecordingsModel::Listen)));
 }
 
 void RecordingsView::setVolumePercent(int percent)
 {
-    m_volume->setValue(percent);
+    m_volumePercent = percent;
+    if (m_volume)
+        m_volume->setValue(percent);
 }
 
 // The list is made anew whenever a recording starts or ends, and its
@@ -160,12 +202,15 @@ void RecordingsView::showListenProblem(const QString &reason)
 
 int RecordingsView::selectedRow() const
 {
+    if (!m_list)
+        return -1;
     const QModelIndexList rows = m_list->selectionModel()->selectedRows();
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void RecordingsView::selectRow(int row)
 {
+    build();
     m_list->setCurrentIndex(m_model.index(row, 0));
 }
 

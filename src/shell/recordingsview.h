@@ -6,9 +6,12 @@
 // shows it in the recording view. Each recording that is going has a
 // play/pause button of its own: it shows that recording and listens to it
 // (one at a time, as the recording view's own button does); the volume
-// slider is the same setting as the recording view's.
+// slider is the same setting as the recording view's. Its contents are
+// made when the view is first shown or asked for (LazyPage): a list view
+// costs more than a megabyte of the idle window's memory, and most runs
+// never open it.
 
-#include <QFrame>
+#include "lazypage.h"
 
 class QLabel;
 class QPushButton;
@@ -23,22 +26,24 @@ class RecordingDesk;
 class RecordingsModel;
 class WindowRecording;
 
-class RecordingsView : public QFrame {
+class RecordingsView : public LazyPage {
     Q_OBJECT
 public:
     RecordingsView(RecordingDesk &desk, Listener &listener, QWidget *parent);
 
-    QTreeView *list() const { return m_list; }
-    // The selected row, -1 for none.
+    // The parts below are made when first asked for.
+    QTreeView *list();
+    // The selected row, -1 for none (and before the list is made).
     int selectedRow() const;
     void selectRow(int row);
-    QPushButton *stopButton() const { return m_stop; }
-    QPushButton *openFolderButton() const { return m_openFolder; }
-    QPushButton *listenButton() const { return m_listen; }
-    QPushButton *recordAgainButton() const { return m_recordAgain; }
+    QPushButton *stopButton();
+    QPushButton *openFolderButton();
+    QPushButton *listenButton();
+    QPushButton *recordAgainButton();
     // The play/pause button of a row that is going; null for an ended one.
-    QToolButton *playButton(int row) const;
-    QSlider *volumeSlider() const { return m_volume; }
+    QToolButton *playButton(int row);
+    QSlider *volumeSlider();
+    // Kept until the slider is made.
     void setVolumePercent(int percent);
 
 signals:
@@ -48,6 +53,9 @@ signals:
     // A recording was chosen to be shown in the recording view.
     void shown();
     void volumePercentChanged(int percent);
+
+protected:
+    void buildContents() override;
 
 private:
     void updateButtons();
@@ -66,6 +74,7 @@ private:
     QPushButton *m_recordAgain = nullptr;
     QSlider *m_volume = nullptr;
     QLabel *m_listenProblem = nullptr;
+    int m_volumePercent = 100;
 };
 
 } // namespace plovet
