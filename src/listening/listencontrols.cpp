@@ -7,9 +7,49 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <cmath>
+#include <algorithm>
+#include <array>
 
 namespace plovet {
+
+namespace {
+
+// ln(x) for x in (0, 1]: halved into [0.5, 1), then the series of atanh.
+constexpr double naturalLog(double x)
+{
+    constexpr double Ln2 = 0.69314718055994530942;
+    int halvings = 0;
+    while (x < 0.5) {
+        x *= 2.0;
+        ++halvings;
+    }
+    const double z = (x - 1.0) / (x + 1.0);
+    double term = z;
+    double sum = 0.0;
+    for (int k = 1; k < 80; k += 2) {
+        sum += term / k;
+        term *= z * z;
+    }
+    return 2.0 * sum - halvings * Ln2;
+}
+
+// The slider moves as the ear hears; the device takes a linear gain: the
+// logarithmic scale of 40 dB that Qt Multimedia uses, so that a setting kept
+// before sounds the same. A gain for each of the slider's 101 places, made
+// by the compiler: the window sets the volume at its start, and calling log()
+// then would map libm's tables into every window.
+constexpr std::array<double, 101> gains()
+{
+    std::array<double, 101> g{};
+    for (int percent = 0; percent < 100; ++percent)
+        g[size_t(percent)] = naturalLog(1.0 - percent / 100.0) / naturalLog(0.01);
+    g[100] = 1.0;
+    return g;
+}
+
+constexpr std::array<double, 101> Gains = gains();
+
+} // namespace
 
 ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_ptr<AudioOutput> output)
     : QWidget(parent)
@@ -40,13 +80,7 @@ ListenControls::ListenControls(Recorder &recorder, QWidget *parent, std::unique_
     layout->addWidget(m_volume);
     layout->addWidget(m_problem);
 
-    auto applyVolume = [this](int value) {
-        // The slider moves as the ear hears; the device takes a linear gain:
-        // the logarithmic scale of 40 dB that Qt Multimedia uses, so that a
-        // setting kept before sounds the same.
-        const double position = value / 100.0;
-        m_listener->setVolume(position > 0.99 ? 1.0 : -std::log(1.0 - position) / std::log(100.0));
-    };
+    auto applyVolume = [this](int value) { m_listener->setVolume(Gains[size_t(std::clamp(value, 0, 100))]); };
     applyVolume(m_volume->value());
     connect(m_volume, &QSlider::valueChanged, this, applyVolume);
     connect(m_volume, &QSlider::valueChanged, this, &ListenControls::volumePercentChanged);

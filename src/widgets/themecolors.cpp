@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QWidget>
-#include <cmath>
+#include <array>
 
 namespace plovet {
 
@@ -13,15 +13,37 @@ namespace {
 
 constexpr double ReadableRatio = 4.5;
 
-double channel(double c)
+// x^(1/5) for x in (0, 1], by Newton's method from above.
+constexpr double fifthRoot(double x)
 {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    double y = 1.0;
+    for (int i = 0; i < 40; ++i)
+        y = (4.0 * y + x / (y * y * y * y)) / 5.0;
+    return y;
 }
+
+// The linear light of each 8-bit sRGB level, as the contrast formula of the
+// Web Content Accessibility Guidelines has it. Made by the compiler: the
+// window looks up the contrast of its colours at the start, and calling pow()
+// then would map libm's tables (a few hundred kilobytes) into every window.
+constexpr std::array<double, 256> linearLevels()
+{
+    std::array<double, 256> levels{};
+    for (int i = 0; i < 256; ++i) {
+        const double c = i / 255.0;
+        const double x = (c + 0.055) / 1.055;
+        levels[size_t(i)] = c <= 0.03928 ? c / 12.92 : x * x * fifthRoot(x * x);
+    }
+    return levels;
+}
+
+constexpr std::array<double, 256> LinearLevels = linearLevels();
 
 double luminance(const QColor &c)
 {
-    const QColor rgb = c.toRgb();
-    return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+    const QRgb rgb = c.rgb();
+    return 0.2126 * LinearLevels[size_t(qRed(rgb))] + 0.7152 * LinearLevels[size_t(qGreen(rgb))]
+           + 0.0722 * LinearLevels[size_t(qBlue(rgb))];
 }
 
 bool isDark(const QColor &background)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <cmath>
 
 namespace plovet::test {
 namespace {
@@ -241,6 +242,11 @@ TEST_F(ListenerTest, NothingIsDecodedWhileNobodyListensAndAPauseStopsTheDecoding
     ASSERT_TRUE(waitUntil([&] { return !fake->played.isEmpty(); }));
     volume->setValue(0);
     EXPECT_EQ(fake->volume, 0.0);
+    // The slider's places on a logarithmic scale of 40 dB.
+    for (int percent : {1, 25, 50, 80, 99}) {
+        volume->setValue(percent);
+        EXPECT_NEAR(fake->volume, -std::log(1.0 - percent / 100.0) / std::log(100.0), 1e-12) << percent;
+    }
     volume->setValue(100);
     EXPECT_EQ(fake->volume, 1.0);
 

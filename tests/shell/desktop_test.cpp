@@ -37,6 +37,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cmath>
 
 using namespace plovet;
 using namespace plovet::test;
@@ -709,6 +710,12 @@ TEST(ThemeColors, ContrastRatioAndReadableColors)
     EXPECT_NEAR(contrastRatio(Qt::black, Qt::white), 21.0, 0.01);
     EXPECT_NEAR(contrastRatio(Qt::white, Qt::white), 1.0, 0.01);
     EXPECT_NEAR(contrastRatio(QColor(0x00, 0x00, 0x80), Qt::white), 16.0, 0.1);
+    // Every grey level against black, as the guidelines' formula gives it.
+    for (int level = 0; level < 256; ++level) {
+        const double c = level / 255.0;
+        const double linear = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        EXPECT_NEAR(contrastRatio(QColor(level, level, level), Qt::black), (linear + 0.05) / 0.05, 1e-9) << level;
+    }
     // Navy on a dark grey reads badly and is lightened; on white it stays.
     const QColor dark(0x2b, 0x2b, 0x2b);
     EXPECT_LT(contrastRatio(QColor(0x00, 0x00, 0x80), dark), 4.5);

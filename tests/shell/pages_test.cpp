@@ -3,6 +3,7 @@
 // lists load at start, the list commands work, and the views show whole.
 
 #include "favoritesview.h"
+#include "recordingsview.h"
 #include "listfile.h"
 #include "listswiring.h"
 #include "scheduledtask.h"
@@ -84,6 +85,28 @@ TEST_F(PagesTest, TheStationsAndSchedulerPagesAreMadeWhenFirstShown)
     EXPECT_TRUE(contentsMade().contains("tasks"));
     EXPECT_TRUE(lists->scheduledTasksView()->isVisible());
     EXPECT_EQ(lists->scheduledTasksView()->model().rowCount(), 1) << "the tasks were read before it showed";
+}
+
+// The recordings list is made the first time it shows; it needs no more
+// room than the views made at start, so the window keeps its size.
+TEST_F(PagesTest, TheRecordingsListIsMadeWhenFirstShownAndTheWindowKeepsItsSize)
+{
+    makeWindowWithLists();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->recordingsView()->isBuilt());
+    EXPECT_EQ(window->findChild<QTreeView *>("RecordingsList"), nullptr);
+    const QSize before = window->size();
+
+    window->mnuEditRecordings_Click();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->recordingsView()->isBuilt());
+    auto *list = window->findChild<QTreeView *>("RecordingsList");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->model(), &window->recordings());
+    EXPECT_EQ(window->size(), before);
 }
 
 // Edit > Add to Favorites before the stations were ever shown: the
