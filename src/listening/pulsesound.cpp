@@ -17,6 +17,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace plovet {
 namespace {
@@ -33,6 +34,15 @@ constexpr int RefillMs = 250;
 constexpr int LeastHeldMs = 2 * RefillMs;
 // How often a stream waiting for its first audio looks again.
 constexpr pa_usec_t WaitForAudioUsec = 100 * PA_USEC_PER_MSEC;
+// Silence written before the first audio, so that the audio starts far
+// enough behind "now". The socket hands the stream over a second at a time
+// and the server takes it in steps of BufferMs - 2 * RefillMs (0.8 s): just
+// before a piece comes, the server must still hold the step it is playing
+// and the next one. StartBufferMs (1.9 s) alone leaves 0.9 s then: the
+// server ran out about half a second after the sound started, and again
+// until the silence written meanwhile had made up the difference. 1.6 s of
+// the 1.9 + 1.0 s is needed; the rest is the margin.
+constexpr int LeadInMs = 1000;
 
 class PulseStream final : public SoundStream {
 public:
@@ -210,9 +220,9 @@ private:
 
     // Gives the server the audio there is, up to what it asks for, and
     // silence too where it would hold less than LeastHeldMs. Before the
-    // first audio, nothing: the server would play that silence before the
-    // audio; it looks again shortly instead (the server asks only once for
-    // what it lacks).
+    // first audio, nothing: it looks again shortly instead (the server asks
+    // only once for what it lacks). The first audio follows LeadInMs of
+    // silence.
     void write()
     {
         if (m_failed || !m_stream || pa_stream_get_state(m_stream) != PA_STREAM_READY)
@@ -227,11 +237,14 @@ private:
                                                   this);
             return;
         }
-        m_started = true;
+        if (!m_started) {
+            m_started = true;
+            m_leadInBytes = pa_usec_to_bytes(LeadInMs * PA_USEC_PER_MSEC, &m_spec);
+        }
         const size_t held = m_bufferBytes > writable ? m_bufferBytes - writable : 0;
         const size_t needed = m_leastHeldBytes > held ? m_leastHeldBytes - held : 0;
         const size_t frame = pa_frame_size(&m_spec);
-        size_t wanted = std::min(writable, std::max(needed, audio));
+        size_t wanted = std::min(writable, std::max(needed, m_leadInBytes + audio));
         wanted -= wanted % frame;
         while (wanted > 0) {
             size_t size = wanted;
@@ -244,7 +257,12 @@ private:
                 pa_stream_cancel_write(m_stream);
                 return;
             }
-            m_source.read(static_cast<char *>(data), qsizetype(size));
+            auto *out = static_cast<char *>(data);
+            const size_t silence = std::min(size, m_leadInBytes);
+            std::memset(out, 0, silence);
+            m_leadInBytes -= silence;
+            if (size > silence)
+                m_source.read(out + silence, qsizetype(size - silence));
             if (pa_stream_write(m_stream, data, size, nullptr, 0, PA_SEEK_RELATIVE) < 0)
                 return;
             wanted -= size;
@@ -259,6 +277,7 @@ private:
     pa_time_event *m_waiting = nullptr;
     size_t m_bufferBytes = 0;
     size_t m_leastHeldBytes = 0;
+    size_t m_leadInBytes = 0;
     double m_volume;
     bool m_started = false;
     bool m_wasReady = false;

@@ -8,6 +8,7 @@
 #include "nullsink.h"
 #include "soundoutput.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <atomic>
 #include <csignal>
@@ -205,6 +206,45 @@ TEST_F(SoundDeviceTest, TheSinkPlaysTheStreamInOrderAcrossATitleChangeAndAReconn
     }
     // It ran past the reconnection (3 s) and the title change (5 s).
     EXPECT_GT(total, 6 * BytesPerSecond) << "the sink played " << total << " bytes of sound";
+}
+
+// A station that sends no burst, four packets a second, heard from the
+// first bytes: the socket hands them over a second's worth at a time (as
+// its icy-br asks) and the sink renders most of a second at once. What the
+// sink plays is one unbroken sound, from the first audio to the last; the
+// server never ran out.
+TEST_F(SoundDeviceTest, AStationAtItsPacePlaysWithoutABreakFromTheStart)
+{
+    const QByteArray mp3 = ffmpegNoiseMp3(14, Rate);
+    ASSERT_FALSE(mp3.isEmpty());
+    server.setBroadcast(mp3, {{0, "Artist - One"}}, 16000, 0);
+    ServerScript paced = liveScript();
+    paced.pauseMs = 250;
+    server.setScripts({paced, redirectingAway()});
+
+    const QString heard = path("heard.pcm");
+    ASSERT_EQ(sound.startRecording(heard, Rate, 2, 2000), QString());
+    Listener listener(std::make_unique<SoundOutput>());
+    listener.follow(recorder);
+    QSignalSpy failed(&listener, &Listener::failed);
+    QSignalSpy stopped(&recorder, &Recorder::stopped);
+    ASSERT_TRUE(startRecording(path("heard.mp3")));
+    ASSERT_EQ(listener.start(), QString());
+    // Until the station has sent 12 s: the sink is then still playing.
+    ASSERT_TRUE(waitUntil([&] { return recorder.totalAudioBytes() >= 12 * 16000; }, 30000));
+    QElapsedTimer sinceThen;
+    sinceThen.start();
+    waitUntil([&] { return sinceThen.hasExpired(500); });
+    sound.stopRecording();
+    EXPECT_TRUE(stopped.isEmpty());
+    EXPECT_TRUE(failed.isEmpty()) << (failed.isEmpty() ? "" : failed[0][0].toString().toStdString());
+    const QByteArray played = readFile(heard);
+    const auto sounds = soundsIn(played);
+    ASSERT_FALSE(sounds.empty()) << "the sink played nothing";
+    EXPECT_EQ(sounds.size(), 1u) << "the sound broke off " << sounds.size() - 1 << " times; the first piece was "
+                                 << (sounds[0].second - sounds[0].first) / (BytesPerSecond / 1000) << " ms";
+    EXPECT_EQ(listener.queue().gaps(), 0);
+    EXPECT_GT(sounds.back().second - sounds.front().first, 6 * BytesPerSecond);
 }
 
 // The sound server stops answering (here: it is stopped) while a recording

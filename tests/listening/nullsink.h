@@ -47,8 +47,10 @@ public:
     qint64 pid() const { return m_sound.processId(); }
 
     // Records what the sink plays (its monitor) into `file`, as raw PCM of
-    // this format, until stopRecording().
-    QString startRecording(const QString &file, int sampleRate, int channels)
+    // this format, until stopRecording(). The sink renders no further ahead
+    // than the recording's latency allows: a long one leaves it to the
+    // streams played, as when nothing records.
+    QString startRecording(const QString &file, int sampleRate, int channels, int latencyMs = 100)
     {
         const QString program = QStandardPaths::findExecutable("parec");
         if (program.isEmpty())
@@ -57,7 +59,8 @@ public:
         m_monitor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_monitor.start(program, {"--server=" + m_address, "--device=null.monitor", "--raw", "--format=s16le",
                                   QStringLiteral("--rate=%1").arg(sampleRate),
-                                  QStringLiteral("--channels=%1").arg(channels), "--latency-msec=100"});
+                                  QStringLiteral("--channels=%1").arg(channels),
+                                  QStringLiteral("--latency-msec=%1").arg(latencyMs)});
         if (!m_monitor.waitForStarted())
             return "parec did not start";
         return QString();
