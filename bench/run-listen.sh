@@ -110,7 +110,9 @@ for r in "${rows[@]}"; do
 done
 # The streams playing on the sound server at the end (one per listener).
 streams=$(pactl list sink-inputs short 2>/dev/null | wc -l)
-for r in "${rows[@]}"; do kill -TERM "${pid[$r]}" 2>/dev/null || true; done
+# The windows are stopped; the engines end on their own (their summary,
+# with the listening engine's breaks, is printed as they end).
+for r in window window_on; do kill -TERM "${pid[$r]}" 2>/dev/null || true; done
 for r in "${rows[@]}"; do wait "${pid[$r]}" 2>/dev/null || true; done
 
 per_minute() { awk -v ns="$1" -v s="$seconds" 'BEGIN { printf "%.1f", ns / 1e6 * 60 / s }'; }
@@ -139,4 +141,10 @@ ratio() {
     printf "%s: listening on %.1f ms/min, off %.1f ms/min: ratio %.2f; goal <= 2: %s\n", what, on, off, r, (r <= 2 ? "met" : "MISSED") }'
 }
 ratio "window" "${cpu[window_on]}" "${cpu[window]}"
-ratio "engine" "${cpu[engine_on]}" "${cpu[engine]}"
+# Only the window listens; the engine alone shows what decoding and the sound
+# output cost next to a recording that does nothing else.
+awk -v on="${cpu[engine_on]}" -v off="${cpu[engine]}" 'BEGIN {
+  printf "engine alone (for reference): listening on %.1f ms/min, off %.1f ms/min: ratio %.2f\n", on, off, (off > 0 ? on / off : 0) }'
+# Whether the listening engine's sound broke off: the queue running dry
+# (the server then gets silence) and audio let go to stay near "now".
+sed -n 's/.* gaps \([0-9]*\) dropped \([0-9]*\).*/engine listening: the queue ran dry \1 times, \2 audio bytes let go/p' "$work/engine_on.log"
